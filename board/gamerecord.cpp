@@ -1,0 +1,58 @@
+// Game record storage and the per-move bookkeeping shared by the command
+// loop, the computer's move and the search.
+#include "board/gamerecord.h"
+
+#include <cstdint>
+
+#include "board/board.h"
+#include "hash/keys.h"
+
+int spielliste[kGameRecordEntries][kGameRecordInts];
+int spielzugnr = 0;
+int zeitzugnr = 0;
+
+namespace {
+
+// Writes a 64-bit key into two ints of an entry, low word first.
+void storeKey(int* entry, int lowIndex, std::uint64_t key) {
+    entry[lowIndex] = static_cast<int>(static_cast<std::uint32_t>(key));
+    entry[lowIndex + 1] = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+}
+
+std::uint64_t loadKey(const int* entry, int lowIndex) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(entry[lowIndex])) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(entry[lowIndex + 1])) << 32);
+}
+
+}  // namespace
+
+void stellungSpeichern(int index, const int* board) {
+    int* e = spielliste[index];
+    for (int i = 0; i < kSquareWords; ++i) e[kSquaresFirst + i] = board[i];
+    e[kEntryReserved] = board[kReservedWord];
+    e[kEntryBlackKing] = board[kBlackKingSquare];
+    e[kEntryWhiteKing] = board[kWhiteKingSquare];
+    e[kEntrySideToMove] = board[kSideToMove];
+    storeKey(e, kEntryHashbdLow, hashbd);
+    storeKey(e, kRepKeyLow, hashbd);
+    storeKey(e, kEntryHashkeyLow, hashkey);
+}
+
+void halbzugZaehlerSetzen(int index, const int* board, int move) {
+    const int mover = board[startFeldAr[move]];
+    const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
+    const bool capture = board[zielFeldAr[move]] != kEmpty;
+    spielliste[index][kHalfMoveClock] = (index == 0 || pawnMove || capture) ? 0 : spielliste[index - 1][kHalfMoveClock] + 1;
+}
+
+void spiellisteLoeschen() {
+    for (auto& e : spielliste) {
+        e[kRepKeyLow] = 0;
+        e[kRepKeyHigh] = 0;
+        e[kPlayedMove] = 0;
+        e[kHalfMoveClock] = 0;
+        e[kMoveScore] = 0;
+    }
+}
+
+unsigned long long wiederholungsSchluessel(int index) { return loadKey(spielliste[index], kRepKeyLow); }

@@ -1,0 +1,44 @@
+// The game record: one entry per half-move with the position reached, its
+// keys, the move played from it, the 50-move counter and the computer's score.
+// The search uses the entries beyond the game position as its line stack.
+#pragma once
+
+constexpr int kGameRecordEntries = 500;
+constexpr int kGameRecordInts = 134;
+
+// Int indices of a game-record entry.
+enum GameRecordInt : int {
+    kRepKeyLow = 0,       // repetition key: hashbd, low word first
+    kRepKeyHigh = 1,
+    kPlayedMove = 2,      // move played from this position, 0 while none
+    kSquaresFirst = 3,    // ints 3..122: board words 0..119
+    kEntryReserved = 123, // board word 120
+    kEntryBlackKing = 124,
+    kEntryWhiteKing = 125,
+    kEntrySideToMove = 126,
+    kEntryUnused = 127,
+    kEntryHashbdLow = 128,
+    kEntryHashbdHigh = 129,
+    kEntryHashkeyLow = 130,
+    kEntryHashkeyHigh = 131,
+    kHalfMoveClock = 132, // half-moves since the last pawn move or capture
+    kMoveScore = 133,     // the computer's score for the move played from here
+};
+
+extern int spielliste[kGameRecordEntries][kGameRecordInts];
+// Number of the current half-move; entry spielzugnr - 1 holds the position before it.
+extern int spielzugnr;
+// Half-move counter of time control.
+extern int zeitzugnr;
+
+// Stores the board and the current keys into entry `index` (ints 2, 132, 133 untouched).
+void stellungSpeichern(int index, const int* board);
+
+// Sets the half-move counter of entry `index` for `move`, from the board before the move.
+void halbzugZaehlerSetzen(int index, const int* board, int move);
+
+// Clears the move, repetition key, half-move counter and score of every entry.
+void spiellisteLoeschen();
+
+// The 64-bit repetition key stored in entry `index`.
+unsigned long long wiederholungsSchluessel(int index);

@@ -1,0 +1,181 @@
+// The move maker: squares, king words, pawn file tables, material words, side
+// to move and both position keys are brought up to date in one pass.
+#include "board/makemove.h"
+
+#include "board/board.h"
+#include "board/invariants.h"
+#include "hash/keys.h"
+
+namespace {
+
+// Castling moves one king and one rook; material and pawn tables stay.
+struct Castling {
+    int code, kingFrom, kingTo, rookFrom, rookTo, kingWord, colour;
+};
+constexpr Castling kCastlings[4] = {
+    {kWhiteShortCastle, 61, 81, 91, 71, kWhiteKingSquare, kWhite},
+    {kWhiteLongCastle, 61, 41, 21, 51, kWhiteKingSquare, kWhite},
+    {kBlackShortCastle, 68, 88, 98, 78, kBlackKingSquare, kBlack},
+    {kBlackLongCastle, 68, 48, 28, 58, kBlackKingSquare, kBlack},
+};
+
+// Makes the move as castling when it is one; returns whether it was.
+bool castle(int* board, int move) {
+    for (const Castling& c : kCastlings) {
+        if (c.code != move) continue;
+        if (board[c.kingWord] != c.kingFrom) return false;
+        board[c.kingFrom] = kEmpty;
+        board[c.rookFrom] = kEmpty;
+        board[c.rookTo] = c.colour * kRook;
+        board[c.kingTo] = c.colour * kKing;
+        board[c.kingWord] = c.kingTo;
+        toggleKeys(c.colour * kKing, c.kingFrom);
+        toggleKeys(c.colour * kKing, c.kingTo);
+        toggleKeys(c.colour * kRook, c.rookFrom);
+        toggleKeys(c.colour * kRook, c.rookTo);
+        board[kSideToMove] = -board[kSideToMove];
+        return true;
+    }
+    return false;
+}
+
+// Material gained by promoting a pawn to a queen.
+constexpr int kQueenGain = figwert[11] - figwert[19];
+
+inline bool isWhitePawn(int c) { return c == kPawn || c == kPawnUnmoved; }
+inline bool isBlackPawn(int c) { return c == -kPawn || c == -kPawnUnmoved; }
+
+// Rearmost White pawn of a file at or above `from` (one is known to exist).
+inline int scanWhitePawnUp(const int* board, int from) {
+    int s = from;
+    while (!isWhitePawn(board[s])) ++s;
+    return s;
+}
+
+// Rearmost Black pawn of a file at or below `from` (one is known to exist).
+inline int scanBlackPawnDown(const int* board, int from) {
+    int s = from;
+    while (!isBlackPawn(board[s])) --s;
+    return s;
+}
+
+// A White pawn leaves square q of its file (captured or moved off the file).
+inline void removeWhitePawn(int* board, int q) {
+    const int f = fileDigitOf(q);
+    if (--board[whitePawnCountWord(f)] == 0)
+        board[whitePawnSquareWord(f)] = kNoWhitePawn;
+    else if (board[whitePawnSquareWord(f)] == q)
+        board[whitePawnSquareWord(f)] = scanWhitePawnUp(board, q + 1);
+}
+
+inline void removeBlackPawn(int* board, int q) {
+    const int f = fileDigitOf(q);
+    if (--board[blackPawnCountWord(f)] == 0)
+        board[blackPawnSquareWord(f)] = kNoBlackPawn;
+    else if (board[blackPawnSquareWord(f)] == q)
+        board[blackPawnSquareWord(f)] = scanBlackPawnDown(board, q - 1);
+}
+
+// A White pawn arrives on square t of another file.
+inline void addWhitePawn(int* board, int t) {
+    const int f = fileDigitOf(t);
+    if (board[whitePawnCountWord(f)]++ == 0 || t < board[whitePawnSquareWord(f)]) board[whitePawnSquareWord(f)] = t;
+}
+
+inline void addBlackPawn(int* board, int t) {
+    const int f = fileDigitOf(t);
+    if (board[blackPawnCountWord(f)]++ == 0 || t > board[blackPawnSquareWord(f)]) board[blackPawnSquareWord(f)] = t;
+}
+
+// Removes the material of captured piece x from the material words.
+inline void removeCapturedMaterial(int* board, int x) {
+    board[kMaterialBalance] += figwert[10 + x];
+    if (x > 0) {
+        board[kWhiteMaterial] -= absPieceValue(x);
+        if (x > kPawnUnmoved) board[kWhitePieceMaterial] -= absPieceValue(x);
+    } else if (x < 0) {
+        board[kBlackMaterial] -= absPieceValue(x);
+        if (x < -kPawnUnmoved) board[kBlackPieceMaterial] -= absPieceValue(x);
+    }
+}
+
+// Pawn file tables for the moving pawn c (moved form) from F to T.
+inline void updateMovingPawn(int* board, int c, int F, int T) {
+    const bool sameFile = fileDigitOf(F) == fileDigitOf(T);
+    if (c == kPawn) {
+        const bool promotes = rankOf(T) == 8;
+        if (sameFile && !promotes) {
+            if (board[whitePawnSquareWord(fileDigitOf(F))] == F) board[whitePawnSquareWord(fileDigitOf(F))] = T;
+            return;
+        }
+        removeWhitePawn(board, F);
+        if (!promotes) addWhitePawn(board, T);
+    } else {
+        const bool promotes = rankOf(T) == 1;
+        if (sameFile && !promotes) {
+            if (board[blackPawnSquareWord(fileDigitOf(F))] == F) board[blackPawnSquareWord(fileDigitOf(F))] = T;
+            return;
+        }
+        removeBlackPawn(board, F);
+        if (!promotes) addBlackPawn(board, T);
+    }
+}
+
+void ordinaryMove(int* board, int move) {
+    const int F = startFeldAr[move];
+    const int T = zielFeldAr[move];
+    const int c = figuren[10 + board[F]];
+    int x = board[T];
+    int q = T;
+    board[F] = kEmpty;
+
+    if ((c == kPawn || c == -kPawn) && fileDigitOf(F) != fileDigitOf(T) && x == kEmpty) {
+        // En passant: the captured pawn stands beside the target.
+        q = c == kPawn ? T - 1 : T + 1;
+        x = board[q];
+        board[T] = c;
+        board[q] = kEmpty;
+        toggleKeys(c, F);
+        toggleKeys(c, T);
+        if (x != kEmpty) toggleKeys(x, q);
+    } else if (c == kPawn && rankOf(T) == 8) {
+        board[T] = kQueen;
+        board[kMaterialBalance] += kQueenGain;
+        board[kWhiteMaterial] += kQueenGain;
+        board[kWhitePieceMaterial] += absPieceValue(kQueen);
+        toggleKeys(kPawn, F);
+        toggleKeys(kQueen, T);
+        if (x != kEmpty) toggleKeys(x, T);
+    } else if (c == -kPawn && rankOf(T) == 1) {
+        board[T] = -kQueen;
+        board[kMaterialBalance] -= kQueenGain;
+        board[kBlackMaterial] += kQueenGain;
+        board[kBlackPieceMaterial] += absPieceValue(kQueen);
+        toggleKeys(-kPawn, F);
+        toggleKeys(-kQueen, T);
+        if (x != kEmpty) toggleKeys(x, T);
+    } else {
+        board[T] = c;
+        toggleKeys(c, F);
+        toggleKeys(c, T);
+        if (x != kEmpty) toggleKeys(x, T);
+    }
+
+    removeCapturedMaterial(board, x);
+    if (isWhitePawn(x)) removeWhitePawn(board, q);
+    else if (isBlackPawn(x)) removeBlackPawn(board, q);
+
+    if (c == kPawn || c == -kPawn) updateMovingPawn(board, c, F, T);
+    else if (c == kKing) board[kWhiteKingSquare] = T;
+    else if (c == -kKing) board[kBlackKingSquare] = T;
+
+    board[kSideToMove] = -board[kSideToMove];
+}
+
+}  // namespace
+
+void zugAusfuehren(int* board, int move) {
+    MORVIK_BOARD_CHECK_BEFORE(board);
+    if (!castle(board, move)) ordinaryMove(board, move);
+    MORVIK_BOARD_CHECK_AFTER(board);
+}

@@ -1,0 +1,22 @@
+// Principal-variation table and the search's shared flags.
+#include "search/searchstate.h"
+
+#include "search/ordering.h"
+
+int HVar[kMaxPly][kMaxPly];
+int PV = 0;
+int PVNachVorne = 0;
+int bisherBestenNehmen = 0;
+int aktuelleWertung = 0;
+
+void suchTabellenZuruecksetzen() {
+    for (int side = 0; side < 2; ++side)
+        for (int m = 0; m < kHistoryMoves; ++m) {
+            history[side][m] = 0;
+            historyReductionTable[side][m] = 100;
+        }
+    for (int& m : HVar[1]) m = 0;
+    PV = 0;
+    bisherBestenNehmen = 0;
+    aktuelleWertung = 0;
+}

@@ -1,0 +1,13 @@
+// Subcommands of the developer tool. Each returns the process exit code:
+// 0 success, 1 a failed check, 2 bad usage or bad input.
+#pragma once
+
+constexpr int kToolExitMismatch = 1;
+constexpr int kToolExitUsage = 2;
+
+// Sets up the engine and the FEN position on brett; false after reporting
+// the malformed FEN on standard error.
+bool toolPositionSetUp(const char* fen);
+
+int runPerft(int argc, char** argv);
+int runKeys(int argc, char** argv);
