@@ -19,6 +19,11 @@ namespace {
 std::uint64_t allocatedEntries = 0;
 }
 
+std::uint64_t hashSizeEntries(long n) {
+    if (n < 0) return 0;
+    return std::uint64_t{1} << (n % 64);
+}
+
 void allocateTables(const int* board) {
     ttblszHalbe = ttblsz / 2;
     // A second start-up (tests run several in one process) replaces the tables.

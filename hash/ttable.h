@@ -35,6 +35,10 @@ extern std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
 extern std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
 extern std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
 
+// Number of table entries for the settings value "HASH_SIZE" n: 2 to the
+// power of n taken modulo 64.
+std::uint64_t hashSizeEntries(long n);
+
 // Allocates the table (ttblsz entries) and both evaluation caches zero-filled,
 // then clears them and computes the keys of `board`. Ends the program with
 // exit code 1 when an allocation fails.
