@@ -281,13 +281,62 @@ int zugLegal(int* board, int F, int T) {
     return check ? 0 : 1;
 }
 
+namespace {
+
+// Squares of the own pieces that shield the king of the side to move from an
+// enemy slider along one of the eight directions (at most eight).
+struct Pins {
+    int square[8];
+    int count;
+    bool contains(int s) const {
+        for (int i = 0; i < count; ++i)
+            if (square[i] == s) return true;
+        return false;
+    }
+};
+
+Pins findPins(const int* board, int king, int side) {
+    Pins pins{{}, 0};
+    for (int k = 1; k <= 8; ++k) {
+        const int d = koenig[k];
+        int s = king + d;
+        while (board[s] == kEmpty) s += d;
+        if (board[s] * side <= 0 || board[s] * side > kQueen) continue;  // not an own piece
+        int t = s + d;
+        while (board[t] == kEmpty) t += d;
+        const int enemy = -board[t] * side;
+        const bool diagonal = k > 4;
+        if (enemy == kQueen || (diagonal ? enemy == kBishop : (enemy == kRook || enemy == kRookUnmoved)))
+            pins.square[pins.count++] = s;
+    }
+    return pins;
+}
+
+// A move that cannot expose the own king needs no trial: the side is not in
+// check, the mover is not the king and not pinned, and the move is no en
+// passant capture (which removes a second piece from the board).
+inline bool legalWithoutTrial(const int* board, int F, int T, const Pins& pins) {
+    const int mover = board[F];
+    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return false;
+    if ((mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T]) return false;
+    return !pins.contains(F);
+}
+
+}  // namespace
+
 void legaleZuege(int* board, int ply) {
     assert(ply >= 0 && ply < kMaxPly);
     int* list = zugStack[ply];
+    const int side = board[kSideToMove];
+    const int king = side == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
+    // Without a king on the board, or in check, every move gets the trial.
+    const bool trialForAll = !isOnBoardSquare(king) || imSchach(board);
+    const Pins pins = trialForAll ? Pins{{}, 0} : findPins(board, king, side);
     int i = 1;
     while (i <= list[kMoveCount]) {
         const int move = list[i];
-        if (zugLegal(board, startFeldAr[move], zielFeldAr[move])) {
+        const int F = startFeldAr[move], T = zielFeldAr[move];
+        if ((!trialForAll && legalWithoutTrial(board, F, T, pins)) || zugLegal(board, F, T)) {
             ++i;
             continue;
         }
