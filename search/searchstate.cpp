@@ -8,6 +8,8 @@ int PV = 0;
 int PVNachVorne = 0;
 int bisherBestenNehmen = 0;
 int aktuelleWertung = 0;
+long varianten = 0;
+int letzteTiefeScore[2] = {0, 0};
 
 void suchTabellenZuruecksetzen() {
     for (int side = 0; side < 2; ++side)

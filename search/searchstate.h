@@ -15,6 +15,11 @@ extern int bisherBestenNehmen;
 // Score of the latest best root move.
 extern int aktuelleWertung;
 
+// Number of nodes searched in the current computer move.
+extern long varianten;
+// Depth and score of the last computer move; the score is time control's reference.
+extern int letzteTiefeScore[2];
+
 // Resets the principal-variation bookkeeping, the history tables and the
 // history-reduction table for a new game, position or start-up.
 void suchTabellenZuruecksetzen();

@@ -1,0 +1,234 @@
+// Time control: how long the computer may think, decided from the level
+// settings, the clock and the stability of the root score.
+#include "timectl/timecontrol.h"
+
+#include <chrono>
+
+#include "board/gamerecord.h"
+#include "frontend/options.h"
+#include "search/searchstate.h"
+
+int gesamtZeitMinuten = 2;
+int gesamtZeitSekunden = 0;
+int zeitProZugZuege = 0;
+std::int64_t zeitProZugInc = 0;
+std::int64_t statischZeitProZug = 0;
+int zeitZugGrenze = 1;
+int tiefeGrenze = 0;
+int keineZeitMehr = 0;
+void (*timeStatusDisplay)(const TimeStatus& status) = nullptr;
+
+namespace {
+
+constexpr std::int64_t kTicksPerTenth = 100000;
+constexpr std::int64_t kTicksPerSecond = 1000000;
+constexpr int kCallsPerClockReading = 100;
+
+ClockSource clockSource = monotonicMicroseconds;
+
+std::int64_t tstart = 0;
+int zeitAufrufZaehler = 0;
+
+std::int64_t timeTotal = 0;
+std::int64_t timeUsed = 0;
+std::int64_t timeNormal = 0;
+std::int64_t timeBuffer = 0;
+std::int64_t extensionCap = 0;
+std::int64_t lastStatusTime = 0;
+bool bufferSpread = false;
+bool extensionGiven = false;
+bool outOfTimeDeep = false;
+int extensionDepth = 0;
+
+bool wholeGame() { return zeitProZugZuege == 0; }
+bool oneMovePerPeriod() { return zeitProZugZuege == 1; }
+
+std::int64_t elapsedSeconds() { return (clockSource() - tstart) / kTicksPerSecond; }
+
+// Shows the status block in the console dialogue.
+void showStatus(std::int64_t elapsed) {
+    if (bXBoard || timeStatusDisplay == nullptr) return;
+    const std::int64_t speed = (elapsed > 0 && varianten > 0) ? varianten / elapsed : 0;
+    timeStatusDisplay({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
+                       static_cast<unsigned long>(timeTotal / 10), static_cast<unsigned long>(elapsed),
+                       static_cast<unsigned long>(timeNormal / 10), static_cast<unsigned long>(timeBuffer / 10),
+                       static_cast<unsigned long>((timeTotal - timeUsed) / 10), varianten,
+                       static_cast<unsigned long>(speed)});
+}
+
+// Total, normal time and buffer of a period from the level settings.
+void derivePeriod() {
+    timeTotal = gesamtZeitMinuten * 600LL + gesamtZeitSekunden * 10LL;
+    if (oneMovePerPeriod()) {
+        timeTotal /= 600;
+        timeNormal = timeTotal;
+        timeBuffer = 0;
+    } else if (wholeGame()) {
+        timeNormal = zeitProZugInc != 0 ? zeitProZugInc + timeTotal / 30 : timeTotal / 40;
+        timeBuffer = 0;
+    } else {
+        timeBuffer = timeTotal / 6;
+        timeNormal = (timeTotal - timeBuffer) / zeitProZugZuege;
+    }
+}
+
+void clearPeriodFlags() {
+    bufferSpread = false;
+    extensionGiven = false;
+    extensionDepth = 0;
+    lastStatusTime = 0;
+    outOfTimeDeep = false;
+}
+
+// Stops the search for this move.
+int stop(int ply) {
+    keineZeitMehr = 1;
+    if (wholeGame() && ply >= 2) outOfTimeDeep = true;
+    return 0;
+}
+
+bool within(int score, int ref, int margin) { return ref - margin < score && score < ref + margin; }
+
+// Whole-game mode, once the normal time is used up or the game time is short.
+int checkWholeGame(std::int64_t t, int depth, int ply, int score, int ref) {
+    if (t < timeNormal) return timeUsed + t < timeTotal ? 1 : stop(ply);
+    if (ply <= 1 && within(score, ref, 30)) return stop(ply);
+    if (!extensionGiven) {
+        std::int64_t remaining = timeTotal - timeUsed;
+        if (zeitProZugInc != 0) {
+            timeBuffer = timeNormal - zeitProZugInc < 1 ? 1 : timeNormal - zeitProZugInc;
+            remaining += zeitProZugInc;
+        } else {
+            timeBuffer = timeNormal;
+        }
+        extensionCap = remaining / 3;
+        extensionGiven = true;
+        extensionDepth = depth;
+        return 1;
+    }
+    if (ply == 1 && depth >= extensionDepth + 2) return stop(ply);
+    if (t < timeNormal + timeBuffer) return 1;
+    if (t < extensionCap && score <= ref - 80 && depth == extensionDepth) return 1;
+    return stop(ply);
+}
+
+// N moves per period, and one move per period before its time is up.
+int checkPeriod(std::int64_t t, int depth, int ply, int moveNumber, int score, int ref) {
+    if (t >= timeNormal * 5 / 6 && ply == 1 && moveNumber >= 2 && within(score, ref, 10)) return stop(ply);
+    if (t < timeNormal) return timeUsed + t < timeTotal ? 1 : stop(ply);
+    if (within(score, ref, 30)) return stop(ply);
+    if (timeBuffer != 0 && !extensionGiven) {
+        extensionGiven = true;
+        extensionDepth = depth;
+        return 1;
+    }
+    if (depth == extensionDepth + 2) return stop(ply);
+    if (t < timeNormal + timeBuffer / 5) return 1;
+    return stop(ply);
+}
+
+}  // namespace
+
+std::int64_t monotonicMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void setClockSource(ClockSource source) { clockSource = source != nullptr ? source : monotonicMicroseconds; }
+
+void setTimeControl() {
+    derivePeriod();
+    timeUsed = 0;
+    clearPeriodFlags();
+}
+
+std::int64_t elapsedTenths() { return (clockSource() - tstart) / kTicksPerTenth; }
+
+void startMoveClock() {
+    tstart = clockSource();
+    showStatus(0);
+    extensionGiven = false;
+    extensionDepth = 0;
+    lastStatusTime = 0;
+    keineZeitMehr = 0;
+    outOfTimeDeep = false;
+    zeitAufrufZaehler = 0;
+}
+
+int checkTime(int depth, int ply, int moveNumber, int score) {
+    if (keineZeitMehr) return 0;
+    if (zeitAufrufZaehler-- > 1) return 1;
+    zeitAufrufZaehler = kCallsPerClockReading;
+    const std::int64_t t = elapsedTenths();
+    if (t > lastStatusTime + 10) {
+        lastStatusTime = t;
+        showStatus(elapsedSeconds());
+    }
+    const int ref = letzteTiefeScore[1];
+    if (oneMovePerPeriod() && t >= timeNormal) return stop(ply);
+    if (wholeGame()) return checkWholeGame(t, depth, ply, score, ref);
+    return checkPeriod(t, depth, ply, moveNumber, score, ref);
+}
+
+int timeForNextIteration() {
+    if (keineZeitMehr) return 0;
+    if (oneMovePerPeriod()) return 1;
+    return elapsedTenths() <= timeNormal / 2 ? 1 : 0;
+}
+
+void accountMoveTime() {
+    const std::int64_t t = elapsedTenths();
+    if (wholeGame()) {
+        timeBuffer = 0;
+        timeUsed += t;
+        const std::int64_t r = timeTotal - timeUsed;
+        if (zeitProZugInc == 0) {
+            timeNormal = r < 40 ? 1 : r / 40;
+        } else {
+            timeTotal += zeitProZugInc;
+            const std::int64_t x = r / 30 + zeitProZugInc;
+            timeNormal = x <= r ? x : r / 30;
+            if (timeNormal < 1) timeNormal = 1;
+        }
+    } else {
+        if (t > timeNormal) timeBuffer -= t - timeNormal;
+        if (t < timeNormal && !bufferSpread) timeBuffer += timeNormal - t;
+        const bool newPeriod = (timeUsed == timeTotal && zeitzugnr >= zeitProZugZuege) ||
+                               (zeitzugnr == zeitProZugZuege && timeUsed <= timeTotal);
+        if (newPeriod) {
+            derivePeriod();
+            timeUsed = 0;
+            clearPeriodFlags();
+            // The move counter restarts with the period, so that the next
+            // period is recognised and its moves left stay positive.
+            zeitzugnr -= zeitProZugZuege;
+            if (zeitzugnr < 0) zeitzugnr = 0;
+        } else {
+            timeUsed += t;
+        }
+        if (bufferSpread || timeBuffer >= timeTotal / 5) {
+            bufferSpread = true;
+            const int movesLeft = zeitProZugZuege - zeitzugnr;
+            timeNormal = movesLeft > 0 ? (timeTotal - timeUsed - timeBuffer) / movesLeft : 0;
+        }
+    }
+    showStatus(elapsedSeconds());
+}
+
+int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
+
+void setRemainingTime(std::int64_t tenths) {
+    const std::int64_t normal = timeNormal;
+    const std::int64_t increment = zeitProZugInc;
+    timeNormal = 0;
+    zeitProZugInc = 0;
+    tstart = clockSource();
+    timeTotal = timeUsed + tenths;
+    accountMoveTime();
+    timeNormal = normal;
+    zeitProZugInc = increment;
+}
+
+TimePeriod timePeriod() {
+    return {timeTotal, timeUsed, timeNormal, timeBuffer, extensionCap, bufferSpread, extensionGiven, extensionDepth};
+}

@@ -1,0 +1,58 @@
+// Time control: the level settings, the move clock, the time per move and
+// the decision when to stop thinking. All times are tenths of a second.
+#pragma once
+
+#include <cstdint>
+
+// Level settings.
+extern int gesamtZeitMinuten;        // minutes of the period (tenths per move with one move per period)
+extern int gesamtZeitSekunden;       // seconds added to the period
+extern int zeitProZugZuege;          // 0 whole game, 1 fixed time per move, N moves per period
+extern std::int64_t zeitProZugInc;   // increment per move in tenths
+extern std::int64_t statischZeitProZug;
+extern int zeitZugGrenze;            // the search is limited by time at all
+extern int tiefeGrenze;              // fixed depth limit, 0 = none
+
+// Set when time has run out for this move; every time question answers stop then.
+extern int keineZeitMehr;
+
+// The clock: microseconds from a monotonic source. Tests install their own.
+using ClockSource = std::int64_t (*)();
+void setClockSource(ClockSource source);
+std::int64_t monotonicMicroseconds();
+
+// The figures of the interactive status block, in the order it shows them.
+struct TimeStatus {
+    int moveOfPeriod, movesPerPeriod;
+    unsigned long usedSeconds, totalSeconds, elapsedSeconds;
+    unsigned long normalSeconds, bufferSeconds, remainingSeconds;
+    long nodes;
+    unsigned long nodesPerSecond;
+};
+// Shows the status block in the console dialogue; unset, nothing is shown.
+extern void (*timeStatusDisplay)(const TimeStatus& status);
+
+// Derives the period from the level settings.
+void setTimeControl();
+// Tenths of a second since the current move began.
+std::int64_t elapsedTenths();
+// Begins a move.
+void startMoveClock();
+// 1 to go on searching, 0 to stop; asked before each move of a node.
+int checkTime(int depth, int ply, int moveNumber, int score);
+// 1 when another iteration is worth starting.
+int timeForNextIteration();
+// Books the time of the move just played and computes the next normal time.
+void accountMoveTime();
+// 1 when time ran out below the root during the last move.
+int outOfTimeInTree();
+// Makes the remaining time of the period `tenths`.
+void setRemainingTime(std::int64_t tenths);
+
+// The period state, for the statistics and for tests.
+struct TimePeriod {
+    std::int64_t total, used, normal, buffer, extensionCap;
+    bool bufferSpread, extensionGiven;
+    int extensionDepth;
+};
+TimePeriod timePeriod();
