@@ -1,10 +1,12 @@
-// Move ordering tables: killers per ply, history and history reductions.
+// Move ordering and the tables that carry ordering knowledge from node to
+// node: killers per ply, history and history reductions.
 #pragma once
 
 #include "board/movegen.h"
 
 constexpr int kKillerSlots = 6;  // slots 1..5 used
 constexpr int kHistoryMoves = 9898;
+constexpr int kHistoryMax = 64000;
 
 extern int killerZug[kMaxPly][kKillerSlots];
 extern int killerWertung[kMaxPly][kKillerSlots];
@@ -15,3 +17,24 @@ extern int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount, nFa
 
 // Every killer move 0 and every killer counter -32000, for all plies.
 void killerTabellenLoeschen();
+
+// Node-entry reset: the counter of every filled killer slot of `ply` becomes 1.
+void killerZaehlerZuruecksetzen(int ply);
+
+// Records `move` as a killer of `ply`.
+void killerEintragen(int ply, int move);
+
+// Orders zugStack[ply]: previous iteration's move, table move, captures,
+// killers, then history. depth 0 (quiescence evasions) orders captures by
+// schlagzuegeOrdnen.
+void zuegeOrdnen(const int* board, int depth, int ply);
+
+// Sorts positions lo..hi of zugStack[ply] by values[] (indexed like the list),
+// moving move codes and order scores along; search values stay in place.
+void nachWertSortieren(int lo, int hi, int* values, int ply, bool descending);
+
+// Orders zugStack[ply] by order score with a bonus for recaptures.
+void schlagzuegeOrdnen(int ply);
+
+// Adds one to the history count of the best move of a node.
+void historyEintragen(int side, int move);

@@ -3,6 +3,16 @@
 
 #include "search/ordering.h"
 
+int schachFlag[kMaxPly];
+int schlagFlag[kMaxPly];
+int promotionsFlag[kMaxPly];
+int letztesZielFeld[kMaxPly];
+int bauernDrohung[kMaxPly];
+int oneReply[kMaxPly];
+int nullMove[kMaxPly];
+int fullWidth[kMaxPly];
+int plyMaterial[kMaxPly];
+
 int HVar[kMaxPly][kMaxPly];
 int PV = 0;
 int PVNachVorne = 0;

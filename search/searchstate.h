@@ -4,6 +4,17 @@
 
 #include "board/movegen.h"
 
+// Per-ply state of the line being searched, indexed by ply 0..50.
+extern int schachFlag[kMaxPly];       // the move made at this ply if it gives check, else 0
+extern int schlagFlag[kMaxPly];       // order score of that move: non-zero for captures and promotions
+extern int promotionsFlag[kMaxPly];   // 1 for a pawn leaving its seventh rank
+extern int letztesZielFeld[kMaxPly];  // target square of that move, 0 for a null move
+extern int bauernDrohung[kMaxPly];    // 1 when that move put a pawn on its sixth or seventh rank
+extern int oneReply[kMaxPly];         // 1 when the node in check has (in effect) one reply
+extern int nullMove[kMaxPly];         // 1 while this ply's null move is searched
+extern int fullWidth[kMaxPly];        // 1 at full-width nodes
+extern int plyMaterial[kMaxPly];      // material balance of the node's board
+
 // Triangular principal-variation table; row 1 is the line of the root.
 extern int HVar[kMaxPly][kMaxPly];
 // Move suggested by the table (or by internal deepening) for the node.
