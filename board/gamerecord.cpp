@@ -56,3 +56,16 @@ void spiellisteLoeschen() {
 }
 
 unsigned long long wiederholungsSchluessel(int index) { return loadKey(spielliste[index], kRepKeyLow); }
+
+void wiederholungsSchluesselSetzen(int index, unsigned long long key) { storeKey(spielliste[index], kRepKeyLow, key); }
+
+int wiederholungenZaehlen(int n, int limit) {
+    if (n < 5) return 0;
+    const unsigned long long key = wiederholungsSchluessel(n);
+    int matches = 0;
+    for (int k = n - 4; k >= 0 && matches < limit; k -= 2)
+        if (wiederholungsSchluessel(k) == key) ++matches;
+    return matches;
+}
+
+bool fuenfzigZuegeErreicht(int n) { return n >= 1 && spielliste[n - 1][kHalfMoveClock] >= 100; }

@@ -42,3 +42,14 @@ void spiellisteLoeschen();
 
 // The 64-bit repetition key stored in entry `index`.
 unsigned long long wiederholungsSchluessel(int index);
+
+// Stores `key` as the repetition key of entry `index` (the search's line stack).
+void wiederholungsSchluesselSetzen(int index, unsigned long long key);
+
+// Number of the entries n - 4, n - 6, ... down to entry 0 whose repetition key
+// equals that of entry n (same side to move), counting up to `limit`; 0 when
+// n < 5.
+int wiederholungenZaehlen(int n, int limit);
+
+// True when the half-move counter of entry n - 1 has reached 100.
+bool fuenfzigZuegeErreicht(int n);

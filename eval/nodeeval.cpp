@@ -7,4 +7,6 @@ int maxStell = 75;
 
 // Scaffolding until the static evaluation exists: the material balance from
 // the view of the side to move.
-int evaluate(int* board, int side, int /*ply*/) { return board[kMaterialBalance] * side; }
+int evaluate(const int* board, int side, int /*ply*/) { return board[kMaterialBalance] * side; }
+
+int evaluateNode(const int* board, int side, int, int, int ply, int) { return evaluate(board, side, ply); }

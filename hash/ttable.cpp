@@ -6,6 +6,7 @@
 
 #include "frontend/options.h"
 #include "hash/keys.h"
+#include "search/searchstate.h"
 
 TTEntry* ttable = nullptr;
 std::uint64_t ttblszHalbe = 0;
@@ -47,3 +48,7 @@ void clearTables() {
     nFTableHitsW = nFTableHitsB = nTTableUnresolvedCollisions = 0;
     nECacheInsW = nECacheInsB = nECacheHitsW = nECacheHitsB = 0;
 }
+
+// Scaffolding until the table issue lands.
+int probeTable(int, int, int, int&, int&, int&, std::uint8_t&) { return 0; }
+void storeTable(int, int, int, int, int, int, int, std::uint8_t) {}

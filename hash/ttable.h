@@ -46,3 +46,9 @@ void allocateTables(const int* board);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();
+
+// Beta value with which probeTable reports an exact score.
+constexpr int kExactProbeBeta = -20000;
+
+int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags);
+void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags);

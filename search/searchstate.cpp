@@ -18,7 +18,14 @@ int PV = 0;
 int PVNachVorne = 0;
 int bisherBestenNehmen = 0;
 int aktuelleWertung = 0;
-long varianten = 0;
+std::uint64_t varianten = 0;
+std::uint64_t nVarianten = 0, eVarianten = 0, qVarianten = 0;
+int aktRechenTiefe = 0;
+int minAlpha = 0;
+int noNullNext = 0;
+int verifyActive = 0;
+int failLowActive = 0;
+std::uint64_t extensionCount[kExtensionRules];
 int letzteTiefeScore[2] = {0, 0};
 
 void suchTabellenZuruecksetzen() {

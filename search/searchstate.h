@@ -2,6 +2,8 @@
 // the principal-variation table and the flags that select the first move.
 #pragma once
 
+#include <cstdint>
+
 #include "board/movegen.h"
 
 // Per-ply state of the line being searched, indexed by ply 0..50.
@@ -26,8 +28,25 @@ extern int bisherBestenNehmen;
 // Score of the latest best root move.
 extern int aktuelleWertung;
 
-// Number of nodes searched in the current computer move.
-extern long varianten;
+// Nodes searched in the current computer move: all of them, those within the
+// iteration depth, the deeper full-width ones and the deeper quiescence ones.
+extern std::uint64_t varianten;
+extern std::uint64_t nVarianten, eVarianten, qVarianten;
+
+// Current iteration depth and the root alpha of the current root search.
+extern int aktRechenTiefe;
+extern int minAlpha;
+
+// Selective-search scopes: the next node must not try a null move; a
+// verification search runs; a fail-low-reduced search runs.
+extern int noNullNext;
+extern int verifyActive;
+extern int failLowActive;
+
+// The extension rules, in the order the statistics show their counters.
+enum ExtensionRule : int { kExtCE1, kExtCE3, kExtORE, kExtCNK, kExtCQR, kExtHRC, kExtPPT, kExtMAT, kExtDEE, kExtensionRules };
+// How often each extension rule applied during the current computer move.
+extern std::uint64_t extensionCount[kExtensionRules];
 // Depth and score of the last computer move; the score is time control's reference.
 extern int letzteTiefeScore[2];
 

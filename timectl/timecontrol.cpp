@@ -48,11 +48,12 @@ std::int64_t elapsedSeconds() { return (clockSource() - tstart) / kTicksPerSecon
 // Shows the status block in the console dialogue.
 void showStatus(std::int64_t elapsed) {
     if (bXBoard || timeStatusDisplay == nullptr) return;
-    const std::int64_t speed = (elapsed > 0 && varianten > 0) ? varianten / elapsed : 0;
+    const std::int64_t nodes = static_cast<std::int64_t>(varianten);
+    const std::int64_t speed = (elapsed > 0 && nodes > 0) ? nodes / elapsed : 0;
     timeStatusDisplay({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
                        static_cast<unsigned long>(timeTotal / 10), static_cast<unsigned long>(elapsed),
                        static_cast<unsigned long>(timeNormal / 10), static_cast<unsigned long>(timeBuffer / 10),
-                       static_cast<unsigned long>((timeTotal - timeUsed) / 10), varianten,
+                       static_cast<unsigned long>((timeTotal - timeUsed) / 10), static_cast<long>(nodes),
                        static_cast<unsigned long>(speed)});
 }
 

@@ -1,0 +1,324 @@
+// The alpha-beta node: a fail-soft principal-variation search on board
+// copies, step by step in a fixed order.
+#include <cstring>
+
+#include "board/attacks.h"
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
+#include "eval/nodeeval.h"
+#include "frontend/options.h"
+#include "frontend/report.h"
+#include "hash/keys.h"
+#include "hash/learnfile.h"
+#include "hash/ttable.h"
+#include "search/extensions.h"
+#include "search/nodemoves.h"
+#include "search/ordering.h"
+#include "search/pruning.h"
+#include "search/search.h"
+#include "search/searchstate.h"
+#include "search/strength.h"
+#include "timectl/timecontrol.h"
+
+namespace {
+
+constexpr int kNoMoveHint = 8;
+constexpr int kLearnPhaseMoves = 20;
+constexpr int kLearnMinimumDepth = 5;
+
+// Counts a full-width node.
+void countNode(int ply) {
+    ++varianten;
+    if (ply <= aktRechenTiefe)
+        ++nVarianten;
+    else
+        ++eVarianten;
+}
+
+// Draw by the 50-move rule or by repetition: one earlier occurrence inside the
+// tree, two at the first two plies.
+bool drawByGameRecord(int ply) {
+    const int n = spielzugnr + ply - 2;
+    if (fuenfzigZuegeErreicht(n)) return true;
+    const int count = wiederholungenZaehlen(n, 2);
+    return ply >= 3 ? count >= 1 : count >= 2;
+}
+
+// Reports a new best root move.
+void reportRootMove(int v, int alpha, int beta) {
+    if (!bXBoard) failMarkeZeigen(v < alpha ? "-" : v < beta ? " " : "+");
+    aktuelleWertung = v;
+    if (!bXBoard) {
+        hauptvarianteZeigen();
+        wertungZeigen(aktuelleWertung);
+    }
+    if (bAnalysisToFile) analyseZeile(pAnalysisFileOut, aktRechenTiefe, aktuelleWertung);
+    if (bLogFile) analyseZeile(pLogFile, aktRechenTiefe, aktuelleWertung);
+    if (bXBoard) denkZeile(aktRechenTiefe, aktuelleWertung);
+}
+
+}  // namespace
+
+int rootSearch(int* board, int side, int depth, int rootAlpha, int rootBeta, int kind) {
+    minAlpha = rootAlpha;
+    return alphaBeta(board, side, 1, depth, aktRechenTiefe, rootAlpha, rootBeta, 0, kind);
+}
+
+int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, int beta, int credit, int kind) {
+    // 1. Depth exhausted.
+    if (depth < 1 || (bReduceStrength && ply > eloMaxtiefeFullwidth))
+        return quiesce(board, side, ply, horizon, alpha, beta, credit, kind);
+
+    // 2. Per-ply reset.
+    if (ply == 1) {
+        schachFlag[0] = schlagFlag[0] = promotionsFlag[0] = letztesZielFeld[0] = 0;
+        bauernDrohung[0] = oneReply[0] = nullMove[0] = 0;
+    }
+    nullMove[ply] = 0;
+    oneReply[ply] = 0;
+    plyMaterial[ply] = board[kMaterialBalance];
+
+    // 3. Draw by the game record.
+    if (drawByGameRecord(ply)) {
+        countNode(ply);
+        clearLine(ply);
+        return 0;
+    }
+
+    // 4. and 5. First-move flags and killer counters.
+    if (ply > aktRechenTiefe || HVar[ply][ply] == 0) bisherBestenNehmen = 0;
+    killerZaehlerZuruecksetzen(ply);
+
+    // 6. The previous move left the king capturable.
+    if (sideNotToMoveInCheck(board)) {
+        countNode(ply);
+        clearLine(ply);
+        return 10001 - ply;
+    }
+
+    // 7. Check and pawn threat.
+    NodeContext node{board, side, ply, depth, horizon, alpha, alpha, beta, kind, false, true, kNoStaticValue, 0,
+                     false, false};
+    node.inCheck = ply == 1 ? imSchach(board) != 0 : schachFlag[ply - 1] != 0;
+    const int pawnThreat = ply == 1 ? 0 : bauernDrohung[ply - 1];
+
+    // 8. Extensions on entry.
+    NodeDepth d{depth, horizon, credit};
+    creditConvert(d, nodeExtension(board, ply, horizon, node.inCheck, pawnThreat));
+    node.notExtended = d.depth == depth;
+
+    // 9. Count the node.
+    countNode(ply);
+    fullWidth[ply] = 1;
+    PVNachVorne = 0;
+
+    // 10. Transposition table.
+    if (ply >= 2 && hashing) {
+        int a = alpha, b = beta, sv = kNoStaticValue;
+        std::uint8_t flags = 0;
+        probeTable(side > 0 ? 1 : 0, d.depth, ply, a, b, sv, flags);
+        node.hint = flags & (8 | 16);
+        if (PV != 0) PVNachVorne = 1;
+        if (b == kExactProbeBeta) {
+            setTableLine(ply, PV);
+            return sv;
+        }
+        if (a >= b) {
+            setTableLine(ply, PV);
+            return a != alpha ? a : b;
+        }
+    }
+
+    // 11. Static evaluation; the deepest ply searches no further.
+    node.staticValue = evaluateNode(board, side, alpha, beta, ply, d.depth);
+    if (ply >= kMaxPly - 1) {
+        clearLine(ply);
+        return node.staticValue;
+    }
+
+    // 12. Null move.
+    const NullMoveResult null = nullMoveStep(node, d);
+    if (null.cutoff) return null.score;
+
+    // 13. Internal iterative deepening.
+    if (depth >= 2 && ply >= 2 && !node.verificationRan && bInternalIterativeDeepening && !bisherBestenNehmen &&
+        !PVNachVorne && !(hashing && (node.hint & kNoMoveHint))) {
+        clearLine(ply);
+        const int v = alphaBeta(board, side, ply, depth - 2, horizon - 2, alpha, beta, d.credit, kind);
+        if (v > alpha && HVar[ply][ply] != 0) {
+            PV = HVar[ply][ply];
+            PVNachVorne = 1;
+        } else {
+            PVNachVorne = 0;
+            node.hint |= kNoMoveHint;
+        }
+    }
+
+    // 14. Move list. A window below every score fails high at once.
+    if (beta < -31999) {
+        clearLine(ply);
+        return node.staticValue;
+    }
+    int* list = zugStack[ply];
+    alleZuege(board, ply);
+    zuegeOrdnen(board, d.depth, ply);
+    if (ply == 1 || node.inCheck) legaleZuege(board, ply);
+    const int c = list[kMoveCount];
+    if (node.inCheck && c == 0) {
+        clearLine(ply);
+        return ply - kMateScore;
+    }
+    if (node.inCheck && (c == 1 || (c == 2 && list[kMoveOrder + 1] == 0 && list[kMoveOrder + 2] == 0)))
+        oneReply[ply] = 1;
+    if (!node.inCheck && c == 0) {
+        clearLine(ply);
+        return 0;
+    }
+
+    // 15. and 16. Razoring and futility.
+    razoringStep(node, d);
+    bool futile = false;
+    int best = futilityStep(node, d, futile);
+
+    // 17. The move loop.
+    int bestMove = 0;
+    int bestDepth = 0;
+    bool sawIllegal = false, hasLegal = false, prunedAny = false;
+    int endIndex = c + 1;
+    for (int i = 1; best < beta && i <= c; ++i) {
+        if (!checkTime(aktRechenTiefe, ply, i, aktuelleWertung)) {
+            endIndex = i;
+            break;
+        }
+        const int m = list[i];
+        const int orderScore = list[kMoveOrder + i];
+        if (ply == 1 && !bXBoard) {
+            wurzelZugNummerZeigen(i);
+            wurzelZugZeigen(m);
+        }
+        const std::uint64_t key = hashkey, check = hashbd;
+        int copy[kBoardWords];
+        const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore);
+        recordNodeMove(board, ply, m);
+
+        // Futility skip: the move counts with the best score so far.
+        int v;
+        int searchedDepth = d.depth;
+        if (futile && !givesCheck && best + absPieceValue(board[zielFeldAr[m]]) <= alpha) {
+            v = best;
+            hashkey = key;
+            hashbd = check;
+        } else {
+            const MoveReduction mr = moveReduction(node, d.depth, i, m, orderScore, givesCheck);
+            if (mr.prune) {
+                prunedAny = true;
+                hashkey = key;
+                hashbd = check;
+                continue;
+            }
+            const int r = mr.reduction;
+            if (mr.failLowReduced) failLowActive = 1;
+            const int alphaBefore = alpha;
+            bool fullWindowRan = false;
+            int nullWindowScore = 0;
+            // Redoes the move on a fresh copy for a re-search.
+            auto redo = [&]() {
+                hashkey = key;
+                hashbd = check;
+                std::memcpy(copy, board, sizeof copy);
+                zugAusfuehren(copy, m);
+            };
+            if (i == 1) {
+                if (d.depth >= 2) {
+                    v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -beta, -alpha, d.credit, kind);
+                    searchedDepth = d.depth - r;
+                } else {
+                    v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kind);
+                    searchedDepth = d.depth;
+                }
+            } else {
+                searchedDepth = d.depth - r;
+                if (d.depth - 1 - r < 1) {
+                    v = -quiesce(copy, -side, ply + 1, d.horizon - r, -alpha - 1, -alpha, d.credit, kNullWindowNode);
+                } else {
+                    v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -alpha - 1, -alpha, d.credit,
+                                   kNullWindowNode);
+                    if (r >= 1 && v > alpha) {
+                        redo();
+                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -alpha - 1, -alpha, d.credit,
+                                       kNullWindowNode);
+                        searchedDepth = d.depth;
+                    }
+                }
+                nullWindowScore = v;
+                if (alpha < v && v < beta) {
+                    if (ply == 1 && !bXBoard) failMarkeZeigen("P");
+                    redo();
+                    if (d.depth >= 2)
+                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
+                    else
+                        v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
+                    if (ply == 1 && !bXBoard) failMarkeZeigen(" ");
+                    searchedDepth = d.depth;
+                    fullWindowRan = true;
+                }
+            }
+            if (mr.failLowReduced) failLowActive = 0;
+            historySuccess(side, m, i, i == 1 ? v : nullWindowScore, alphaBefore, beta, fullWindowRan, v,
+                           mr.historyReduced);
+            hashkey = key;
+            hashbd = check;
+        }
+
+        // An illegal move shows as the child's capturable-king score.
+        if (!node.inCheck && v == ply - kMateScore) {
+            v = -kInfinity;
+            sawIllegal = true;
+        } else {
+            hasLegal = true;
+        }
+
+        if (v > best && !keineZeitMehr) {
+            if (v > alpha) alpha = node.alpha = v;
+            bestMove = m;
+            setLine(ply, m);
+            best = v;
+            bestDepth = searchedDepth;
+            if (ply == 1) reportRootMove(v, alpha, beta);
+        }
+        if (ply == 1 && i == 1 && best <= minAlpha) return minAlpha - 1;
+        if (!keineZeitMehr) list[kMoveValues + i] = v;
+        if (best >= beta) endIndex = i + 1;
+    }
+
+    // 18. After the loop.
+    if (sawIllegal && !hasLegal) {
+        clearLine(ply);
+        return 0;
+    }
+    if (keineZeitMehr) {
+        if (ply > 1) return beta;
+        for (int j = endIndex - 1; j <= c; ++j)
+            if (j >= 1) list[kMoveValues + j] = -kInfinity;
+    } else if (bestMove != 0) {
+        historyEintragen(board[kSideToMove], bestMove);
+        if (best == alpha) killerEintragen(ply, bestMove);
+        if (hashing && (bestDepth == d.depth || bHashReduced) && (!prunedAny || bHashPruned) && d.horizon >= ply &&
+            best != 0) {
+            const std::uint8_t hint = static_cast<std::uint8_t>(node.hint);
+            storeTable(side > 0 ? 1 : 0, best, d.depth, ply, node.alphaEntry, beta, bestMove, hint);
+            if (spielzugnr <= kLearnPhaseMoves && depth >= kLearnMinimumDepth && bPosLearn && ftable != nullptr)
+                storeLearnFile(side > 0 ? 1 : 0, best, d.depth < depth ? d.depth : depth, ply, node.alphaEntry, beta,
+                               bestMove, hint);
+        }
+    }
+    if (bestMove == 0) {
+        if (ply > 1)
+            clearLine(ply);
+        else
+            HVar[1][1] = list[1];
+    }
+    return (bestMove == 0 && futile) ? node.staticValue : best;
+}

@@ -1,0 +1,67 @@
+// Extension rules and the credit that carries fractions of a ply.
+#include "search/extensions.h"
+
+#include "board/board.h"
+#include "eval/attackmap.h"
+#include "frontend/options.h"
+#include "search/searchstate.h"
+
+namespace {
+
+constexpr int kFullPly = 100;
+constexpr int kNullMoveFailedHint = 16;
+
+// Counts an application of `rule` and returns its amount at `ply`.
+int apply(ExtensionRule rule, int amount, int ply) {
+    ++extensionCount[rule];
+    return extensionAmount(amount, ply);
+}
+
+}  // namespace
+
+bool creditConvert(NodeDepth& d, int amount) {
+    d.credit += amount;
+    if (d.credit < kFullPly) return false;
+    d.credit -= kFullPly;
+    ++d.depth;
+    ++d.horizon;
+    return true;
+}
+
+int extensionAmount(int amount, int ply) { return ply > 2 * aktRechenTiefe ? amount / 2 : amount; }
+
+int nodeExtension(const int* board, int ply, int horizon, bool inCheck, int pawnThreat) {
+    const bool inside = ply <= horizon;
+    if (inside && bUseCE1 && inCheck) return apply(kExtCE1, nCE1ext, ply);
+    if (ply >= 3 && bUseHRC && schlagFlag[ply - 1] != 0 && schlagFlag[ply - 2] != 0 &&
+        letztesZielFeld[ply - 1] == letztesZielFeld[ply - 2] && plyMaterial[ply] - plyMaterial[ply - 2] >= 6)
+        return apply(kExtHRC, nHRCext, ply);
+    if (inside && pawnThreat && bUsePPT) return apply(kExtPPT, nPPText, ply);
+    if (inside && ply >= 2 && bUseORE && oneReply[ply - 1] == 1) return apply(kExtORE, nOREext, ply);
+    if (inside && bUseCNK && schlagFlag[ply - 1] != 0) {
+        const int king = board[kSideToMove] > 0 ? board[kWhiteKingSquare] : board[kBlackKingSquare];
+        if (SZAbstand[letztesZielFeld[ply - 1] * 120 + king] <= 2) return apply(kExtCNK, nCNKext, ply);
+    }
+    if (inside && ply >= 2 && bUseCQR && promotionsFlag[ply - 1] == 0) {
+        const int change = plyMaterial[ply - 1] - plyMaterial[ply];
+        if (change >= 500 || change <= -500) return apply(kExtCQR, nCQRext, ply);
+    }
+    return 0;
+}
+
+void nullMoveExtensions(NodeDepth& d, int calledDepth, int ply, int v, int staticValue, int beta, bool& notExtended,
+                        int& hint) {
+    if (v == ply - 9998 && notExtended) {
+        if (bUseMAT) {
+            if (creditConvert(d, apply(kExtMAT, nMAText, ply))) notExtended = false;
+        }
+    } else {
+        hint |= kNullMoveFailedHint;
+    }
+    if (d.horizon > ply && d.depth <= 3 && bUseDEE && notExtended && staticValue >= beta && staticValue - 200 > v) {
+        if (creditConvert(d, apply(kExtDEE, nDEEext, ply))) {
+            d.depth = calledDepth + 1;
+            notExtended = false;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// Selective rules of the alpha-beta node: null move with its verification,
+// razoring, extended futility, and the per-move pruning and reductions.
+#pragma once
+
+#include "search/extensions.h"
+
+// What a node knows when it reaches its selective steps.
+struct NodeContext {
+    int* board;
+    int side;
+    int ply;
+    int calledDepth;
+    int calledHorizon;
+    int alphaEntry;
+    int alpha;
+    int beta;
+    int kind;
+    bool inCheck;
+    bool notExtended;
+    int staticValue;
+    int hint;            // hint bits 8 (no move from internal deepening) and 16 (null move failed)
+    bool verificationRan;
+    bool verificationMove;
+};
+
+// Result of the null-move step.
+struct NullMoveResult {
+    bool cutoff;
+    int score;
+};
+
+// The null move: tries it when its conditions hold; on a cutoff returns the
+// score to return from the node, otherwise may extend the node and set hints.
+NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d);
+
+// Both razoring variants: may lower the horizon and set depth 1.
+void razoringStep(const NodeContext& node, NodeDepth& d);
+
+// Extended futility at depths 3, 2 and 1: may lower depth 3 to 2 and return
+// a futility base (the best score the node starts from); `futile` tells
+// whether a base was set.
+int futilityStep(const NodeContext& node, NodeDepth& d, bool& futile);
+
+// Decision for one move of the move loop.
+struct MoveReduction {
+    bool prune;            // history pruning: skip the move entirely
+    int reduction;         // 0, 1 or 2 plies
+    bool historyReduced;
+    bool failLowReduced;
+};
+
+// Chooses pruning and reduction for move i (code `move`, order score
+// `orderScore`, `givesCheck`) at a node of depth `depth`.
+MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore, bool givesCheck);
+
+// Updates the success counter of `move` after its searches.
+void historySuccess(int side, int move, int i, int score, int alpha, int beta, bool fullWindowRan, int fullWindowScore,
+                    bool historyReduced);
