@@ -15,6 +15,10 @@ extern int bisherBestenNehmen;
 // Score of the latest best root move.
 extern int aktuelleWertung;
 
+// 1 at a ply whose move advanced a pawn to its sixth or seventh rank; the
+// lazy evaluation never answers right after such a move.
+extern int bauernDrohung[kMaxPly];
+
 // Resets the principal-variation bookkeeping, the history tables and the
 // history-reduction table for a new game, position or start-up.
 void suchTabellenZuruecksetzen();
