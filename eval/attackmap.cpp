@@ -144,6 +144,7 @@ int rookAttacks(const Pass& p, int s, int code) {
     int e = 0, empty = 0, onBoard = 0;
     bool zone = false;
     for (int k = 1; k <= 4; ++k) e += walkRay(p, s, turm[k], kRookAttack, kRookVictims, xray, &empty, &onBoard, &zone);
+    e += victim(kRookVictims, kEmpty, p.colour) * empty;
     if (zone) p.zoneHit(kRookZoneWeight);
     return e;
 }
