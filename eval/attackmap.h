@@ -1,13 +1,73 @@
-// Square distances and square colours used by the evaluation.
+// The attack pass of the evaluation (attack map, king-zone attacks, bishop
+// colours, mobility-and-threat score), the trapped-piece test that reads the
+// map, the square-distance tables and the square colours.
 #pragma once
 
 #include <array>
+
+// ---------------------------------------------------------------- attack map
+
+// Words 120 + s hold Black's attacks on square s, words 240 + s White's;
+// words 0..119 are unused.
+constexpr int kAttackMapWords = 360;
+constexpr int kBlackAttackBase = 120;
+constexpr int kWhiteAttackBase = 240;
+extern int atak[kAttackMapWords];
+
+// An attack word: the number of attacks in bits 0..3 and one flag per kind of
+// attacker, the cheaper the kind the higher the flag.
+constexpr int kAttackCountMask = 0xf;
+constexpr int kAttackWordMask = 0xfff;
+constexpr int kPawnAttack = 0x400;
+constexpr int kKnightAttack = 0x200;
+constexpr int kBishopAttack = 0x100;
+constexpr int kRookAttack = 0x80;
+constexpr int kQueenAttack = 0x40;
+constexpr int kKingAttack = 0x20;
+
+// colour's attack word on `square` (colour 1 White, -1 Black).
+inline int attackWord(int colour, int square) {
+    return atak[(colour > 0 ? kWhiteAttackBase : kBlackAttackBase) + square];
+}
+
+// Attacks into the zone around each king (the king's square and its
+// neighbours): the number of attacks and the weighted sum of the pieces.
+struct KingAttack {
+    int whiteCount;   // White's attacks on the Black king's zone
+    int whiteWeight;
+    int blackCount;   // Black's attacks on the White king's zone
+    int blackWeight;
+};
+extern KingAttack kingAttack;
+
+// Bishop counts by square colour, filled by the attack pass.
+struct BishopColours {
+    int whiteLight, whiteDark, blackLight, blackDark;
+};
+
+// Clears and fills atak and kingAttack for `board` and counts the bishops by
+// square colour into the four out-parameters. A set blackKingActive or
+// whiteKingActive adds the king-centre term for that side's king. Returns the
+// mobility-and-threat score, White minus Black.
+int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, int* whiteLight, int* whiteDark,
+                    int* blackLight, int* blackDark);
+
+// 1 when the pawn, knight, bishop, rook or queen on `square` has no safe move
+// (no capture or step to a square the enemy does not hold); 1 also for kings
+// and empty squares. Valid right after buildAttackMaps on the same position.
+int isTrapped(const int* board, int square);
+
+// ---------------------------------------------------------------- distances
 
 // Read as [120][120] with index a * 120 + b for square indices a and b.
 constexpr int kDistanceTableSize = 120 * 120;
 extern int SZAbstand[kDistanceTableSize];     // files plus ranks (Manhattan)
 extern int minSZAbstand[kDistanceTableSize];  // the smaller of the two
 extern int maxSZAbstand[kDistanceTableSize];  // the larger: king moves (Chebyshev)
+
+inline int manhattan(int a, int b) { return SZAbstand[a * 120 + b]; }
+inline int minDistance(int a, int b) { return minSZAbstand[a * 120 + b]; }
+inline int chebyshev(int a, int b) { return maxSZAbstand[a * 120 + b]; }
 
 // Fills the three distance tables for all 120 x 120 pairs of indices.
 void abstandsTabellenFuellen();

@@ -1,9 +1,12 @@
-// Transposition-table and evaluation-cache storage.
+// Transposition table and evaluation-cache storage, probe and store.
 #include "hash/ttable.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "search/searchstate.h"
@@ -17,15 +20,45 @@ std::uint64_t nFTableHitsW = 0, nFTableHitsB = 0, nTTableUnresolvedCollisions = 
 std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB = 0;
 
 namespace {
+
 std::uint64_t allocatedEntries = 0;
+
+// The i-th slot of the probe sequence (0 is the home slot); it wraps inside
+// the half of the side to move.
+TTEntry& slot(int side, int i) {
+    const std::uint64_t half = side == 1 ? ttblszHalbe : 0;
+    return ttable[((hashkey + static_cast<std::uint64_t>(i)) & (ttblszHalbe - 1)) + half];
 }
+
+// A mate score is kept relative to the current half-move inside the table.
+int mateToTable(int score) {
+    if (score > kMateScoreLimit) return score - spielzugnr;
+    if (score < -kMateScoreLimit) return score + spielzugnr;
+    return score;
+}
+
+int mateFromTable(int score) {
+    if (score > kMateScoreLimit) return score + spielzugnr;
+    if (score < -kMateScoreLimit) return score - spielzugnr;
+    return score;
+}
+
+}  // namespace
 
 std::uint64_t hashSizeEntries(long n) {
     if (n < 0) return 0;
     return std::uint64_t{1} << (n % 64);
 }
 
+std::uint64_t usableTableEntries(std::uint64_t requested) {
+    if (requested < 2) return 2;
+    return std::bit_floor(requested);
+}
+
 void allocateTables(const int* board) {
+    ttblsz = usableTableEntries(ttblsz);
+    // The byte count must not wrap: 2^61 entries of 24 bytes would ask for 0 bytes.
+    if (ttblsz > SIZE_MAX / sizeof(TTEntry)) std::exit(1);
     ttblszHalbe = ttblsz / 2;
     // A second start-up (tests run several in one process) replaces the tables.
     std::free(ttable);
@@ -49,6 +82,62 @@ void clearTables() {
     nECacheInsW = nECacheInsB = nECacheHitsW = nECacheHitsB = 0;
 }
 
-// Scaffolding until the table issue lands.
-int probeTable(int, int, int, int&, int&, int&, std::uint8_t&) { return 0; }
-void storeTable(int, int, int, int, int, int, int, std::uint8_t) {}
+std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }
+
+int probeTable(int side, int depth, int /*ply*/, int& alpha, int& beta, int& score, std::uint8_t& flags) {
+    TTEntry* e = &slot(side, 0);
+    for (int i = 1; i <= 3 && e->check != hashbd; ++i) e = &slot(side, i);
+    const bool found = e->check == hashbd && e->key == hashkey;
+    if (found) {
+        PV = e->move;
+        flags = e->flags;
+        ++(side == 1 ? nHashHitsW : nHashHitsB);
+        if (e->flags & kTTLearned) ++(side == 1 ? nFTableHitsW : nFTableHitsB);
+    } else {
+        PV = 0;
+    }
+    // A shallow entry is of no use for the score, unless it holds a mate.
+    if (e->depth < depth && std::abs(e->score) <= kMateScoreLimit) return 0;
+    if (!found) return 0;
+    if (e->flags & kTTExact) {
+        score = mateFromTable(e->score);
+        beta = kExactProbeBeta;
+        return 1;
+    }
+    if (e->flags & kTTUpperBound) {
+        if (e->score < beta) beta = e->score + 1;
+    } else if (e->flags & kTTLowerBound) {
+        if (alpha < e->score) alpha = e->score - 1;
+    }
+    return 1;
+}
+
+void storeTable(int side, int score, int depth, int /*ply*/, int alpha, int beta, int move, std::uint8_t flags) {
+    TTEntry* e = &slot(side, 0);
+    // A deeper result of this same position is kept; the shallower one goes
+    // to one of the following slots.
+    if (depth < e->depth)
+        for (int i = 1; i <= 3 && e->check == hashbd; ++i) {
+            e = &slot(side, i);
+            if (e->depth <= depth) break;
+        }
+    if (depth < e->depth && e->check == hashbd) {
+        ++nTTableUnresolvedCollisions;
+        return;
+    }
+    e->check = hashbd;
+    e->key = hashkey;
+    e->depth = static_cast<std::int8_t>(depth);
+    e->move = static_cast<std::uint16_t>(move);
+    e->flags = flags;
+    if (alpha < score && score < beta) {
+        e->flags |= kTTExact;
+        score = mateToTable(score);
+    } else if (score >= beta) {
+        e->flags |= kTTLowerBound;
+    } else {
+        e->flags |= kTTUpperBound;
+    }
+    e->score = static_cast<std::int16_t>(score);
+    ++(side == 1 ? nHashInsW : nHashInsB);
+}

@@ -35,20 +35,44 @@ extern std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
 extern std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
 extern std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
 
+// Flag bits of a table entry.
+constexpr std::uint8_t kTTExact = 1;
+constexpr std::uint8_t kTTLowerBound = 2;
+constexpr std::uint8_t kTTUpperBound = 4;
+constexpr std::uint8_t kTTLearned = 0x20;
+
+// Scores beyond this magnitude are mate scores.
+constexpr int kMateScoreLimit = 9000;
+// Beta value with which probeTable reports an exact score.
+constexpr int kExactProbeBeta = -20000;
+
 // Number of table entries for the settings value "HASH_SIZE" n: 2 to the
-// power of n taken modulo 64.
+// power of n taken modulo 64 (0 for a negative n).
 std::uint64_t hashSizeEntries(long n);
 
-// Allocates the table (ttblsz entries) and both evaluation caches zero-filled,
-// then clears them and computes the keys of `board`. Ends the program with
-// exit code 1 when an allocation fails.
+// The table size actually used for a requested entry count: the largest
+// power of two not above it, and never fewer than two entries (one per half).
+std::uint64_t usableTableEntries(std::uint64_t requested);
+
+// Allocates the table and both evaluation caches zero-filled, then clears
+// them and computes the keys of `board`. ttblsz is first replaced by
+// usableTableEntries(ttblsz). Ends the program with exit code 1 when the
+// byte count does not fit in a size_t or an allocation fails.
 void allocateTables(const int* board);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();
 
-// Beta value with which probeTable reports an exact score.
-constexpr int kExactProbeBeta = -20000;
+// Index of the home slot of the current position (hashkey) for `side`
+// (1 White to move, anything else Black).
+std::uint64_t homeSlot(int side);
 
+// Looks the current position up. Sets PV to the stored move (0 when the
+// position is not found). Returns 1 and narrows the window, or reports an
+// exact score through `score` with beta = kExactProbeBeta, when a deep enough
+// entry of this position exists; returns 0 otherwise. `ply` is not used.
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags);
+
+// Stores a search result of the current position. The window decides the
+// bound kind; `flags` carries the search's hint bits. `ply` is not used.
 void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags);

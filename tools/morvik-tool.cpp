@@ -27,12 +27,10 @@ struct ToolCommand {
 constexpr ToolCommand kCommands[] = {
     {"perft", "FEN DEPTH [--divide]", runPerft},
     {"keys", "FEN", runKeys},
+    {"eval", "FEN", runEval},
+    {"evalbench", "", runEvalBench},
 };
 
-int usage() {
-    for (const ToolCommand& c : kCommands) std::fprintf(stderr, "usage: morvik-tool %s %s\n", c.name, c.arguments);
-    return kToolExitUsage;
-}
 
 // Parses a depth argument 1..kMaxToolDepth; 0 when it is not one.
 int parseDepth(const char* text) {
@@ -50,6 +48,11 @@ void printDivideLine(int move, std::uint64_t count, void*) {
 
 }  // namespace
 
+int toolUsage() {
+    for (const ToolCommand& c : kCommands) std::fprintf(stderr, "usage: morvik-tool %s %s\n", c.name, c.arguments);
+    return kToolExitUsage;
+}
+
 bool toolPositionSetUp(const char* fen) {
     startInitialisierung(brett);
     int doubleStep = 0;
@@ -63,9 +66,9 @@ bool toolPositionSetUp(const char* fen) {
 }
 
 int runPerft(int argc, char** argv) {
-    if (argc < 4 || argc > 5) return usage();
+    if (argc < 4 || argc > 5) return toolUsage();
     const bool divide = argc == 5;
-    if (divide && std::strcmp(argv[4], "--divide") != 0) return usage();
+    if (divide && std::strcmp(argv[4], "--divide") != 0) return toolUsage();
     const int depth = parseDepth(argv[3]);
     if (depth == 0) {
         std::fprintf(stderr, "morvik-tool: depth must be a number from 1 to %d\n", kMaxToolDepth);
@@ -78,7 +81,7 @@ int runPerft(int argc, char** argv) {
 }
 
 int runKeys(int argc, char** argv) {
-    if (argc != 3) return usage();
+    if (argc != 3) return toolUsage();
     if (!toolPositionSetUp(argv[2])) return kToolExitUsage;
     std::printf("hashkey 0x%016" PRIx64 " hashbd 0x%016" PRIx64 "\n", hashkey, hashbd);
     constexpr int kKeyWalkDepth = 3;
@@ -98,5 +101,5 @@ int main(int argc, char** argv) {
     if (argc >= 2)
         for (const ToolCommand& c : kCommands)
             if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
-    return usage();
+    return toolUsage();
 }

@@ -9,5 +9,12 @@ constexpr int kToolExitUsage = 2;
 // the malformed FEN on standard error.
 bool toolPositionSetUp(const char* fen);
 
+// Prints the usage lines of every subcommand; returns kToolExitUsage.
+int toolUsage();
+
 int runPerft(int argc, char** argv);
 int runKeys(int argc, char** argv);
+// eval FEN: the evaluation of the position, term group by term group.
+int runEval(int argc, char** argv);
+// evalbench: full evaluations per second over a fixed set of positions.
+int runEvalBench(int argc, char** argv);

@@ -1,0 +1,318 @@
+// The static evaluation: recognisers, attack pass, one walk over the board
+// with the terms of every piece, then the passed pawns, the hanging-piece
+// penalty and the trade term. Piece terms are computed from the owner's view
+// with relative ranks, and turned to White's view by the owner's colour.
+#include "eval/evaluate.h"
+
+#include <array>
+
+#include "board/attacks.h"
+#include "eval/attackmap.h"
+#include "eval/endgame.h"
+#include "eval/evalboard.h"
+#include "eval/kingsafety.h"
+#include "eval/pawns.h"
+
+int exakteEndspielWertung[kMaxPly];
+int hung[2];
+int lastWhiteBishop = 0;
+int lastBlackBishop = 0;
+int rootWhitePieces = 0, rootBlackPieces = 0, rootWhitePawns = 0, rootBlackPawns = 0;
+int phaseWhite = 0, phaseBlack = 0;
+int evalGroups[kEvalGroupCount];
+const char* const kEvalGroupNames[kEvalGroupCount] = {
+    "attack", "knights", "bishops", "rooks", "queens", "pawns", "passed", "king", "hanging", "trade", "recogniser",
+};
+
+namespace {
+
+constexpr int kAllPieces = 3310;
+constexpr int kFewPieces = 660;
+constexpr int kLowMaterial = 1500;
+
+// By Chebyshev distance to the enemy king.
+constexpr int kKnightNearKing[8] = {0, 0, 8, 6, 4, 0, 0, 0};
+// By minSZAbstand to the enemy king.
+constexpr int kRookLine[8] = {0, -2, -3, -5, -6, -8, -9, -11};
+constexpr int kQueenLine[8] = {0, -1, -2, -3, -4, -5, -6, -7};
+
+// Outpost values for White by square; Black reads the square mirrored.
+constexpr std::array<int, 120> makeOutpostTable() {
+    std::array<int, 120> t{};
+    t[54] = t[64] = 2;
+    t[45] = 3, t[55] = 5, t[65] = 5, t[75] = 3;
+    t[46] = 4, t[56] = 6, t[66] = 6, t[76] = 4;
+    t[57] = t[67] = 1;
+    return t;
+}
+constexpr std::array<int, 120> kOutpost = makeOutpostTable();
+
+constexpr int kBishopPair = 50;
+constexpr int kTrappedBishop = -150;
+constexpr int kHangingPiece = -8;
+constexpr int kTwoHanging = -12;
+
+// Limits of the enemy attack word above which a defended piece hangs.
+constexpr int kPawnHangLimit = 0x401;
+constexpr int kMinorHangLimit = 0x101;
+constexpr int kRookHangLimit = 0x81;
+constexpr int kQueenHangLimit = 0x41;
+
+// Counters of one walk over the board.
+struct Walk {
+    int pieces[2];   // [0] Black, [1] White: knights, bishops, rooks, queens
+    int pawns[2];
+    int bishops[2];
+    int rooks[2];
+};
+
+constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
+
+// The square mirrored across the middle rank when `colour` is Black.
+constexpr int whiteView(int colour, int s) { return colour > 0 ? s : squareOf(fileDigitOf(s), 9 - rankOf(s)); }
+
+bool isRookOrQueen(int code, int colour) {
+    return code == colour * kRook || code == colour * kRookUnmoved || code == colour * kQueen;
+}
+
+// Rook or queen partners along the rank (first piece met on each side).
+int rankPartners(const int* board, int s, int colour, int perPartner) {
+    int v = 0;
+    if (isRookOrQueen(firstPieceAlong(board, s, -10), colour)) v += perPartner;
+    if (isRookOrQueen(firstPieceAlong(board, s, 10), colour)) v += perPartner;
+    return v;
+}
+
+// Knight and bishop outposts: no enemy pawn on a neighbouring file can chase
+// the piece away; a pawn defending it adds 2.
+int outpost(const int* board, int s, int colour) {
+    const int f = fileDigitOf(s);
+    for (int n : {f - 1, f + 1}) {
+        const int level = squareOf(n, rankOf(s));
+        const int rear = rearPawn(board, -colour, n);
+        if (colour > 0 ? rear > level : rear < level) return 0;
+    }
+    int v = 2 * kOutpost[whiteView(colour, s)];
+    const int pawn = colour * kPawn, unmoved = colour * kPawnUnmoved;
+    const int left = colour > 0 ? s - 11 : s - 9;
+    const int right = colour > 0 ? s + 9 : s + 11;
+    if (board[left] == pawn || board[left] == unmoved || board[right] == pawn || board[right] == unmoved) v += 2;
+    return v;
+}
+
+// A minor piece still on its home square while the side keeps its pieces.
+int undeveloped(int s, int colour, int homeFileA, int homeFileB) {
+    const int phase = colour > 0 ? phaseWhite : phaseBlack;
+    if (phase >= 4) return 0;
+    return (s == relativeSquare(colour, homeFileA, 1) || s == relativeSquare(colour, homeFileB, 1)) ? -9 : 0;
+}
+
+int knightTerms(const int* board, int s, int colour) {
+    int v = kKnightNearKing[chebyshev(s, enemyKing(board, colour))];
+    v += undeveloped(s, colour, 3, 8);
+    v += outpost(board, s, colour);
+    const int f = fileDigitOf(s);
+    if (f == 2 || f == 9) v -= 9;
+    return v;
+}
+
+int fianchetto(const int* board, int s, int colour) {
+    const int king = ownKing(board, colour);
+    if (relativeRank(colour, king) != 1) return 0;
+    const int kingFile = fileDigitOf(king);
+    // Seen from White: a dark-squared bishop for the queen-side king, a light
+    // one for the king-side king; the rank mirror turns the colours for Black.
+    const bool whiteLight = (squareColour[s] == 1) == (colour > 0);
+    const int guard = relativeSquare(colour, kingFile <= 5 ? 3 : 8, 2);
+    if (board[guard] == colour * kPawnUnmoved) return 0;
+    if (kingFile <= 5 ? whiteLight : !whiteLight) return 0;
+    return colour > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus;
+}
+
+// A bishop on a7/h7 (a2/h2 for Black) shut in by a pawn on b6/g6.
+int trappedBishop(const int* board, int s, int colour) {
+    const int f = fileDigitOf(s);
+    if ((f != 2 && f != 9) || relativeRank(colour, s) != 7) return 0;
+    const int pf = f == 2 ? 3 : 8;
+    const int seventh = relativeSquare(colour, pf, 7);
+    const int sixth = relativeSquare(colour, pf, 6);
+    const bool shutIn = board[seventh] == -colour * kPawnUnmoved || board[sixth] == -colour * kPawn;
+    return shutIn && feldAngegriffen(board, sixth, -colour) ? kTrappedBishop : 0;
+}
+
+int bishopTerms(const int* board, int s, int colour, Walk& walk) {
+    int v = undeveloped(s, colour, 4, 7);
+    v += outpost(board, s, colour);
+    if (++walk.bishops[sideIndex(colour)] == 2) v += kBishopPair;
+    v += fianchetto(board, s, colour);
+    (colour > 0 ? lastWhiteBishop : lastBlackBishop) = s;
+    v += trappedBishop(board, s, colour);
+    return v;
+}
+
+int rookFile(const int* board, int f, int colour) {
+    if (pawnCount(board, colour, f) != 0) return 0;
+    return pawnCount(board, -colour, f) == 0 ? 8 : 5;
+}
+
+int rookTerms(const int* board, int s, int colour, Walk& walk) {
+    const int enemyK = enemyKing(board, colour);
+    int v = 0;
+    if (board[s] * colour == kRook) {
+        if (relativeRank(colour, s) == 7) {
+            v += 5;
+            if (relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, colour, 25);
+        }
+        v += rookFile(board, fileDigitOf(s), colour);
+    }
+    v += kRookLine[minDistance(s, enemyK)];
+    if (++walk.rooks[sideIndex(colour)] == 2) {
+        const auto ownRook = [&](int code) { return code == colour * kRook || code == colour * kRookUnmoved; };
+        if (ownRook(firstPieceAlong(board, s, 1))) v += 10;
+        if (ownRook(firstPieceAlong(board, s, -1))) v += 10;
+    }
+    return v;
+}
+
+// Minor pieces of `colour` still on their home squares.
+int minorsAtHome(const int* board, int colour) {
+    int n = 0;
+    for (int f : {3, 8})
+        if (board[relativeSquare(colour, f, 1)] == colour * kKnight) ++n;
+    for (int f : {4, 7})
+        if (board[relativeSquare(colour, f, 1)] == colour * kBishop) ++n;
+    return n;
+}
+
+int queenTerms(const int* board, int s, int colour) {
+    const int enemyK = enemyKing(board, colour);
+    const int phase = colour > 0 ? phaseWhite : phaseBlack;
+    int v = 0;
+    if (phase < 3 && relativeRank(colour, s) >= 3 && minorsAtHome(board, colour) >= 2) v -= 10 * (3 - phase);
+    v += kQueenLine[minDistance(s, enemyK)];
+    if (relativeRank(colour, s) == 7 && relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, colour, 20);
+    return v;
+}
+
+int hangLimit(int kind) {
+    switch (kind) {
+        case kPawn: case kPawnUnmoved: return kPawnHangLimit;
+        case kKnight: case kBishop: return kMinorHangLimit;
+        case kRook: case kRookUnmoved: return kRookHangLimit;
+        default: return kQueenHangLimit;
+    }
+}
+
+// The hanging test of a piece other than a king, from White's view.
+int hanging(const int* board, int s, int colour, int kind) {
+    const int enemy = attackWord(-colour, s) & kAttackWordMask;
+    const int own = attackWord(colour, s) & kAttackWordMask;
+    if (enemy == 0 || (enemy <= hangLimit(kind) && own != 0)) return 0;
+    int& count = hung[sideIndex(colour)];
+    ++count;
+    if (isTrapped(board, s)) ++count;
+    return kHangingPiece * colour;
+}
+
+int hangingPenalty() {
+    int v = 0;
+    if (hung[0] >= 2) v -= kTwoHanging;
+    if (hung[1] >= 2) v += kTwoHanging;
+    return v;
+}
+
+// Favours trading pieces, not pawns, for the side ahead in material.
+int tradeTerm(const int* board, int ply, const Walk& walk) {
+    if (ply < 2) {
+        rootWhitePieces = walk.pieces[1];
+        rootBlackPieces = walk.pieces[0];
+        rootWhitePawns = walk.pawns[1];
+        rootBlackPawns = walk.pawns[0];
+        return 0;
+    }
+    const int balance = board[kMaterialBalance];
+    if (balance >= 100 && walk.pieces[0] < rootBlackPieces)
+        return 3 * (rootBlackPieces - walk.pieces[0]) - 9 * (rootWhitePawns - walk.pawns[1]);
+    if (balance <= -100 && walk.pieces[1] < rootWhitePieces)
+        return -3 * (rootWhitePieces - walk.pieces[1]) + 9 * (rootBlackPawns - walk.pawns[0]);
+    return 0;
+}
+
+// The terms of the piece on s, added to its group; then its hanging test.
+void pieceTerms(const int* board, int s, const BishopColours& bishops, Walk& walk) {
+    const int code = board[s];
+    const int colour = code > 0 ? kWhite : kBlack;
+    const int kind = code * colour;
+    const int side = sideIndex(colour);
+    switch (kind) {
+        case kPawn:
+        case kPawnUnmoved:
+            ++walk.pawns[side];
+            evalGroups[kGroupPawns] += pawnTerms(board, s, bishops);
+            break;
+        case kKnight:
+            ++walk.pieces[side];
+            evalGroups[kGroupKnights] += colour * knightTerms(board, s, colour);
+            break;
+        case kBishop:
+            ++walk.pieces[side];
+            evalGroups[kGroupBishops] += colour * bishopTerms(board, s, colour, walk);
+            break;
+        case kRook:
+        case kRookUnmoved:
+            ++walk.pieces[side];
+            evalGroups[kGroupRooks] += colour * rookTerms(board, s, colour, walk);
+            break;
+        case kQueen:
+            ++walk.pieces[side];
+            evalGroups[kGroupQueens] += colour * queenTerms(board, s, colour);
+            break;
+        case kKing:
+        case kKingUnmoved:
+            evalGroups[kGroupKing] += kingTerms(board, s, phaseWhite, phaseBlack);
+            return;
+        default:
+            return;
+    }
+    evalGroups[kGroupHanging] += hanging(board, s, colour, kind);
+}
+
+int groupSum() {
+    int sum = 0;
+    for (int v : evalGroups) sum += v;
+    return sum;
+}
+
+}  // namespace
+
+int phaseIndex(int pieceMaterial) {
+    if (pieceMaterial == kAllPieces) return 0;
+    if (pieceMaterial < kFewPieces) return 10;
+    return (kAllPieces - pieceMaterial) / 250;
+}
+
+int evaluatePosition(const int* board, int ply) {
+    exakteEndspielWertung[ply] = 0;
+    clearPassedPawns();
+    for (int& g : evalGroups) g = 0;
+    int recognised = 0;
+    if (recogniseEndgame(board, ply, &recognised)) return evalGroups[kGroupRecogniser] = recognised;
+
+    phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
+    phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
+    koenigsGewichteSetzen(phaseWhite, phaseBlack);
+    kingAttack = KingAttack{};
+    BishopColours bishops{};
+    evalGroups[kGroupAttack] =
+        buildAttackMaps(board, board[kWhiteMaterial] < kLowMaterial, board[kBlackMaterial] < kLowMaterial,
+                        &bishops.whiteLight, &bishops.whiteDark, &bishops.blackLight, &bishops.blackDark);
+    hung[0] = hung[1] = 0;
+    Walk walk{};
+    for (int s = 21; s <= 98; ++s)
+        if (board[s] != kEmpty && board[s] != kOffBoard) pieceTerms(board, s, bishops, walk);
+
+    evalGroups[kGroupPassed] = passedPawnClosing();
+    evalGroups[kGroupHanging] += hangingPenalty();
+    evalGroups[kGroupTrade] = tradeTerm(board, ply, walk);
+    return groupSum();
+}

@@ -1,0 +1,50 @@
+// The static evaluation: the positional score of a position from White's
+// view, material excluded. Not re-entrant: its results are globals.
+#pragma once
+
+#include "board/movegen.h"
+
+// 1 at a ply whose last evaluation came from an endgame recogniser or was a
+// pure pawn ending; the search reads it.
+extern int exakteEndspielWertung[kMaxPly];
+// Hanging pieces of the last evaluation: [0] Black, [1] White. A hanging
+// piece that is also trapped counts twice.
+extern int hung[2];
+// Squares of the last White and Black bishop met by the evaluation; they
+// keep their old values when a side has no bishop.
+extern int lastWhiteBishop;
+extern int lastBlackBishop;
+// Pieces (knights, bishops, rooks, queens) and pawns of each side in the
+// last evaluation made at ply 0 or 1, for the trade term.
+extern int rootWhitePieces, rootBlackPieces, rootWhitePawns, rootBlackPawns;
+// Phase indices of the current evaluation (see phaseIndex).
+extern int phaseWhite, phaseBlack;
+
+// Term groups of the evaluation. Every term belongs to exactly one group and
+// the groups of the last evaluation add up to its score.
+enum EvalGroup : int {
+    kGroupAttack,      // the attack pass: mobility and threats
+    kGroupKnights,
+    kGroupBishops,
+    kGroupRooks,
+    kGroupQueens,
+    kGroupPawns,       // per-pawn terms other than the passed-pawn sums
+    kGroupPassed,      // passed-pawn sums with the pair terms
+    kGroupKing,
+    kGroupHanging,     // -8/+8 per hanging piece and the pair penalty
+    kGroupTrade,
+    kGroupRecogniser,  // the whole score when an endgame recogniser answers
+    kEvalGroupCount,
+};
+extern int evalGroups[kEvalGroupCount];
+// Names of the groups as the developer tool prints them.
+extern const char* const kEvalGroupNames[kEvalGroupCount];
+
+// 0 with all pieces (3310), 10 below 660, else (3310 - material) / 250.
+int phaseIndex(int pieceMaterial);
+
+// Positional score of `board` from White's view (material excluded). `ply`
+// (0..50) indexes exakteEndspielWertung. Needs both kings on the board.
+// Overwrites atak, kingAttack, hung, exakteEndspielWertung[ply], evalGroups,
+// the last-bishop squares and, at plies 0 and 1, the root counters.
+int evaluatePosition(const int* board, int ply);

@@ -1,0 +1,19 @@
+// King terms of the evaluation and their weights.
+#pragma once
+
+// King-safety weights of the current evaluation: w for the White king
+// (scaled by Black's phase index), s for the Black king (by White's).
+extern int wKoenigSchutzBauer, sKoenigSchutzBauer;                    // shelter pawn at home
+extern int wKoenigSchutzBauerEinsVor, sKoenigSchutzBauerEinsVor;      // one step forward
+extern int wKoenigSchutzBauerZuWeitVor, sKoenigSchutzBauerZuWeitVor;  // further forward or gone
+extern int wKeinEigenBauerVorKoenig, sKeinEigenBauerVorKoenig;        // no own pawn on a king file
+extern int wKeinGegnerBauerVorKoenig, sKeinGegnerBauerVorKoenig;      // no enemy pawn on a king file
+extern int wFianchettoLaeuferBonus, sFianchettoLaeuferBonus;          // bishop beside the castled king
+
+// Computes the weights from the two phase indices.
+void koenigsGewichteSetzen(int phaseWhite, int phaseBlack);
+
+// Terms of the king on `square` from White's view: placement, shelter, open
+// files and, with bKingSafetyEval, the attack on its zone. Needs the weights
+// and the attack pass of this evaluation.
+int kingTerms(const int* board, int square, int phaseWhite, int phaseBlack);
