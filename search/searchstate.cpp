@@ -8,6 +8,7 @@ int PV = 0;
 int PVNachVorne = 0;
 int bisherBestenNehmen = 0;
 int aktuelleWertung = 0;
+std::uint64_t varianten = 0;
 
 void suchTabellenZuruecksetzen() {
     for (int side = 0; side < 2; ++side)

@@ -2,6 +2,8 @@
 // the principal-variation table and the flags that select the first move.
 #pragma once
 
+#include <cstdint>
+
 #include "board/movegen.h"
 
 // Triangular principal-variation table; row 1 is the line of the root.
@@ -18,3 +20,6 @@ extern int aktuelleWertung;
 // Resets the principal-variation bookkeeping, the history tables and the
 // history-reduction table for a new game, position or start-up.
 void suchTabellenZuruecksetzen();
+
+// Nodes searched by the current computer move.
+extern std::uint64_t varianten;

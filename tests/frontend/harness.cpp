@@ -1,0 +1,36 @@
+// The program harness.
+#include "harness.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+std::string arbeitsVerzeichnis() {
+    char name[] = "/tmp/morvik-test-XXXXXX";
+    const char* dir = mkdtemp(name);
+    return dir != nullptr ? dir : "/tmp";
+}
+
+void dateiSchreiben(const std::string& dir, const std::string& name, const std::string& content) {
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out << content;
+}
+
+std::string dateiLesen(const std::string& dir, const std::string& name) {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ProgrammLauf morvikStarten(const std::string& input, const std::string& args, std::string dir,
+                           const std::string& env) {
+    if (dir.empty()) dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "stdin.txt", input);
+    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG " + env +
+                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt";
+    const int status = std::system(command.c_str());
+    return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
