@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -34,3 +35,20 @@ ProgrammLauf morvikStarten(const std::string& input, const std::string& args, st
     const int status = std::system(command.c_str());
     return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
+
+std::string nachStartbericht(const std::string& ausgabe) {
+    const std::string marker = "Resign: ";
+    const std::size_t at = ausgabe.find(marker);
+    if (at == std::string::npos) return ausgabe;
+    return ausgabe.substr(ausgabe.find('\n', at) + 1);
+}
+
+GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string& name) {
+    GespeicherteStellung s{};
+    const std::string bytes = dateiLesen(dir, name);
+    s.gelesen = bytes.size() == sizeof s.wort;
+    if (s.gelesen) std::memcpy(s.wort, bytes.data(), sizeof s.wort);
+    return s;
+}
+
+std::string sichern(const std::string& name) { return "save\n" + name + "\n"; }

@@ -23,3 +23,19 @@ std::string dateiLesen(const std::string& dir, const std::string& name);
 // locale-free environment. The run is killed after ten seconds.
 ProgrammLauf morvikStarten(const std::string& input, const std::string& args = "", std::string dir = "",
                            const std::string& env = "");
+
+// What the program wrote after the start banner and the settings report.
+std::string nachStartbericht(const std::string& ausgabe);
+
+// Board words 0..122 and the side to move of a position file written by "save".
+struct GespeicherteStellung {
+    int wort[124];
+    bool gelesen;
+    // Piece code on a square named like "e4".
+    int feld(const char* name) const { return wort[(name[0] - 'a' + 2) * 10 + (name[1] - '0')]; }
+    int amZug() const { return wort[123]; }
+};
+GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string& name);
+
+// The input lines that save the position to `name`.
+std::string sichern(const std::string& name);
