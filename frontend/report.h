@@ -3,6 +3,7 @@
 // analysis line, and the console screen routines.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "frontend/console.h"
@@ -26,3 +27,30 @@ void analyseZeile(std::FILE* stream, int depth, int score);
 extern int bAnalysisToFile;
 extern std::FILE* pAnalysisFileIn;
 extern std::FILE* pAnalysisFileOut;
+
+// The statistics block of rows 1 to 10 from column 40: moves of the period,
+// times in seconds (used, total, this move, normal, buffer, remaining), nodes
+// and nodes per second, then the node and extension counters and the table fill.
+struct ZeitStatistik {
+    int zug, zuegeProPeriode;
+    unsigned long benutzt, gesamt, dieserZug, normal, puffer, verbleibend;
+    long knoten;
+    unsigned long knotenProSekunde;
+};
+void statistikBlock(const ZeitStatistik& s);
+
+// The principal variation (row 1 of HVar, at most 31 moves) at (9, 23).
+void hauptvarianteZeigen();
+
+// Search progress on row 22: the depth, the fail mark, the root move's number and the root move.
+void tiefeZeigen(int depth);
+void failMarkeZeigen(const char* mark);
+void wurzelZugNummerZeigen(int number);
+void wurzelZugZeigen(int move);
+
+// Fill of one half of the transposition table in percent for `inserts`
+// entries stored there: 0 without a table, at most 99.
+long tabellenFuellung(std::uint64_t inserts);
+
+// The statistics lines after a searched move or a test position.
+void statistikZeilen(std::FILE* stream);

@@ -9,6 +9,8 @@ int PVNachVorne = 0;
 int bisherBestenNehmen = 0;
 int aktuelleWertung = 0;
 std::uint64_t varianten = 0;
+std::uint64_t nVarianten = 0, eVarianten = 0, qVarianten = 0;
+std::uint64_t extensionCount[kExtensionRules];
 
 void suchTabellenZuruecksetzen() {
     for (int side = 0; side < 2; ++side)

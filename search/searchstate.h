@@ -23,3 +23,10 @@ void suchTabellenZuruecksetzen();
 
 // Nodes searched by the current computer move.
 extern std::uint64_t varianten;
+// Of those nodes: within the iteration depth, beyond it, and in the quiescence search.
+extern std::uint64_t nVarianten, eVarianten, qVarianten;
+
+// The extension rules, in the order the statistics show their counters.
+enum ExtensionRule : int { kExtCE1, kExtCE3, kExtORE, kExtCNK, kExtCQR, kExtHRC, kExtPPT, kExtMAT, kExtDEE, kExtensionRules };
+// How often each extension rule applied during the current computer move.
+extern std::uint64_t extensionCount[kExtensionRules];
