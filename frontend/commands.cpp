@@ -24,8 +24,6 @@
 
 namespace {
 
-enum class Folge { kZugTest, kVerlassen };
-
 // Scaffolding until the evaluation counts hanging pieces: index 1 White, 0 Black.
 int hungScaffold[2] = {0, 0};
 
@@ -49,22 +47,20 @@ void brettNeuZeichnen() {
     std::fflush(stdout);
 }
 
-Folge cmdEdit(char*) {
+void cmdEdit(char*) {
     if (bXBoard) {
         xboardEditor(brett);
     } else {
         konsolenEditor(brett);
         amZugFragen(brett);
     }
-    return Folge::kZugTest;
 }
 
-Folge cmdNew(char*) {
+void cmdNew(char*) {
     neuesSpiel(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdLevel(char* line) {
+void cmdLevel(char* line) {
     int moves = 0, minutes = 0, seconds = 0, increment = 0;
     if (char* colon = std::strchr(line, ':')) {
         *colon = ' ';
@@ -72,7 +68,7 @@ Folge cmdLevel(char* line) {
     } else {
         std::sscanf(line, "%*s %d %d %d", &moves, &minutes, &increment);
     }
-    if (minutes <= 0 && seconds < 1) return Folge::kZugTest;
+    if (minutes <= 0 && seconds < 1) return;
     gesamtZeitMinuten = minutes;
     gesamtZeitSekunden = seconds;
     zeitProZugZuege = moves;
@@ -86,15 +82,13 @@ Folge cmdLevel(char* line) {
     } else {
         brettNeuZeichnen();
     }
-    return Folge::kZugTest;
 }
 
-Folge cmdMakebook(char*) {
+void cmdMakebook(char*) {
     buchErstellen();
-    return Folge::kZugTest;
 }
 
-Folge cmdTime(char* line) {
+void cmdTime(char* line) {
     long hundredths = 0;
     std::sscanf(line, "%*s %ld", &hundredths);
     long tenths = hundredths / 10;
@@ -106,17 +100,15 @@ Folge cmdTime(char* line) {
     } else {
         brettNeuZeichnen();
     }
-    return Folge::kZugTest;
 }
 
-Folge cmdWert(char*) {
+void cmdWert(char*) {
     char text[32];
     std::snprintf(text, sizeof text, "%d", evaluate(brett, brett[kSideToMove], 0));
     wertZeigenUndWarten(text);
-    return Folge::kZugTest;
 }
 
-Folge cmdHash(char*) {
+void cmdHash(char*) {
     char answer = 0;
     while (answer != 'A' && answer != 'S') {
         textAn(1, 20, hashing == 1 ? "Hashing ist momentan AN.  (A)n oder Au(s):      "
@@ -128,25 +120,21 @@ Folge cmdHash(char*) {
     }
     textAn(1, 20, " ");
     hashing = answer == 'A' ? 1 : 0;
-    return Folge::kZugTest;
 }
 
-Folge cmdLoad(char*) {
+void cmdLoad(char*) {
     stellungDateiLaden(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdLoadEpd(char*) {
+void cmdLoadEpd(char*) {
     epdDateiLaden(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdSave(char*) {
+void cmdSave(char*) {
     stellungSichern(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdQuit(char*) { programmBeenden(); }
+void cmdQuit(char*) { programmBeenden(); }
 
 // Restores entry k and makes it the current position.
 void eintragWiederherstellen(int k) {
@@ -168,9 +156,9 @@ void halbzugZuruecknehmen() {
     spielzugnr = n - 1;
 }
 
-Folge cmdVor(char*) {
+void cmdVor(char*) {
     const int n = spielzugnr;
-    if (spielliste[n - 1][kPlayedMove] == 0) return Folge::kZugTest;
+    if (spielliste[n - 1][kPlayedMove] == 0) return;
     eintragWiederherstellen(n);
     spielzugnr = n + 1;
     if (n + 1 < 21 && eroeffnungszuege[n - 1] == spielliste[n - 1][kPlayedMove]) {
@@ -179,23 +167,19 @@ Folge cmdVor(char*) {
     } else {
         eroeffnung = 0;
     }
-    return Folge::kZugTest;
 }
 
-Folge cmdUndo(char*) {
+void cmdUndo(char*) {
     halbzugZuruecknehmen();
-    return Folge::kZugTest;
 }
 
-Folge cmdRemove(char*) {
+void cmdRemove(char*) {
     halbzugZuruecknehmen();
     if (spielzugnr >= 2) halbzugZuruecknehmen();
-    return Folge::kZugTest;
 }
 
-Folge cmdProtover(char*) {
+void cmdProtover(char*) {
     featureZeilen();
-    return Folge::kZugTest;
 }
 
 // The number after `skip` characters of `word`, when there is one.
@@ -208,9 +192,9 @@ bool zahlNach(const char* word, std::size_t skip, int* value) {
     return true;
 }
 
-Folge cmdOption(char* line) {
+void cmdOption(char* line) {
     char first[8] = {}, word[kLineBuffer] = {};
-    if (std::sscanf(line, "%7s %79s", first, word) < 2) return Folge::kZugTest;
+    if (std::sscanf(line, "%7s %79s", first, word) < 2) return;
     int value = 0;
     if (std::strncmp(word, "ELO-Value", 9) == 0 && zahlNach(word, 10, &value)) {
         nStrengthReduction = value;
@@ -219,64 +203,55 @@ Folge cmdOption(char* line) {
         bReduceStrength = value == 1 ? 1 : 0;
         if (bReduceStrength) staerkeSetzen();
     }
-    return Folge::kZugTest;
 }
 
-Folge cmdHard(char*) {
+void cmdHard(char*) {
     bPonder = 1;
-    return Folge::kZugTest;
 }
 
-Folge cmdEasy(char*) {
+void cmdEasy(char*) {
     bPonder = 0;
-    return Folge::kZugTest;
 }
 
-Folge cmdHung(char*) {
+void cmdHung(char*) {
     hungScaffold[0] = hungScaffold[1] = 0;
     evaluate(brett, brett[kSideToMove], 0);
     char text[64];
     std::snprintf(text, sizeof text, "Weiss: %d  | Schwarz: %d", hungScaffold[1], hungScaffold[0]);
     wertZeigenUndWarten(text);
-    return Folge::kZugTest;
 }
 
-Folge cmdBt(char*) {
+void cmdBt(char*) {
     testsuiteBt(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdTest(char*) {
+void cmdTest(char*) {
     testsuiteTest(brett);
-    return Folge::kZugTest;
 }
 
-Folge cmdForce(char*) {
+void cmdForce(char*) {
     bForceMode = 1;
-    return Folge::kZugTest;
 }
 
-Folge cmdWhite(char*) {
+void cmdWhite(char*) {
     computerSpieltWeiss = 1;
-    return Folge::kZugTest;
 }
 
-Folge cmdBlack(char*) {
+void cmdBlack(char*) {
     computerSpieltWeiss = 0;
-    return Folge::kZugTest;
 }
 
-Folge cmdGo(char*) {
+void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
     computerZug();
-    return Folge::kVerlassen;
 }
 
 struct Befehl {
     const char* wort;
     int praefix;  // compare this many characters; 0: the whole line must match
-    Folge (*ausfuehren)(char* line);
+    void (*ausfuehren)(char* line);
+    bool verlaesst = false;  // the command loop ends after the command
 };
 
 // Compared in this order; the first match runs. Command words are code page 437.
@@ -290,7 +265,7 @@ const Befehl kBefehle[] = {
     {"option", 6, cmdOption},     {"hard", 0, cmdHard},         {"easy", 0, cmdEasy},
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
-    {"zieh", 0, cmdGo},           {"go", 0, cmdGo},
+    {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},
 };
 
 const Befehl* befehlSuchen(const char* line) {
@@ -346,7 +321,10 @@ void befehlsSchleife() {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
         logEingabe(line);
-        if (const Befehl* b = befehlSuchen(line); b != nullptr && b->ausfuehren(line) == Folge::kVerlassen) return;
+        if (const Befehl* b = befehlSuchen(line); b != nullptr) {
+            b->ausfuehren(line);
+            if (b->verlaesst) return;
+        }
         if (const int move = legalerZug(line); move != 0) {
             gegnerZugSpielen(move);
             return;

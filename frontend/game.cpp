@@ -25,12 +25,6 @@ int eroeffnungszuege[kOpeningLineMoves];
 
 namespace {
 
-// The reference score of the next search: depth 0 and the static value.
-void referenzWertSetzen(int* board) {
-    letzteTiefeScore[0] = 0;
-    letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
-}
-
 // Both result lines of a game end, flushed.
 void ergebnisMelden(const char* announcement, const char* result) {
     std::puts(announcement);
@@ -49,6 +43,11 @@ bool aufgebenAngebracht(int n) {
 }
 
 }  // namespace
+
+void referenzWertSetzen(int* board) {
+    letzteTiefeScore[0] = 0;
+    letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
+}
 
 void spielZuruecksetzen(int* board) {
     zeitzugnr = 0;

@@ -13,6 +13,9 @@ extern int eroeffnungszugnr;
 constexpr int kOpeningLineMoves = 41;
 extern int eroeffnungszuege[kOpeningLineMoves];
 
+// The reference score of the next search: depth 0 and the static value of `board`.
+void referenzWertSetzen(int* board);
+
 // Resets the game record and the search state for the position on `board`.
 void spielZuruecksetzen(int* board);
 

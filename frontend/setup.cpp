@@ -8,13 +8,11 @@
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
-#include "eval/nodeeval.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
-#include "search/computermove.h"
 
 namespace {
 
@@ -262,8 +260,7 @@ void amZugFragen(int* board) {
     // The new-position step ran before the side was known: bring entry 0, the
     // reference score and the ply-1 moves into line with the answer.
     stellungSpeichern(0, board);
-    letzteTiefeScore[0] = 0;
-    letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
+    referenzWertSetzen(board);
     alleZuege(board, 1);
 }
 

@@ -13,20 +13,6 @@ namespace {
 // The XBoard output of a run after the start report.
 std::string xboardAntwort(const std::string& input) { return nachStartbericht(morvikStarten(input).ausgabe); }
 
-// The position file saved at the end of a run of `input`.
-GespeicherteStellung stellungNach(const std::string& input, const std::string& args = "") {
-    const std::string dir = arbeitsVerzeichnis();
-    morvikStarten(input + sichern("end.pos") + "quit\n", args, dir);
-    return stellungAusDatei(dir, "end.pos");
-}
-
-// True when both runs end in the same position, side to move included.
-void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args = "") {
-    const GespeicherteStellung a = stellungNach(input, args), b = stellungNach(reference, args);
-    ASSERT_TRUE(a.gelesen && b.gelesen) << input;
-    EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
-}
-
 const char* const kFeatures =
     "feature analyze=0\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
     "feature option=\"ELO-Setting -check 0\"\nfeature option=\"ELO-Value -slider 2200 1100 2200\"\n"

@@ -1,6 +1,7 @@
 // The program harness.
 #include "harness.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -52,3 +53,15 @@ GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string&
 }
 
 std::string sichern(const std::string& name) { return "save\n" + name + "\n"; }
+
+GespeicherteStellung stellungNach(const std::string& input, const std::string& args, std::string dir) {
+    if (dir.empty()) dir = arbeitsVerzeichnis();
+    morvikStarten(input + sichern("end.pos") + "quit\n", args, dir);
+    return stellungAusDatei(dir, "end.pos");
+}
+
+void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args) {
+    const GespeicherteStellung a = stellungNach(input, args), b = stellungNach(reference, args);
+    ASSERT_TRUE(a.gelesen && b.gelesen) << input;
+    EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
+}

@@ -39,3 +39,9 @@ GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string&
 
 // The input lines that save the position to `name`.
 std::string sichern(const std::string& name);
+
+// The position saved at the end of a run of `input` (in `dir`, or a fresh one).
+GespeicherteStellung stellungNach(const std::string& input, const std::string& args = "", std::string dir = "");
+
+// Expects two runs to end in the same position, side to move included.
+void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args = "");

@@ -49,18 +49,6 @@ std::string mitWort(std::string bytes, int word, int value) {
     return bytes;
 }
 
-GespeicherteStellung stellungNach(const std::string& input, const std::string& args = "", std::string dir = "") {
-    if (dir.empty()) dir = arbeitsVerzeichnis();
-    morvikStarten(input + sichern("end.pos") + "quit\n", args, dir);
-    return stellungAusDatei(dir, "end.pos");
-}
-
-void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args = "") {
-    const GespeicherteStellung a = stellungNach(input, args), b = stellungNach(reference, args);
-    ASSERT_TRUE(a.gelesen && b.gelesen) << input;
-    EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
-}
-
 }  // namespace
 
 TEST_F(PositionSetUp, EpdLinesThatSetUpAPosition) {
