@@ -171,3 +171,16 @@ TEST(GameProgram, BareKingsThroughTheXBoardEditor) {
         nachStartbericht(morvikStarten("force\nedit\n#\nKe1\nc\nKe8\nQe2\n.\ne1e2\nquit\n").ausgabe);
     EXPECT_NE(out.find(std::string("Enter position:\n\n") + kBareKings + "quit\n"), std::string::npos) << out;
 }
+
+TEST(GameProgram, FiftyMoveRuleAfterTheHundredthCountedHalfMove) {
+    // The first half-move counts 0, so the counter reaches 100 with half-move 101.
+    const char* const dance[4] = {"g1f3\n", "g8f6\n", "f3g1\n", "f6g8\n"};
+    std::string input = "force\n";
+    for (int i = 0; i < 100; ++i) input += dance[i % 4];
+    input += std::string("time 100\n") + dance[0] + "quit\n";
+    const std::string out = nachStartbericht(morvikStarten(input).ausgabe);
+    // Half-move 100 still announces the repetition; half-move 101 only the 50-move rule.
+    const std::string tail = std::string(kRepetition) + "\nNew time: 10\n\n" + kFifty + "quit\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
