@@ -40,6 +40,7 @@ TEST(XBoardCommands, AnswersByteForByte) {
         {"timer 100\n", "\nNew time: 10\n\n"},
         // Commands compare case-sensitively: these are neither commands nor moves.
         {"Edit\nQUIT\nGo\nNew\nprotover\n", kFeatures},
+        {"option ELO-Value=1500\noption ELO-Setting=0\noption ELO-Setting=1\noption ELO-Value\noption Foo=1\noption\n", ""},
         {"accepted\npost\ncomputer\notim 100\nresult 1-0\nhard\neasy\nforce\nwhite\nblack\n", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
