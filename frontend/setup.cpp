@@ -7,6 +7,7 @@
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/invariants.h"
 #include "board/movegen.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
@@ -102,21 +103,18 @@ void frageStellen(const char* text, int column, char* answer, int size) {
 }  // namespace
 
 bool stellungGueltig(const int* board) {
-    int kings[2] = {0, 0};
-    for (int s = 0; s < kSquareWords; ++s) {
-        const int c = board[s];
-        if (!isOnBoardSquare(s)) {
-            if (c != kOffBoard) return false;
-            continue;
-        }
-        if (c < -kQueen || c > kQueen) return false;
-        if (istKoenig(c)) ++kings[c > 0 ? 1 : 0];
-    }
-    if (kings[0] != 1 || kings[1] != 1) return false;
-    const int w = board[kWhiteKingSquare], b = board[kBlackKingSquare];
-    if (!isOnBoardSquare(w) || !isOnBoardSquare(b)) return false;
-    if (!istKoenig(board[w]) || board[w] < 0 || !istKoenig(board[b]) || board[b] > 0) return false;
-    return board[kSideToMove] == kWhite || board[kSideToMove] == kBlack;
+    int checked[kBoardWords];
+    std::memcpy(checked, board, sizeof checked);
+    // The material count indexes its tables by piece code: codes come first.
+    for (int s = 0; s < kSquareWords; ++s)
+        if (isOnBoardSquare(s) && (checked[s] < -kQueen || checked[s] > kQueen)) return false;
+    materialZaehlen(checked);
+    if (!brettKonsistent(checked)) return false;
+    // The king words name one king of each colour; there must be no other.
+    int kings = 0;
+    for (int s = 21; s <= 98; ++s)
+        if (isOnBoardSquare(s) && istKoenig(board[s])) ++kings;
+    return kings == 2;
 }
 
 bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize) {
