@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
 #include "hash/keys.h"
 
 int spielliste[kGameRecordEntries][kGameRecordInts];
@@ -38,6 +40,17 @@ void stellungSpeichern(int index, const int* board) {
     storeKey(e, kEntryHashkeyLow, hashkey);
 }
 
+void stellungLaden(int index, int* board) {
+    const int* e = spielliste[index];
+    for (int i = 0; i < kSquareWords; ++i) board[i] = e[kSquaresFirst + i];
+    board[kReservedWord] = e[kEntryReserved];
+    board[kBlackKingSquare] = e[kEntryBlackKing];
+    board[kWhiteKingSquare] = e[kEntryWhiteKing];
+    board[kSideToMove] = e[kEntrySideToMove];
+    hashbd = loadKey(e, kEntryHashbdLow);
+    hashkey = loadKey(e, kEntryHashkeyLow);
+}
+
 void halbzugZaehlerSetzen(int index, const int* board, int move) {
     const int mover = board[startFeldAr[move]];
     const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
@@ -69,3 +82,15 @@ int wiederholungenZaehlen(int n, int limit) {
 }
 
 bool fuenfzigZuegeErreicht(int n) { return n >= 1 && spielliste[n - 1][kHalfMoveClock] >= 100; }
+
+void partieZugAusfuehren(int* board, int move, int score) {
+    const int n = spielzugnr;
+    spielliste[n - 1][kPlayedMove] = move;
+    spielliste[n - 1][kMoveScore] = score;
+    halbzugZaehlerSetzen(n - 1, board, move);
+    zugAusfuehren(board, move);
+    stellungSpeichern(n, board);
+    spielliste[n][kPlayedMove] = 0;
+}
+
+bool spiellisteVoll() { return spielzugnr + kMaxPly >= kGameRecordEntries; }

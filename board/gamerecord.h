@@ -34,6 +34,10 @@ extern int zeitzugnr;
 // Stores the board and the current keys into entry `index` (ints 2, 132, 133 untouched).
 void stellungSpeichern(int index, const int* board);
 
+// Puts the squares, king squares, side to move and keys of entry `index`
+// back on `board` and into hashkey and hashbd (derived words untouched).
+void stellungLaden(int index, int* board);
+
 // Sets the half-move counter of entry `index` for `move`, from the board before the move.
 void halbzugZaehlerSetzen(int index, const int* board, int move);
 
@@ -48,8 +52,18 @@ void wiederholungsSchluesselSetzen(int index, unsigned long long key);
 
 // Number of the entries n - 4, n - 6, ... down to entry 0 whose repetition key
 // equals that of entry n (same side to move), counting up to `limit`; 0 when
-// n < 5.
+// n is below 5.
 int wiederholungenZaehlen(int n, int limit);
 
-// True when the half-move counter of entry n - 1 has reached 100.
+// True when the half-move counter of entry n - 1 has reached 100: the move
+// that led to entry n completed fifty moves without pawn move or capture.
 bool fuenfzigZuegeErreicht(int n);
+
+// Plays a game move from entry spielzugnr - 1 (which holds `board`): records
+// the move, `score` and the half-move counter there, makes the move and
+// stores the new position in entry spielzugnr with no move played yet.
+void partieZugAusfuehren(int* board, int move, int score);
+
+// True when the game has no room left for another half-move and the search
+// lookahead behind it (the record has 500 entries, nothing else checks).
+bool spiellisteVoll();

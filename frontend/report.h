@@ -1,28 +1,56 @@
-// The output routines that the search and the time control call.
+// The output routines that the search and the time control call: the move
+// notation, the thinking line, the move announcement, the mate result, the
+// analysis line, and the console screen routines.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+
+#include "frontend/console.h"
+
+// Writes `move` in coordinate notation (four blanks for 0) to `stream`.
+void zugAusgeben(int move, std::FILE* stream);
 
 // The thinking line: depth, score, time, nodes, ponder move, variation.
 void denkZeile(int depth, int score);
+
 // Announces the computer's move as "%d. ... " and the move.
 void zugAnsagen(int move);
+
 // The result line of a mate the computer gives; `side` is the computer's colour.
 void mattMelden(int score, int side);
-// Writes `move` in coordinate notation (four blanks for 0) to `stream`.
-void zugAusgeben(int move, std::FILE* stream);
-// The analysis line to `stream`.
+
+// The analysis line "Tiefe %d: ..." to `stream`.
 void analyseZeile(std::FILE* stream, int depth, int score);
+
 // 1 while a test suite runs: analysis lines also go to pAnalysisFileOut.
 extern int bAnalysisToFile;
+extern std::FILE* pAnalysisFileIn;
 extern std::FILE* pAnalysisFileOut;
-extern std::FILE* pLogFile;
-// Console screen: principal variation, progress on row 22, score on row 23.
+
+// The statistics block of rows 1 to 10 from column 40: moves of the period,
+// times in seconds (used, total, this move, normal, buffer, remaining), nodes
+// and nodes per second, then the node and extension counters and the table fill.
+struct ZeitStatistik {
+    int zug, zuegeProPeriode;
+    unsigned long benutzt, gesamt, dieserZug, normal, puffer, verbleibend;
+    long knoten;
+    unsigned long knotenProSekunde;
+};
+void statistikBlock(const ZeitStatistik& s);
+
+// The principal variation (row 1 of HVar, at most 31 moves) at (9, 23).
 void hauptvarianteZeigen();
+
+// Search progress on row 22: the depth, the fail mark, the root move's number and the root move.
 void tiefeZeigen(int depth);
 void failMarkeZeigen(const char* mark);
 void wurzelZugNummerZeigen(int number);
 void wurzelZugZeigen(int move);
-void wertungZeigen(int score);
-// The statistics lines after a searched move.
+
+// Fill of one half of the transposition table in percent for `inserts`
+// entries stored there: 0 without a table, at most 99.
+long tabellenFuellung(std::uint64_t inserts);
+
+// The statistics lines after a searched move or a test position.
 void statistikZeilen(std::FILE* stream);

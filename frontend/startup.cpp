@@ -1,14 +1,29 @@
 // Start-up initialisation, in the fixed order the rest of the program expects.
 #include "frontend/startup.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "eval/attackmap.h"
+#include "eval/nodeeval.h"
+#include "frontend/console.h"
+#include "frontend/game.h"
+#include "frontend/logs.h"
 #include "frontend/options.h"
+#include "frontend/report.h"
+#include "frontend/settings.h"
+#include "frontend/xboard.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
+#include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
+#include "search/strength.h"
+#include "timectl/timecontrol.h"
 
 void startInitialisierung(int* board) {
     grundstellungAufbauen(board);
@@ -20,4 +35,72 @@ void startInitialisierung(int* board) {
     allocateTables(board);
     if (bPosLearn) loadLearnFile();
     spiellisteLoeschen();
+}
+
+bool xboardModusGewaehlt(int argc, char** argv) {
+    if (argc < 2) return true;
+    for (char* p = argv[1]; *p; ++p)
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    return std::strcmp(argv[1], "XBOARD") == 0;
+}
+
+namespace {
+
+void lernDateiOeffnen() {
+    if (bPosLearn) prepareLearnFile();
+    nFTableHitsB = nFTableHitsW = nFTableInsB = nFTableInsW = nFTableUnresolvedCollisions = 0;
+    if (bPosLearn) ftable = std::fopen("position.lrn", "r+b");
+}
+
+void zeitkontrolleVorbelegen() {
+    zeitZugGrenze = 1;
+    gesamtZeitMinuten = 2;
+    gesamtZeitSekunden = 0;
+    zeitProZugZuege = 0;
+    zeitProZugInc = 0;
+    statischZeitProZug = 0;
+    tiefeGrenze = 0;
+    bAnalysisToFile = 0;
+}
+
+}  // namespace
+
+void programmStarten(int argc, char** argv) {
+    bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
+    zeichensatzWaehlen();
+    optionenVorbelegen();
+    einstellungenLesen();
+    if (bLogFile) logDateiAnlegen();
+    lernDateiOeffnen();
+    zeitkontrolleVorbelegen();
+    if (bXBoard) {
+        xboardBanner();
+        einstellungenAusgeben(stdout);
+    } else {
+        bildschirmLoeschen();
+    }
+    startInitialisierung(brett);
+    // The board self-test: a border square must hold the off-board value.
+    if (brett[12] != kOffBoard) std::exit(1);
+    if (!bXBoard) brettZeichnen(brett);
+    eroeffnung = 1;
+    eroeffnungszugnr = 0;
+    zeitzugnr = 0;
+    spielzugnr = 0;
+    letzteTiefeScore[0] = letzteTiefeScore[1] = 0;
+    setTimeControl();
+    rechentiefe = 4;
+    minTiefe = 2;
+    maxtiefeAdd = 35;
+    maxtiefe = 39;
+    if (bReduceStrength && nStrengthReduction >= 1)
+        staerkeSetzen();
+    else
+        bReduceStrength = 0;
+    maxStell = 75;
+    computerSpieltWeiss = 0;
+    bForceMode = 0;
+    std::srand(static_cast<unsigned>(std::time(nullptr) % 32000));
+    wert = 0;
+    std::fflush(stdout);
 }

@@ -1,7 +1,15 @@
-// Start-up initialisation of the board, the tables and the game record.
+// Start-up: the dialect, the options, the files, the banner and the tables.
 #pragma once
 
 // Sets up the initial position on `board`, fills every static table, resets
 // the search tables, allocates and clears the transposition table and
 // evaluation cache, computes the keys and clears the game record.
 void startInitialisierung(int* board);
+
+// True when the command line asks for XBoard mode: no argument, or a first
+// argument that upper-cases (a..z only, in place) to "XBOARD".
+bool xboardModusGewaehlt(int argc, char** argv);
+
+// The whole start-up sequence before the main loop; ends the program with
+// exit code 1 when the board self-test fails.
+void programmStarten(int argc, char** argv);

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-// The open learning file, or nullptr.
+// The open learning file, or null.
 extern std::FILE* ftable;
+extern std::uint64_t nFTableInsW, nFTableInsB, nFTableUnresolvedCollisions;
+
+// Makes sure "position.lrn" exists with the expected size.
+void prepareLearnFile();
 
 // Loads the learned positions into the transposition table.
 void loadLearnFile();

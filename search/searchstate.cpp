@@ -26,7 +26,6 @@ int noNullNext = 0;
 int verifyActive = 0;
 int failLowActive = 0;
 std::uint64_t extensionCount[kExtensionRules];
-int letzteTiefeScore[2] = {0, 0};
 
 void suchTabellenZuruecksetzen() {
     for (int side = 0; side < 2; ++side)

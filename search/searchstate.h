@@ -53,3 +53,4 @@ extern int letzteTiefeScore[2];
 // Resets the principal-variation bookkeeping, the history tables and the
 // history-reduction table for a new game, position or start-up.
 void suchTabellenZuruecksetzen();
+

@@ -1,0 +1,5 @@
+// The opening book compiler.
+#include "book/compiler.h"
+
+// Scaffolding: the book is not compiled yet.
+void buchErstellen() {}

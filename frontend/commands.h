@@ -1,0 +1,10 @@
+// The command loop of both dialects.
+#pragma once
+
+// Reads lines until one holds a legal move, which it records and plays, or
+// until "go"/"zieh" has made the computer move.
+void befehlsSchleife();
+
+// The move code that a line names: its first four characters upper-cased and
+// cut to seven bits (zero bytes past the end of a short line).
+int zugCodeAusZeile(const char* line);

@@ -1,0 +1,194 @@
+// The console screen.
+#include "frontend/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "board/board.h"
+#include "frontend/options.h"
+
+int bUtf8Konsole = 0;
+
+namespace {
+
+// The code page 437 bytes the program writes above 0x7F and their code points.
+struct Cp437Char {
+    unsigned char byte;
+    unsigned codePoint;
+};
+constexpr Cp437Char kCp437[] = {
+    {0x81, 0x00FC}, {0x84, 0x00E4}, {0x8E, 0x00C4}, {0x94, 0x00F6}, {0x99, 0x00D6}, {0x9A, 0x00DC},
+    {0xE1, 0x00DF}, {0xB3, 0x2502}, {0xB6, 0x2562}, {0xBA, 0x2551}, {0xBB, 0x2557}, {0xBC, 0x255D},
+    {0xC4, 0x2500}, {0xC5, 0x253C}, {0xC7, 0x255F}, {0xC8, 0x255A}, {0xC9, 0x2554}, {0xCD, 0x2550},
+    {0xCF, 0x2567}, {0xD1, 0x2564},
+};
+
+// UTF-8 form of a code point below 0x10000 into out (no terminator); returns its length.
+int utf8Encode(unsigned cp, char* out) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+}
+
+// Code point of a code page 437 byte; bytes the program never writes become '?'.
+unsigned codePointOf(unsigned char byte) {
+    if (byte < 0x80) return byte;
+    for (const auto& c : kCp437)
+        if (c.byte == byte) return c.codePoint;
+    return '?';
+}
+
+bool namesUtf8(const char* name) {
+    for (const char* p = name; *p; ++p) {
+        char lowered[6] = {};
+        for (int i = 0; i < 5 && p[i]; ++i) lowered[i] = static_cast<char>(p[i] | 0x20);
+        if (std::strncmp(lowered, "utf-8", 5) == 0 || std::strncmp(lowered, "utf8", 4) == 0) return true;
+    }
+    return false;
+}
+
+// One frame line of the board: left corner, then eight fields of three fill
+// characters separated by `cross`, then the right corner.
+void frameLine(const char* left, char fill, char cross, char right) {
+    char line[40];
+    int n = 0;
+    for (const char* p = left; *p; ++p) line[n++] = *p;
+    for (int f = 0; f < 8; ++f) {
+        for (int i = 0; i < 3; ++i) line[n++] = fill;
+        line[n++] = f < 7 ? cross : right;
+    }
+    line[n++] = '\n';
+    line[n] = '\0';
+    ausgabeText(line);
+}
+
+// The three characters that show a piece code.
+const char* pieceLetters(int code) {
+    static const char* const kLetters[10] = {"   ", " B ", " B ", " S ", " L ", " T ", " T ", " K ", " K ", " D "};
+    const int a = code < 0 ? -code : code;
+    return a <= 9 ? kLetters[a] : "   ";
+}
+
+}  // namespace
+
+bool localeNenntUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
+    for (const char* name : {lcAll, lcCtype, lang})
+        if (name != nullptr && *name != '\0') return namesUtf8(name);
+    return false;
+}
+
+void zeichensatzWaehlen() {
+    bUtf8Konsole = localeNenntUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")) ? 1 : 0;
+}
+
+void cp437NachUtf8(const char* text, char* out, std::size_t outSize) {
+    std::size_t n = 0;
+    for (const char* p = text; *p; ++p) {
+        char enc[3];
+        const int len = utf8Encode(codePointOf(static_cast<unsigned char>(*p)), enc);
+        if (n + len >= outSize) break;
+        for (int i = 0; i < len; ++i) out[n++] = enc[i];
+    }
+    out[n] = '\0';
+}
+
+void ausgabeText(const char* text) {
+    if (!bUtf8Konsole || bXBoard) {
+        std::fputs(text, stdout);
+        return;
+    }
+    for (const char* p = text; *p; ++p) {
+        char enc[3];
+        const int len = utf8Encode(codePointOf(static_cast<unsigned char>(*p)), enc);
+        std::fwrite(enc, 1, static_cast<std::size_t>(len), stdout);
+    }
+}
+
+void ausgabeFormat(const char* format, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    ausgabeText(buffer);
+}
+
+void eingabeNachCp437(char* line) {
+    char* out = line;
+    for (const char* p = line; *p;) {
+        bool replaced = false;
+        for (const auto& c : kCp437) {
+            char enc[3];
+            const int len = utf8Encode(c.codePoint, enc);
+            if (std::strncmp(p, enc, static_cast<std::size_t>(len)) == 0) {
+                *out++ = static_cast<char>(c.byte);
+                p += len;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) *out++ = *p++;
+    }
+    *out = '\0';
+}
+
+void bildschirmLoeschen() { std::printf("%c[2J", 27); }
+
+void zeileLoeschen() { std::printf("%c[0K", 27); }
+
+void cursorSetzen(int column, int row) { std::printf("%c[%d;%df", 27, row, column); }
+
+void farbenSetzen(int background, int foreground) {
+    std::printf("%c[%dm", 27, background);
+    std::printf("%c[%dm", 27, foreground);
+}
+
+void textAn(int column, int row, const char* text) {
+    cursorSetzen(column, row);
+    zeileLoeschen();
+    ausgabeText(text);
+}
+
+void brettZeichnen(const int* board) {
+    cursorSetzen(1, 1);
+    farbenSetzen(40, 32);
+    const char kVertical = '\xBA', kThin = '\xB3';
+    frameLine(" \xC9", '\xCD', '\xD1', '\xBB');
+    for (int rank = 8; rank >= 1; --rank) {
+        const char left[3] = {static_cast<char>('0' + rank), kVertical, '\0'};
+        frameLine(left, ' ', kThin, kVertical);
+        if (rank > 1) frameLine(" \xC7", '\xC4', '\xC5', '\xB6');
+    }
+    frameLine(" \xC8", '\xCD', '\xCF', '\xBC');
+    ausgabeText("   A   B   C   D   E   F   G   H \n");
+    farbenSetzen(40, 31);
+    cursorSetzen(24, 25);
+    ausgabeText("Morvik V0.5.14a");
+    for (int f = 1; f <= 8; ++f)
+        for (int r = 1; r <= 8; ++r) {
+            const int code = board[squareOf(f + 1, r)];
+            farbenSetzen((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
+            cursorSetzen(4 * f - 1, 18 - 2 * r);
+            ausgabeText(pieceLetters(code));
+        }
+    farbenSetzen(40, 37);
+}
+
+void wertungZeigen(int score) {
+    const int m = score < 0 ? -score : score;
+    cursorSetzen(1, 23);
+    std::printf("%c%02d.%02d\n", score < 0 ? '-' : '+', m / 100, m % 100);
+}

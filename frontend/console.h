@@ -1,0 +1,42 @@
+// The ANSI console screen: cursor and colour routines, the board drawing and
+// the character set. Console text is kept in code page 437; in the console
+// dialogue on a UTF-8 terminal it is translated on output.
+#pragma once
+
+#include <cstddef>
+
+// 1 when the console dialogue writes UTF-8 instead of code page 437.
+extern int bUtf8Konsole;
+
+// True when the first set one of LC_ALL, LC_CTYPE and LANG names UTF-8.
+bool localeNenntUtf8(const char* lcAll, const char* lcCtype, const char* lang);
+
+// Sets bUtf8Konsole from the environment.
+void zeichensatzWaehlen();
+
+// Writes code page 437 text to standard output in the console's character set.
+void ausgabeText(const char* text);
+
+// Formatted ausgabeText.
+void ausgabeFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Translates the UTF-8 forms of the code page 437 letters and box characters
+// in `line` to their code page 437 bytes, in place.
+void eingabeNachCp437(char* line);
+
+// Translates code page 437 text to UTF-8 into out[outSize] (always terminated).
+void cp437NachUtf8(const char* text, char* out, std::size_t outSize);
+
+void bildschirmLoeschen();
+void zeileLoeschen();
+// Column and row count from 1.
+void cursorSetzen(int column, int row);
+void farbenSetzen(int background, int foreground);
+// Cursor to (column, row), clear to end of line, then the text.
+void textAn(int column, int row, const char* text);
+
+// Draws the board frame, the pieces and the program name.
+void brettZeichnen(const int* board);
+
+// Writes a score as +pp.hh or -pp.hh at (1, 23), then a line end.
+void wertungZeigen(int score);

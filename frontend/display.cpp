@@ -1,0 +1,83 @@
+// What the search and the time control show on the console screen.
+#include <cstdio>
+
+#include "frontend/report.h"
+#include "hash/ttable.h"
+#include "search/searchstate.h"
+
+long tabellenFuellung(std::uint64_t inserts) {
+    const long p = ttblszHalbe == 0 ? 0 : static_cast<long>(inserts * 100 / ttblszHalbe);
+    return p < 100 ? p : 99;
+}
+
+namespace {
+
+// Three extension counters on one row, at columns 40, 53 and 66.
+void extensionsZeile(int row, const char* const names[3], int first) {
+    for (int i = 0; i < 3; ++i) {
+        cursorSetzen(40 + 13 * i, row);
+        if (i == 0) zeileLoeschen();
+        std::printf("%s: %ld", names[i], static_cast<long>(extensionCount[first + i]));
+    }
+}
+
+}  // namespace
+
+void statistikBlock(const ZeitStatistik& s) {
+    cursorSetzen(40, 1);
+    zeileLoeschen();
+    ausgabeFormat("Z\x81" "ge:  %d/%d  Zeit:  %lu/%lu s | %lu", s.zug, s.zuegeProPeriode, s.benutzt, s.gesamt,
+                  s.dieserZug);
+    cursorSetzen(40, 2);
+    zeileLoeschen();
+    std::printf("Normal: %lu  Puffer: %lu  Gesamt: %lu", s.normal, s.puffer, s.verbleibend);
+    cursorSetzen(40, 3);
+    zeileLoeschen();
+    std::printf("V: %ld  V/sec: %lu\n", s.knoten, s.knotenProSekunde);
+    cursorSetzen(40, 4);
+    zeileLoeschen();
+    std::printf("n: %ld e: %ld q: %ld\n", static_cast<long>(nVarianten), static_cast<long>(eVarianten),
+                static_cast<long>(qVarianten));
+    static const char* const kRows[3][3] = {{"CE1", "CE3", "ORE"}, {"CNK", "CQR", "HRC"}, {"PPT", "MAT", "DEE"}};
+    for (int r = 0; r < 3; ++r) extensionsZeile(6 + r, kRows[r], 3 * r);
+    cursorSetzen(40, 10);
+    zeileLoeschen();
+    std::printf("HW: %02ld%%", tabellenFuellung(nHashInsW));
+    cursorSetzen(49, 10);
+    std::printf("HB: %02ld%%", tabellenFuellung(nHashInsB));
+    cursorSetzen(59, 10);
+    std::printf("HW: %ldK HB: %ldK\n", static_cast<long>(nHashHitsW / 1000), static_cast<long>(nHashHitsB / 1000));
+}
+
+void hauptvarianteZeigen() {
+    cursorSetzen(9, 23);
+    for (int i = 0; i < 30; ++i) std::fputs("     ", stdout);
+    cursorSetzen(9, 23);
+    farbenSetzen(40, 37);
+    zugAusgeben(HVar[1][1], stdout);
+    std::fputc(' ', stdout);
+    for (int i = 2; i <= 31 && HVar[1][i] != 0; ++i) {
+        zugAusgeben(HVar[1][i], stdout);
+        std::fputc(' ', stdout);
+    }
+}
+
+void tiefeZeigen(int depth) {
+    cursorSetzen(1, 22);
+    std::printf("Tiefe: %2d\n", depth);
+}
+
+void failMarkeZeigen(const char* mark) {
+    cursorSetzen(11, 22);
+    std::printf("%s", mark);
+}
+
+void wurzelZugNummerZeigen(int number) {
+    cursorSetzen(13, 22);
+    std::printf("(%2d)\n", number);
+}
+
+void wurzelZugZeigen(int move) {
+    cursorSetzen(20, 22);
+    zugAusgeben(move, stdout);
+}

@@ -1,0 +1,120 @@
+// New game, reset, restoring a stored position, the game-end test.
+#include "frontend/game.h"
+
+#include <cstdio>
+
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "board/movegen.h"
+#include "eval/nodeeval.h"
+#include "frontend/console.h"
+#include "frontend/options.h"
+#include "frontend/xboard.h"
+#include "hash/keys.h"
+#include "hash/learnfile.h"
+#include "search/computermove.h"
+#include "search/ordering.h"
+#include "search/searchstate.h"
+#include "timectl/timecontrol.h"
+
+int computerSpieltWeiss = 0;
+int bForceMode = 0;
+int eroeffnung = 1;
+int eroeffnungszugnr = 0;
+int eroeffnungszuege[kOpeningLineMoves];
+
+namespace {
+
+// Both result lines of a game end, flushed.
+void ergebnisMelden(const char* announcement, const char* result) {
+    std::puts(announcement);
+    std::puts(result);
+    std::fflush(stdout);
+}
+
+// True when the computer has lost by more than the resign threshold in each
+// of its last four moves (scores stored in entries n-1, n-3, n-5, n-7).
+bool aufgebenAngebracht(int n) {
+    if (!bCanResign || n < 7) return false;
+    if (spielliste[n - 1][kMoveScore] < -8999) return false;
+    for (int k = 1; k <= 7; k += 2)
+        if (spielliste[n - k][kMoveScore] >= -nResignValue) return false;
+    return true;
+}
+
+}  // namespace
+
+void referenzWertSetzen(int* board) {
+    letzteTiefeScore[0] = 0;
+    letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
+}
+
+void spielZuruecksetzen(int* board) {
+    zeitzugnr = 0;
+    spielzugnr = 0;
+    killerTabellenLoeschen();
+    setTimeControl();
+    spiellisteLoeschen();
+    suchTabellenZuruecksetzen();
+    clearTablesAndKey(board);
+    if (bPosLearn) loadLearnFile();
+    materialZaehlen(board);
+    referenzWertSetzen(board);
+    zeitzugnr = 1;
+    spielzugnr = 1;
+}
+
+void neuesSpiel(int* board) {
+    grundstellungAufbauen(board);
+    eroeffnung = 1;
+    eroeffnungszugnr = 0;
+    computerSpieltWeiss = 0;
+    bForceMode = 0;
+    spielZuruecksetzen(board);
+    // Entry 0 holds the starting position with its repetition key, so that
+    // taking back to the start and counting its repetitions work.
+    stellungSpeichern(0, board);
+    alleZuege(board, 1);
+    if (bXBoard) {
+        kibitzGruss();
+    } else {
+        brettZeichnen(board);
+        std::fflush(stdout);
+    }
+}
+
+void stellungZurueckholen(int* board) {
+    stellungLaden(spielzugnr, board);
+    materialZaehlen(board);
+    killerTabellenLoeschen();
+    referenzWertSetzen(board);
+    alleZuege(board, 1);
+    if (!bXBoard) {
+        brettZeichnen(board);
+        std::fflush(stdout);
+    }
+}
+
+void spielendePruefen() {
+    if (!bXBoard) return;
+    const int n = spielzugnr;
+    bool drawn = false;
+    if (fuenfzigZuegeErreicht(n)) {
+        ergebnisMelden("Game is drawn by 50-move rule.", "1/2-1/2 {Drawn by 50-move rule}");
+        drawn = true;
+    } else {
+        if (wiederholungenZaehlen(n, 2) >= 2) {
+            ergebnisMelden("Game is drawn by 3-fold repetition.", "1/2-1/2 {Draw by repetition}");
+            drawn = true;
+        }
+        if (brett[kWhiteMaterial] == 0 && brett[kBlackMaterial] == 0) {
+            ergebnisMelden("Game is drawn, insufficient material.", "1/2-1/2 {Insufficient material}");
+            drawn = true;
+        }
+    }
+    if (drawn || !aufgebenAngebracht(n)) return;
+    if (computerSpieltWeiss)
+        ergebnisMelden("White resigns.", "0-1 {White resigns}");
+    else
+        ergebnisMelden("Black resigns.", "1-0 {Black resigns}");
+}

@@ -1,0 +1,29 @@
+// The game: who plays what, the opening line, new game and reset, restoring
+// a stored position, and the game-end test.
+#pragma once
+
+// 1 when the computer plays White, 0 when it plays Black.
+extern int computerSpieltWeiss;
+// 1: the computer makes no moves.
+extern int bForceMode;
+// 1 while the game is still in its opening line.
+extern int eroeffnung;
+// Index of the next half-move in eroeffnungszuege.
+extern int eroeffnungszugnr;
+constexpr int kOpeningLineMoves = 41;
+extern int eroeffnungszuege[kOpeningLineMoves];
+
+// The reference score of the next search: depth 0 and the static value of `board`.
+void referenzWertSetzen(int* board);
+
+// Resets the game record and the search state for the position on `board`.
+void spielZuruecksetzen(int* board);
+
+// Starts a new game from the initial position.
+void neuesSpiel(int* board);
+
+// Installs the position of game-record entry spielzugnr on `board`.
+void stellungZurueckholen(int* board);
+
+// Announces draws and resignation after a half-move (XBoard mode only).
+void spielendePruefen();

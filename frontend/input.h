@@ -1,0 +1,22 @@
+// Reading lines from standard input and from text files, and ending the program.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Size of the command loop's line buffer: at most 79 characters and the zero.
+constexpr int kLineBuffer = 80;
+
+// Reads one line of standard input into line[size] without its line end; a
+// longer line is cut after size - 1 characters and the rest dropped. In the
+// console dialogue on a UTF-8 terminal the line is translated to code page
+// 437. At the end of input the program ends as on "quit".
+void eingabeLesen(char* line, int size);
+
+// Reads one line of `stream` into line[size] the same way; false at the end
+// of the stream with nothing read.
+bool dateiZeileLesen(std::FILE* stream, char* line, int size);
+
+// Ends the program as "quit" does: the echo in XBoard mode, the learning file
+// closed, exit code 0.
+[[noreturn]] void programmBeenden();

@@ -1,0 +1,73 @@
+// The log file.
+#include "frontend/logs.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "board/gamerecord.h"
+#include "frontend/options.h"
+#include "frontend/report.h"
+#include "hash/learnfile.h"
+#include "hash/ttable.h"
+#include "search/ordering.h"
+#include "search/searchstate.h"
+#include "timectl/timecontrol.h"
+
+std::FILE* pLogFile = nullptr;
+int bAnalysisToFile = 0;
+std::FILE* pAnalysisFileIn = nullptr;
+std::FILE* pAnalysisFileOut = nullptr;
+
+void logDateiAnlegen() {
+    // The name is made and the file created in one exclusive step, so no other
+    // file of that name can be opened in its place.
+    char name[] = "morvik-XXXXXX.log";
+    const int fd = mkstemps(name, 4);
+    if (fd >= 0) pLogFile = fdopen(fd, "w+");
+    if (pLogFile == nullptr) {
+        if (fd >= 0) close(fd);
+        bLogFile = 0;
+    }
+}
+
+void logEingabe(const char* line) {
+    if (!bLogFile || pLogFile == nullptr) return;
+    std::fprintf(pLogFile, "%s\n", line);
+}
+
+void logGegnerZug(int move) {
+    if (!bLogFile || pLogFile == nullptr) return;
+    std::fprintf(pLogFile, spielzugnr % 2 == 1 ? "\n%d. ... " : "\n%d. ", spielzugnr / 2 + 1);
+    zugAusgeben(move, pLogFile);
+    std::fputs(" (opponent's move)\n\n", pLogFile);
+}
+
+namespace {
+
+long tausend(std::uint64_t n) { return static_cast<long>(n / 1000); }
+
+}  // namespace
+
+void statistikZeilen(std::FILE* s) {
+    const unsigned long perSecond =
+        gesamtZeitMinuten == 0 ? 0 : static_cast<unsigned long>(varianten * 10 / static_cast<unsigned>(gesamtZeitMinuten));
+    std::fprintf(s, "V: %ld  V/sec: %lu\n", static_cast<long>(varianten), perSecond);
+    std::fprintf(s, "n: %ld e: %ld q: %ld\n", static_cast<long>(nVarianten), static_cast<long>(eVarianten),
+                 static_cast<long>(qVarianten));
+    static const char* const kNames[kExtensionRules] = {"CE1", "CE3", "ORE", "CNK", "CQR", "HRC", "PPT", "MAT", "DEE"};
+    for (int i = 0; i < kExtensionRules; ++i)
+        std::fprintf(s, i % 3 == 2 ? "%s: %ld\n" : "%s: %ld  ", kNames[i], static_cast<long>(extensionCount[i]));
+    std::fprintf(s, "History reductions: %ld ", static_cast<long>(nHistoryReductionCount));
+    std::fprintf(s, "History researches: %ld\n", static_cast<long>(nHistoryResearches));
+    std::fprintf(s, "History prunings: %ld ", static_cast<long>(nHistoryPruningCount));
+    std::fprintf(s, "Fail-High reductions: %ld\n", static_cast<long>(nFailHighReductionCount));
+    std::fprintf(s, "HW: %02ld%%  ", tabellenFuellung(nHashInsW));
+    std::fprintf(s, "HB: %02ld%%  ", tabellenFuellung(nHashInsB));
+    std::fprintf(s, "HW: %ldK HB: %ldK , Unresolved Collisions: %ldK\n", tausend(nHashHitsW), tausend(nHashHitsB),
+                 tausend(nTTableUnresolvedCollisions));
+    std::fprintf(s, "ECInsW: %ldK ECInsB: %ldK ECHitsW: %ldK ECHitsB: %ldK \n", tausend(nECacheInsW),
+                 tausend(nECacheInsB), tausend(nECacheHitsW), tausend(nECacheHitsB));
+    std::fprintf(s, "Learnfile inserts: %ld, Learnfile hits: %ld, Unresolved Collisions: %ld\n",
+                 static_cast<long>(nFTableInsW + nFTableInsB), static_cast<long>(nFTableHitsW + nFTableHitsB),
+                 static_cast<long>(nFTableUnresolvedCollisions));
+}

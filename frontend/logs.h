@@ -1,0 +1,17 @@
+// The log file: a transcript of the input lines and the moves.
+#pragma once
+
+#include <cstdio>
+
+// The log stream, or null when logging is off.
+extern std::FILE* pLogFile;
+
+// Creates the log file under a new unique name "morvik-XXXXXX.log" in the
+// working directory; switches logging off when that fails.
+void logDateiAnlegen();
+
+// Writes an input line and a line end to the log.
+void logEingabe(const char* line);
+
+// Writes the opponent's move of half-move spielzugnr to the log.
+void logGegnerZug(int move);

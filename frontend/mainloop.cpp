@@ -1,0 +1,47 @@
+// The main game loop.
+#include "frontend/mainloop.h"
+
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "frontend/commands.h"
+#include "frontend/game.h"
+#include "frontend/options.h"
+#include "hash/ttable.h"
+#include "search/computermove.h"
+
+namespace {
+
+bool computerAmZug() {
+    if (bForceMode || spiellisteVoll()) return false;
+    return brett[kSideToMove] == (computerSpieltWeiss ? kWhite : kBlack);
+}
+
+}  // namespace
+
+void halbzugSpielen() {
+    const int previous = spielzugnr;
+    ++spielzugnr;
+    bool moved = false;
+    if (computerAmZug()) {
+        const int side = brett[kSideToMove];
+        computerZug();
+        moved = brett[kSideToMove] != side;
+    }
+    // Without a move of its own (mated, stalemated) the computer leaves the
+    // half-move to the command loop instead of trying again forever.
+    if (!moved) {
+        if (bPonder && previous >= 1) ponder();
+        befehlsSchleife();
+    }
+    spielendePruefen();
+    if (!bPonder && bHashClearBetweenMoves) clearTables();
+    if (eroeffnung) ++eroeffnungszugnr;
+}
+
+void hauptSchleife() {
+    for (;;) {
+        ++zeitzugnr;
+        halbzugSpielen();
+        halbzugSpielen();
+    }
+}

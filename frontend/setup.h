@@ -1,0 +1,45 @@
+// Setting up positions: EPD lines and files, position files, both board editors.
+#pragma once
+
+#include <cstddef>
+
+// Size of a position file: board words 0..122 and word 194.
+constexpr int kPositionFileBytes = 496;
+
+// True when `board` is a position the program can play from: border squares
+// off-board, piece codes -9..9 on the squares, exactly one king of each colour
+// on the square its king-square word names, side to move 1 or -1.
+bool stellungGueltig(const int* board);
+
+// Sets up `board` from an EPD line and copies the rest of the line after the
+// side to move into rest[restSize]. A malformed line (a rank of more or fewer
+// than eight files, a line ending inside or right after the placement) or a
+// position without one king of each colour is refused: false, board unchanged.
+bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize);
+
+// The step that ends every set-up: a new game at half-move 1 outside the book
+// with the position in entry 0 and the ply-1 moves generated.
+void neueStellungSchritt(int* board);
+
+// "loadepd": asks for a file and a position number and sets the position up.
+void epdDateiLaden(int* board);
+
+// "save": asks for a file name and writes the position file.
+void stellungSichern(const int* board);
+
+// "load": asks for a file name and installs the position file if it is valid.
+void stellungDateiLaden(int* board);
+
+// Reads a position file into `board` when it has exactly the right size and
+// holds a valid position; false otherwise, board unchanged.
+bool positionsDateiLesen(const char* name, int* board);
+
+// The console editor ("edit" in the console dialogue), ending with the new-position step.
+void konsolenEditor(int* board);
+
+// The side-to-move question after the console editor; brings the ply-1 moves,
+// entry 0 and the reference score into line with the answer.
+void amZugFragen(int* board);
+
+// The XBoard edit mode ("edit" in XBoard mode), ending with the new-position step.
+void xboardEditor(int* board);

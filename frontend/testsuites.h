@@ -1,0 +1,8 @@
+// The test-suite commands "bt" (position files) and "test" (EPD file).
+#pragma once
+
+// Runs the suite of position files; results go to "bt_out.erg".
+void testsuiteBt(int* board);
+
+// Runs the EPD suite; results go to "testout.erg".
+void testsuiteTest(int* board);

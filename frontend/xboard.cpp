@@ -1,0 +1,90 @@
+// XBoard protocol output.
+#include "frontend/xboard.h"
+
+#include <cstdio>
+
+#include "board/gamerecord.h"
+#include "frontend/options.h"
+#include "frontend/report.h"
+#include "search/computermove.h"
+#include "search/searchstate.h"
+#include "timectl/timecontrol.h"
+
+namespace {
+
+// Row 1 of HVar from column 1: the first entry always, then every following
+// non-zero entry, each followed by a blank.
+void variationAusgeben(std::FILE* stream) {
+    zugAusgeben(HVar[1][1], stream);
+    std::fputc(' ', stream);
+    for (int i = 2; i < kMaxPly && HVar[1][i] != 0; ++i) {
+        zugAusgeben(HVar[1][i], stream);
+        std::fputc(' ', stream);
+    }
+}
+
+}  // namespace
+
+void zugAusgeben(int move, std::FILE* stream) {
+    if (move == 0) {
+        std::fputs("    ", stream);
+        return;
+    }
+    std::fputc(move / 1000 + 95, stream);
+    std::fputc((move % 1000) / 100 + 48, stream);
+    std::fputc((move % 100) / 10 + 95, stream);
+    std::fputc(move % 10 + 48, stream);
+}
+
+void denkZeile(int depth, int score) {
+    std::printf(" %2d ", depth);
+    std::printf("%6d ", score);
+    std::printf("%4ld ", static_cast<long>(elapsedTenths() * 10));
+    std::printf("%8ld   ", static_cast<long>(varianten));
+    if (bPondering) {
+        std::fputc('(', stdout);
+        zugAusgeben(ponderMove, stdout);
+        std::fputs(") ", stdout);
+    }
+    variationAusgeben(stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void zugAnsagen(int move) {
+    std::printf("%d. ... ", (spielzugnr + 1) / 2);
+    zugAusgeben(move, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void mattMelden(int score, int side) {
+    const bool mate = score == 9998 || score == -9998;
+    if (mate && side == 1) std::puts("1-0 {White mates}");
+    if (mate && side == -1) std::puts("0-1 {Black mates}");
+    std::fflush(stdout);
+}
+
+void analyseZeile(std::FILE* stream, int depth, int score) {
+    std::fprintf(stream, "Tiefe %d: ", depth);
+    variationAusgeben(stream);
+    std::fprintf(stream, "  => Wert: %d", score);
+    std::fprintf(stream, "  => Zeit: %ld\n", static_cast<long>(elapsedTenths() / 10));
+}
+
+void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }
+
+void featureZeilen() {
+    std::puts("feature analyze=0");
+    std::puts("feature nps=0");
+    std::puts("feature myname=\"Morvik 0.5.14a\"");
+    std::puts("feature option=\"ELO-Setting -check 0\"");
+    std::puts("feature option=\"ELO-Value -slider 2200 1100 2200\"");
+    std::puts("feature done=1");
+    std::fflush(stdout);
+}
+
+void kibitzGruss() {
+    std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
+    std::fflush(stdout);
+}

@@ -1,0 +1,180 @@
+// The command loop through the real program: XBoard answers, prefix matching,
+// moves, take-back and replay.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+// The XBoard output of a run after the start report.
+std::string xboardAntwort(const std::string& input) { return nachStartbericht(morvikStarten(input).ausgabe); }
+
+const char* const kFeatures =
+    "feature analyze=0\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
+    "feature option=\"ELO-Setting -check 0\"\nfeature option=\"ELO-Value -slider 2200 1100 2200\"\n"
+    "feature done=1\n";
+const char* const kKibitz = "kibitz Hello from Morvik V0.5.14a experimental!\n";
+
+}  // namespace
+
+TEST(XBoardCommands, AnswersByteForByte) {
+    struct Case {
+        const char* input;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"xboard\nprotover 2\n", kFeatures},
+        {"new\n", kKibitz},
+        {"newgame\n", kKibitz},
+        {"level 40 5 0\n", "\n40 Z\x81" "ge in 5 Minuten : 0 Sekunden, 0 Increment\n\n"},
+        {"levels 40 5 0\n", "\n40 Z\x81" "ge in 5 Minuten : 0 Sekunden, 0 Increment\n\n"},
+        {"level 0 2:30 5\n", "\n0 Z\x81" "ge in 2 Minuten : 30 Sekunden, 5 Increment\n\n"},
+        {"level 40 0 0\n", ""},
+        {"time 0\n", "\nNew time: 1\n\n"},
+        {"time 5\n", "\nNew time: 1\n\n"},
+        {"time 12345\n", "\nNew time: 1234\n\n"},
+        {"timer 100\n", "\nNew time: 10\n\n"},
+        // Commands compare case-sensitively: these are neither commands nor moves.
+        {"Edit\nQUIT\nGo\nNew\nprotover\n", kFeatures},
+        {"option ELO-Value=1500\noption ELO-Setting=0\noption ELO-Setting=1\noption ELO-Value\noption Foo=1\noption\n", ""},
+        {"accepted\npost\ncomputer\notim 100\nresult 1-0\nhard\neasy\nforce\nwhite\nblack\n", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
+}
+
+TEST(XBoardCommands, ComputerAnswersTheOpponentsMoveAndGoMakesItMove) {
+    // The computer plays Black by default and announces its reply to e2e4.
+    const std::string reply = xboardAntwort("e2e4\nquit\n");
+    EXPECT_EQ(reply.rfind("1. ... ", 0), 0u) << reply;
+    // In force mode nothing is announced; "go" lets the computer play the side to move.
+    EXPECT_EQ(xboardAntwort("force\ne2e4\nquit\n"), "quit\n");
+    const std::string go = xboardAntwort("force\ne2e4\ne7e5\ngo\nquit\n");
+    EXPECT_EQ(go.rfind("2. ... ", 0), 0u) << go;
+    const GespeicherteStellung s = stellungNach("force\ne2e4\ngo\nforce\n");
+    EXPECT_EQ(s.amZug(), 1);
+}
+
+TEST(Moves, LetterCaseAndTrailingCharactersDoNotMatter) {
+    for (const char* move : {"e2e4", "E2E4", "e2E4", "e2e4 ", "e2e4xyz"}) {
+        const GespeicherteStellung s = stellungNach(std::string("force\n") + move + "\n");
+        EXPECT_EQ(s.feld("e4"), 1) << move;
+        EXPECT_EQ(s.feld("e2"), 0) << move;
+        EXPECT_EQ(s.amZug(), -1) << move;
+    }
+}
+
+TEST(Moves, IllegalMovesAreRefused) {
+    // White: Ke1, Ne2 (pinned by the rook on e8), Ra1; Black: Re8, Kg8.
+    const std::string setup = "force\nedit\n#\nKe1\nNe2\nRa1\nc\nRe8\nKg8\n.\n";
+    for (const char* move : {"e2c3", "e2g3", "e1d3", "a1b2", "e3e4", "xyz", "", "e7e5"}) {
+        const GespeicherteStellung s = stellungNach(setup + move + "\n");
+        EXPECT_EQ(s.feld("e2"), 3) << move;
+        EXPECT_EQ(s.feld("e1"), 8) << move;
+        EXPECT_EQ(s.amZug(), 1) << move;
+    }
+    // The king may not step next to the enemy king.
+    const GespeicherteStellung k = stellungNach("force\nedit\n#\nKe4\nc\nKe6\n.\ne4e5\n");
+    EXPECT_EQ(k.feld("e4"), 7);
+    EXPECT_EQ(k.amZug(), 1);
+}
+
+TEST(Moves, PromotionWithOrWithoutLetterGivesAQueen) {
+    const std::string setup = "force\nedit\n#\nKe1\nPa7\nc\nKh8\n.\n";
+    for (const char* move : {"a7a8q", "a7a8", "A7A8Q"}) {
+        const GespeicherteStellung s = stellungNach(setup + move + "\n");
+        EXPECT_EQ(s.feld("a8"), 9) << move;
+        EXPECT_EQ(s.feld("a7"), 0) << move;
+    }
+}
+
+TEST(Moves, CastlingIsTheKingsMove) {
+    // The edit sequence gives White unmoved king and rooks, so both castlings work.
+    const std::string setup = "force\nedit\n#\nKe1\nRa1\nRh1\nc\nKe8\n.\n";
+    const GespeicherteStellung setUp = stellungNach(setup);
+    EXPECT_EQ(setUp.feld("e1"), 8);
+    EXPECT_EQ(setUp.feld("a1"), 6);
+    EXPECT_EQ(setUp.feld("h1"), 6);
+    EXPECT_EQ(setUp.feld("e8"), -8);
+    const GespeicherteStellung s = stellungNach(setup + "e1g1\n");
+    EXPECT_EQ(s.feld("g1"), 7);
+    EXPECT_EQ(s.feld("f1"), 5);
+    EXPECT_EQ(s.feld("h1"), 0);
+    const GespeicherteStellung l = stellungNach(setup + "e1c1\n");
+    EXPECT_EQ(l.feld("c1"), 7);
+    EXPECT_EQ(l.feld("d1"), 5);
+    // A king placed elsewhere is a moved king: no castling.
+    const GespeicherteStellung moved = stellungNach("force\nedit\n#\nKe2\nRh1\nc\nKe8\n.\n");
+    EXPECT_EQ(moved.feld("e2"), 7);
+}
+
+TEST(Moves, EnPassantRightAfterTheDoubleStep) {
+    const std::string setup = "force\nedit\n#\nKe1\nPe2\nc\nKe8\nPd4\n.\ne2e4\n";
+    const GespeicherteStellung s = stellungNach(setup + "d4e3\n");
+    EXPECT_EQ(s.feld("e3"), -1);
+    EXPECT_EQ(s.feld("e4"), 0);
+    EXPECT_EQ(s.feld("d4"), 0);
+    // One move later the right is gone.
+    const GespeicherteStellung late = stellungNach(setup + "e8d8\ne1d1\nd4e3\n");
+    EXPECT_EQ(late.feld("d4"), -1);
+    EXPECT_EQ(late.feld("e4"), 1);
+}
+
+TEST(TakeBack, UndoRemoveAndReplayInBothDialects) {
+    struct Case {
+        const char* args;
+        const char* input;
+        const char* reference;
+    };
+    const Case cases[] = {
+        {"", "e2e4\ne7e5\nundo\n", "e2e4\n"},
+        {"", "e2e4\ne7e5\nremove\n", ""},
+        {"", "undo\n", ""},
+        {"", "remove\n", ""},
+        {"", "e2e4\nremove\n", ""},
+        {"", "e2e4\nundo\nundo\n", ""},
+        {"", "e2e4\ne7e5\nremove\nvor\n", "e2e4\n"},
+        {"", "e2e4\ne7e5\nremove\nvor\nvor\n", "e2e4\ne7e5\n"},
+        {"", "e2e4\ne7e5\nremove\nvor\nvor\nvor\n", "e2e4\ne7e5\n"},
+        {"", "e2e4\nundo\nd2d4\nvor\n", "d2d4\n"},
+        {"", "e2e4\ne7e5\nundo\ne7e6\n", "e2e4\ne7e6\n"},
+        {"", "e2e4\ne7e5\nr\x81" "ck\n", "e2e4\n"},
+        {"console", "e2e4\ne7e5\nr\x81" "ck\n", "e2e4\n"},
+        {"console", "e2e4\ne7e5\nremove\nvor\n", "e2e4\n"},
+        // After a set-up position, taking back to the start restores it.
+        {"", "edit\n#\nKe1\nRa1\nc\nKe8\n.\na1a2\ne8d8\nremove\n", "edit\n#\nKe1\nRa1\nc\nKe8\n.\n"},
+        {"", "edit\n#\nKe1\nRa1\nc\nKe8\n.\na1a2\nundo\n", "edit\n#\nKe1\nRa1\nc\nKe8\n.\n"},
+    };
+    for (const Case& c : cases)
+        gleicheStellung(std::string("force\n") + c.input, std::string("force\n") + c.reference, c.args);
+}
+
+TEST(TakeBack, RueckTypedInUtf8OnAUtf8Console) {
+    const std::string dir = arbeitsVerzeichnis();
+    morvikStarten("force\ne2e4\ne7e5\nr\xC3\xBC" "ck\n" + sichern("a.pos") + "quit\n", "console", dir,
+                  "LANG=de_DE.UTF-8");
+    const GespeicherteStellung s = stellungAusDatei(dir, "a.pos");
+    ASSERT_TRUE(s.gelesen);
+    EXPECT_EQ(s.feld("e7"), -2);
+    EXPECT_EQ(s.feld("e4"), 1);
+}
+
+TEST(TakeBack, AfterTakeBackTheGameGoesOnWithTheRightSide) {
+    // The computer plays Black: after its reply is taken back, White's next move
+    // is answered again.
+    const std::string out = xboardAntwort("e2e4\nremove\nd2d4\nquit\n");
+    EXPECT_EQ(out.find("1. ... "), 0u) << out;
+    EXPECT_NE(out.find("1. ... ", 1), std::string::npos) << out;
+}
+
+TEST(CommandLoop, OverlongLinesAreCutAndTheirRestDropped) {
+    // The first 79 characters count; "quit" beyond them is not a line of its own.
+    const std::string lang = std::string(76, 'x') + "quit";
+    EXPECT_EQ(xboardAntwort(lang + "\nprotover 2\nquit\n"), std::string(kFeatures) + "quit\n");
+    const GespeicherteStellung s = stellungNach("force\ne2e4" + std::string(300, 'y') + "\ne7e5\n");
+    EXPECT_EQ(s.feld("e4"), 1);
+    EXPECT_EQ(s.feld("e5"), -1);
+}

@@ -1,0 +1,141 @@
+// The console screen in code page 437 and in UTF-8, and the console prompts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/console.h"
+#include "harness.h"
+
+namespace {
+
+std::string konsole(const std::string& input, const std::string& env = "") {
+    return morvikStarten(input, "console", "", env).ausgabe;
+}
+
+bool enthaelt(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int anzahl(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+const char* const kFrameUtf8 =
+    "\x1b[1;1f\x1b[40m\x1b[32m"
+    " ╔═══╤═══╤═══╤═══╤═══╤═══╤═══╤═══╗\n"
+    "8║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "7║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "6║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "5║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "4║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "3║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "2║   │   │   │   │   │   │   │   ║\n ╟───┼───┼───┼───┼───┼───┼───┼───╢\n"
+    "1║   │   │   │   │   │   │   │   ║\n"
+    " ╚═══╧═══╧═══╧═══╧═══╧═══╧═══╧═══╝\n"
+    "   A   B   C   D   E   F   G   H \n"
+    "\x1b[40m\x1b[31m\x1b[25;24fMorvik V0.5.14a";
+
+}  // namespace
+
+TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
+    const std::string out = konsole("quit\n");
+    struct Square {
+        const char* name;
+        int background, foreground, column, row;
+        const char* letters;
+    };
+    const Square squares[] = {
+        {"a1", 40, 37, 3, 16, " T "},  {"b1", 43, 37, 7, 16, " S "},  {"c1", 40, 37, 11, 16, " L "},
+        {"d1", 43, 37, 15, 16, " D "}, {"e1", 40, 37, 19, 16, " K "}, {"h1", 43, 37, 31, 16, " T "},
+        {"a2", 43, 37, 3, 14, " B "},  {"e4", 43, 37, 19, 10, "   "}, {"d8", 40, 34, 15, 2, " D "},
+        {"e8", 43, 34, 19, 2, " K "},  {"h7", 43, 34, 31, 4, " B "},  {"g8", 43, 34, 27, 2, " S "},  {"h8", 40, 34, 31, 2, " T "},
+    };
+    for (const Square& s : squares) {
+        const std::string drawn = "\x1b[" + std::to_string(s.background) + "m\x1b[" + std::to_string(s.foreground) +
+                                  "m\x1b[" + std::to_string(s.row) + ";" + std::to_string(s.column) + "f" + s.letters;
+        EXPECT_TRUE(enthaelt(out, drawn)) << s.name;
+    }
+    // The drawing ends in white on black, and the prompt waits at column 10 of row 20.
+    EXPECT_TRUE(enthaelt(out, " T \x1b[40m\x1b[37m\x1b[20;1f\x1b[0KIhr Zug:        \x1b[20;10f"));
+}
+
+TEST(ConsoleScreen, CodePage437UnlessTheLocaleNamesUtf8) {
+    struct Case {
+        const char* env;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"LANG=de_DE.UTF-8", true},
+        {"LC_CTYPE=en_US.utf8", true},
+        {"LC_ALL=de_DE.UTF-8 LANG=C", true},
+        {"LC_ALL=C LANG=de_DE.UTF-8", false},
+        {"LC_CTYPE=de_DE.ISO-8859-1 LANG=de_DE.UTF-8", false},
+        {"LC_ALL= LANG=C.UTF-8", true},
+    };
+    const std::string cp437Top = " \xC9\xCD\xCD\xCD\xD1\xCD\xCD\xCD\xD1";
+    const std::string cp437Rank = "8\xBA   \xB3   \xB3";
+    const std::string cp437Bottom = " \xC8\xCD\xCD\xCD\xCF";
+    for (const Case& c : cases) {
+        const std::string out = konsole("quit\n", c.env);
+        if (c.utf8) {
+            EXPECT_TRUE(enthaelt(out, kFrameUtf8)) << c.env;
+            EXPECT_FALSE(enthaelt(out, cp437Top)) << c.env;
+        } else {
+            EXPECT_TRUE(enthaelt(out, cp437Top)) << c.env;
+            EXPECT_TRUE(enthaelt(out, cp437Rank)) << c.env;
+            EXPECT_TRUE(enthaelt(out, cp437Bottom)) << c.env;
+            EXPECT_FALSE(enthaelt(out, "\xE2\x95")) << c.env;
+        }
+    }
+}
+
+TEST(ConsoleScreen, SideToMoveQuestionInBothCharacterSets) {
+    const std::string input = "edit\nLEER\nWKE1\nSKE8\nENDE\nx\nW\nquit\n";
+    const std::string cp437 = konsole(input);
+    EXPECT_EQ(anzahl(cp437, "\x1b[20;1f\x1b[0KIst (W)ei\xE1 oder (S)chwarz am Zug?      \x1b[20;45f"), 2);
+    const std::string utf8 = konsole(input, "LANG=de_DE.UTF-8");
+    EXPECT_EQ(anzahl(utf8, "Ist (W)eiß oder (S)chwarz am Zug?      "), 2);
+}
+
+TEST(ConsolePrompts, RefusedMoveBlanksTheInput) {
+    const std::string out = konsole("force\ne2e5\nquit\n");
+    EXPECT_TRUE(enthaelt(out, "\x1b[20;1f\x1b[0KIhr Zug:             \x1b[20;10f"));
+}
+
+TEST(ConsolePrompts, WertShowsTheValueAndWaitsForOneLine) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string out = morvikStarten("force\nwert\ne2e4\n" + sichern("p.pos") + "quit\n", "console", dir).ausgabe;
+    EXPECT_TRUE(enthaelt(out, "\x1b[20;1f\x1b[0K0\x1b[20;45f"));
+    // The line after "wert" only ends the pause: it is not played.
+    EXPECT_EQ(stellungAusDatei(dir, "p.pos").feld("e2"), 2);
+}
+
+TEST(ConsolePrompts, HashQuestionRepeatsUntilAnsweredAndSwitches) {
+    const std::string out = konsole("hash\nx\ns\nhash\nA\nhash\na\nquit\n");
+    const std::string on = "Hashing ist momentan AN.  (A)n oder Au(s):      \x1b[20;45f";
+    const std::string off = "Hashing ist momentan AUS. (A)n oder Au(s):      \x1b[20;45f";
+    EXPECT_EQ(anzahl(out, on), 3);
+    EXPECT_EQ(anzahl(out, off), 1);
+    EXPECT_LT(out.find(off), out.rfind(on));
+}
+
+TEST(ConsoleCharset, LocaleNames) {
+    struct Case {
+        const char *lcAll, *lcCtype, *lang;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, false},  {nullptr, nullptr, "de_DE.UTF-8", true},
+        {"", "", "en_US.utf8", true},        {"C", nullptr, "de_DE.UTF-8", false},
+        {nullptr, "POSIX", "C.UTF-8", false}, {"de_DE.Utf-8", nullptr, nullptr, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(localeNenntUtf8(c.lcAll, c.lcCtype, c.lang), c.utf8);
+}
+
+TEST(ConsoleCharset, Utf8InputBecomesCodePage437) {
+    char line[] = "r\xC3\xBC" "ck \xC3\xB6\xC3\x9F x";
+    eingabeNachCp437(line);
+    EXPECT_STREQ(line, "r\x81" "ck \x94\xE1 x");
+}

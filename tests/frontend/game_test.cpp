@@ -1,0 +1,186 @@
+// New game, take-back to a stored entry, and the game-end announcements.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/fen.h"
+#include "board/gamerecord.h"
+#include "board/notation.h"
+#include "frontend/game.h"
+#include "frontend/options.h"
+#include "frontend/setup.h"
+#include "frontend/startup.h"
+#include "harness.h"
+#include "hash/keys.h"
+
+namespace {
+
+class GameEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        optionenVorbelegen();
+        bXBoard = 1;
+        startInitialisierung(brett);
+        testing::internal::CaptureStdout();
+        neuesSpiel(brett);
+        testing::internal::GetCapturedStdout();
+    }
+
+    // Sets up a position as the set-up commands do.
+    void aufstellen(const char* fen) {
+        int doubleStep = 0;
+        const char* error = nullptr;
+        ASSERT_TRUE(fenLesen(fen, brett, &doubleStep, &error)) << error;
+        neueStellungSchritt(brett);
+    }
+
+    // Plays one half-move as the command loop and the main loop do and
+    // returns what the game-end test wrote after it.
+    std::string ziehen(const char* move) {
+        const int code = zugAusNotation(move);
+        EXPECT_NE(code, 0) << move;
+        partieZugAusfuehren(brett, code, 0);
+        testing::internal::CaptureStdout();
+        spielendePruefen();
+        ++spielzugnr;
+        return testing::internal::GetCapturedStdout();
+    }
+
+    // The announcements after every half-move of `moves`.
+    std::vector<std::string> ziehen(const std::vector<const char*>& moves) {
+        std::vector<std::string> out;
+        for (const char* m : moves) out.push_back(ziehen(m));
+        return out;
+    }
+};
+
+const char* const kRepetition = "Game is drawn by 3-fold repetition.\n1/2-1/2 {Draw by repetition}\n";
+const char* const kBareKings = "Game is drawn, insufficient material.\n1/2-1/2 {Insufficient material}\n";
+const char* const kFifty = "Game is drawn by 50-move rule.\n1/2-1/2 {Drawn by 50-move rule}\n";
+
+}  // namespace
+
+TEST_F(GameEnd, RepetitionIsAnnouncedAtTheThirdOccurrenceOnly) {
+    const std::vector<std::string> out =
+        ziehen({"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"});
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(out[i], "") << "half-move " << i + 1;
+    EXPECT_EQ(out[7], kRepetition);
+}
+
+TEST_F(GameEnd, RepetitionCountsFromASetUpPosition) {
+    aufstellen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    const std::vector<std::string> out =
+        ziehen({"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"});
+    EXPECT_EQ(out[3], "");
+    EXPECT_EQ(out[7], kRepetition);
+}
+
+TEST_F(GameEnd, BareKingsAreADrawButKingAndKnightAreNot) {
+    aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
+    EXPECT_EQ(ziehen("e1e2"), kBareKings);
+    aufstellen("4k3/8/8/8/8/8/4q3/4K1N1 w - - 0 1");
+    EXPECT_EQ(ziehen("e1e2"), "");
+}
+
+TEST_F(GameEnd, FiftyMoveRuleComesFirstAndAlone) {
+    struct Case {
+        const char* fen;
+        std::vector<const char*> moves;
+    };
+    // Bare kings would also be announced; the 50-move line stands alone.
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", {"a1a2", "e8d8", "a2a3"}},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {"e1d1", "e8d8", "d1e1"}},
+    };
+    for (const Case& c : cases) {
+        aufstellen(c.fen);
+        ziehen(c.moves[0]);
+        spielliste[0][kHalfMoveClock] = 98;
+        EXPECT_NE(ziehen(c.moves[1]), kFifty);
+        EXPECT_EQ(ziehen(c.moves[2]), kFifty) << c.fen;
+    }
+}
+
+TEST_F(GameEnd, NothingIsAnnouncedInTheConsoleDialogue) {
+    aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
+    bXBoard = 0;
+    EXPECT_EQ(ziehen("e1e2"), "");
+}
+
+TEST_F(GameEnd, ResignationAfterFourLosingComputerMoves) {
+    struct Case {
+        const char* what;
+        int scores[4];  // entries n-1, n-3, n-5, n-7
+        int computerWhite, canResign, xboard;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"four losing scores, Black", {-801, -900, -1200, -850}, 0, 1, 1, "Black resigns.\n1-0 {Black resigns}\n"},
+        {"four losing scores, White", {-801, -900, -1200, -850}, 1, 1, 1, "White resigns.\n0-1 {White resigns}\n"},
+        {"one score at the threshold", {-801, -800, -1200, -850}, 0, 1, 1, ""},
+        {"being mated never resigns", {-9000, -900, -1200, -850}, 0, 1, 1, ""},
+        {"resigning switched off", {-801, -900, -1200, -850}, 0, 0, 1, ""},
+        {"console dialogue", {-801, -900, -1200, -850}, 0, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        spielzugnr = 9;
+        // Distinct positions: no repetition interferes.
+        for (int e = 0; e <= spielzugnr; ++e) spielliste[e][kRepKeyLow] = e + 1;
+        for (int k = 0; k < 4; ++k) spielliste[spielzugnr - 1 - 2 * k][kMoveScore] = c.scores[k];
+        computerSpieltWeiss = c.computerWhite;
+        bCanResign = c.canResign;
+        bXBoard = c.xboard;
+        testing::internal::CaptureStdout();
+        spielendePruefen();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expected) << c.what;
+    }
+}
+
+TEST_F(GameEnd, NewGameStoresTheStartInEntryZero) {
+    ziehen({"e2e4", "e7e5"});
+    testing::internal::CaptureStdout();
+    neuesSpiel(brett);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "kibitz Hello from Morvik V0.5.14a experimental!\n");
+    EXPECT_EQ(spielzugnr, 1);
+    EXPECT_EQ(wiederholungsSchluessel(0), hashbd);
+    EXPECT_EQ(spielliste[0][kSquaresFirst + 52], kPawnUnmoved);
+    // Restoring entry 0 gives the starting position with its keys back.
+    int start[kBoardWords];
+    std::memcpy(start, brett, sizeof start);
+    const std::uint64_t key = hashkey;
+    ziehen("e2e4");
+    spielzugnr = 0;
+    stellungZurueckholen(brett);
+    EXPECT_EQ(0, std::memcmp(start, brett, sizeof start));
+    EXPECT_EQ(hashkey, key);
+}
+
+TEST(GameProgram, RepetitionThroughTheProgramAndNotInTheConsole) {
+    const std::string dance = "g1f3\ng8f6\nf3g1\nf6g8\n";
+    const std::string xboard = nachStartbericht(morvikStarten("force\n" + dance + "time 100\n" + dance + "quit\n").ausgabe);
+    EXPECT_EQ(xboard, std::string("\nNew time: 10\n\n") + kRepetition + "quit\n");
+    const std::string console = morvikStarten("force\n" + dance + dance + "quit\n", "console").ausgabe;
+    EXPECT_EQ(console.find("Game is drawn"), std::string::npos);
+}
+
+TEST(GameProgram, BareKingsThroughTheXBoardEditor) {
+    const std::string out =
+        nachStartbericht(morvikStarten("force\nedit\n#\nKe1\nc\nKe8\nQe2\n.\ne1e2\nquit\n").ausgabe);
+    EXPECT_NE(out.find(std::string("Enter position:\n\n") + kBareKings + "quit\n"), std::string::npos) << out;
+}
+
+TEST(GameProgram, FiftyMoveRuleAfterTheHundredthCountedHalfMove) {
+    // The first half-move counts 0, so the counter reaches 100 with half-move 101.
+    const char* const dance[4] = {"g1f3\n", "g8f6\n", "f3g1\n", "f6g8\n"};
+    std::string input = "force\n";
+    for (int i = 0; i < 100; ++i) input += dance[i % 4];
+    input += std::string("time 100\n") + dance[0] + "quit\n";
+    const std::string out = nachStartbericht(morvikStarten(input).ausgabe);
+    // Half-move 100 still announces the repetition; half-move 101 only the 50-move rule.
+    const std::string tail = std::string(kRepetition) + "\nNew time: 10\n\n" + kFifty + "quit\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}

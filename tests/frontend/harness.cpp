@@ -1,0 +1,67 @@
+// The program harness.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+std::string arbeitsVerzeichnis() {
+    char name[] = "/tmp/morvik-test-XXXXXX";
+    const char* dir = mkdtemp(name);
+    return dir != nullptr ? dir : "/tmp";
+}
+
+void dateiSchreiben(const std::string& dir, const std::string& name, const std::string& content) {
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out << content;
+}
+
+std::string dateiLesen(const std::string& dir, const std::string& name) {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ProgrammLauf morvikStarten(const std::string& input, const std::string& args, std::string dir,
+                           const std::string& env) {
+    if (dir.empty()) dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "stdin.txt", input);
+    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG " + env +
+                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt";
+    const int status = std::system(command.c_str());
+    return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::string nachStartbericht(const std::string& ausgabe) {
+    const std::string marker = "Resign: ";
+    const std::size_t at = ausgabe.find(marker);
+    if (at == std::string::npos) return ausgabe;
+    return ausgabe.substr(ausgabe.find('\n', at) + 1);
+}
+
+GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string& name) {
+    GespeicherteStellung s{};
+    const std::string bytes = dateiLesen(dir, name);
+    s.gelesen = bytes.size() == sizeof s.wort;
+    if (s.gelesen) std::memcpy(s.wort, bytes.data(), sizeof s.wort);
+    return s;
+}
+
+std::string sichern(const std::string& name) { return "save\n" + name + "\n"; }
+
+GespeicherteStellung stellungNach(const std::string& input, const std::string& args, std::string dir) {
+    if (dir.empty()) dir = arbeitsVerzeichnis();
+    morvikStarten(input + sichern("end.pos") + "quit\n", args, dir);
+    return stellungAusDatei(dir, "end.pos");
+}
+
+void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args) {
+    const GespeicherteStellung a = stellungNach(input, args), b = stellungNach(reference, args);
+    ASSERT_TRUE(a.gelesen && b.gelesen) << input;
+    EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
+}

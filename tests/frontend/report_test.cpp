@@ -1,0 +1,107 @@
+// The output lines the search calls: notation, thinking line, announcement,
+// mate result, analysis line, statistics.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/gamerecord.h"
+#include "frontend/options.h"
+#include "frontend/report.h"
+#include "hash/ttable.h"
+#include "search/computermove.h"
+#include "search/searchstate.h"
+#include "timectl/timecontrol.h"
+
+namespace {
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int& m : HVar[1]) m = 0;
+        bPondering = 0;
+        ponderMove = 0;
+        varianten = 0;
+        bXBoard = 1;
+        startMoveClock();
+        testing::internal::CaptureStdout();
+    }
+    std::string ausgabe() {
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+    void variante(std::initializer_list<int> moves) {
+        int i = 1;
+        for (int m : moves) HVar[1][i++] = m;
+    }
+};
+
+}  // namespace
+
+TEST_F(Report, CoordinateNotation) {
+    for (int move : {2131, 9897, 6181, 0}) zugAusgeben(move, stdout);
+    EXPECT_EQ(ausgabe(), "a1b1h8h7e1g1    ");
+}
+
+TEST_F(Report, ThinkingLine) {
+    // Columns 11 to 15 hold the thinking time, which depends on the machine.
+    auto ohneZeit = [](const std::string& line) { return line.substr(0, 11) + "|" + line.substr(16); };
+    denkZeile(3, 25);
+    varianten = 12345;
+    variante({6264, 6765, 8173});
+    denkZeile(12, -9996);
+    bPondering = 1;
+    ponderMove = 5755;
+    denkZeile(5, 0);
+    const std::string out = ausgabe();
+    const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
+    EXPECT_EQ(ohneZeit(out.substr(0, a)), "  3     25 |       0        \n");
+    EXPECT_EQ(ohneZeit(out.substr(a, b - a)), " 12  -9996 |   12345   e2e4 e7e5 g1f3 \n");
+    EXPECT_EQ(ohneZeit(out.substr(b)), "  5      0 |   12345   (d7d5) e2e4 e7e5 g1f3 \n");
+}
+
+TEST_F(Report, MoveAnnouncementAndMateResult) {
+    for (int n : {1, 2, 7}) {
+        spielzugnr = n;
+        zugAnsagen(6264);
+    }
+    mattMelden(9998, -1);
+    mattMelden(-9998, 1);
+    mattMelden(9997, 1);
+    EXPECT_EQ(ausgabe(), "1. ... e2e4\n1. ... e2e4\n4. ... e2e4\n0-1 {Black mates}\n1-0 {White mates}\n");
+}
+
+TEST_F(Report, AnalysisLine) {
+    variante({6264, 6765, 8173});
+    analyseZeile(stdout, 3, 25);
+    EXPECT_EQ(ausgabe(), "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 0\n");
+}
+
+TEST_F(Report, PrincipalVariationOnTheConsoleShowsAtMost31Moves) {
+    for (int i = 1; i <= 40; ++i) HVar[1][i] = 6264;
+    hauptvarianteZeigen();
+    const std::string out = ausgabe();
+    const std::string head = "\x1b[23;9f" + std::string(150, ' ') + "\x1b[23;9f\x1b[40m\x1b[37m";
+    ASSERT_EQ(out.substr(0, head.size()), head);
+    std::string moves;
+    for (int i = 0; i < 31; ++i) moves += "e2e4 ";
+    EXPECT_EQ(out.substr(head.size()), moves);
+}
+
+TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {
+    const std::uint64_t saved = ttblszHalbe;
+    ttblszHalbe = 1000;
+    const long half = tabellenFuellung(500), full = tabellenFuellung(1000), over = tabellenFuellung(5000);
+    ttblszHalbe = 0;
+    const long none = tabellenFuellung(5000);
+    ttblszHalbe = saved;
+    ausgabe();
+    EXPECT_EQ(half, 50);
+    EXPECT_EQ(full, 99);
+    EXPECT_EQ(over, 99);
+    EXPECT_EQ(none, 0);
+}
+
+TEST_F(Report, ScoreOnTheConsole) {
+    for (int score : {250, -5, 0, -12345}) wertungZeigen(score);
+    EXPECT_EQ(ausgabe(), "\x1b[23;1f+02.50\n\x1b[23;1f-00.05\n\x1b[23;1f+00.00\n\x1b[23;1f-123.45\n");
+}

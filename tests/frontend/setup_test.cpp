@@ -1,0 +1,212 @@
+// Position set-up: EPD lines and files, position files, both editors, and
+// the input that must be refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "frontend/options.h"
+#include "frontend/setup.h"
+#include "frontend/startup.h"
+#include "harness.h"
+
+namespace {
+
+int feld(const int* board, const char* name) { return board[(name[0] - 'a' + 2) * 10 + (name[1] - '0')]; }
+
+class PositionSetUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        optionenVorbelegen();
+        bXBoard = 1;
+        startInitialisierung(brett);
+    }
+
+    // epdLesen on brett with its board drawing kept off the test output.
+    bool epd(const char* line, char* rest, std::size_t size) {
+        testing::internal::CaptureStdout();
+        const bool ok = epdLesen(brett, line, rest, size);
+        testing::internal::GetCapturedStdout();
+        return ok;
+    }
+};
+
+// The bytes of a position file of the starting position.
+std::string startDatei() {
+    int board[kBoardWords];
+    std::memcpy(board, brett, sizeof board);
+    grundstellungAufbauen(board);
+    std::string bytes(reinterpret_cast<const char*>(board), (kWhiteKingSquare + 1) * sizeof(int));
+    bytes.append(reinterpret_cast<const char*>(&board[kSideToMove]), sizeof(int));
+    return bytes;
+}
+
+// Overwrites int `word` of a position file.
+std::string mitWort(std::string bytes, int word, int value) {
+    std::memcpy(&bytes[word * sizeof(int)], &value, sizeof value);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(PositionSetUp, EpdLinesThatSetUpAPosition) {
+    char rest[64];
+    ASSERT_TRUE(epd("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm e4;", rest, sizeof rest));
+    EXPECT_EQ(feld(brett, "e1"), kKing);
+    EXPECT_EQ(feld(brett, "e8"), -kKing);
+    EXPECT_EQ(feld(brett, "a1"), kRook);
+    EXPECT_EQ(feld(brett, "h8"), -kRook);
+    EXPECT_EQ(feld(brett, "d2"), kPawnUnmoved);
+    EXPECT_EQ(feld(brett, "d7"), -kPawnUnmoved);
+    EXPECT_EQ(brett[kSideToMove], kWhite);
+    EXPECT_STREQ(rest, "KQkq - bm e4;");
+    EXPECT_EQ(brett[kWhiteKingSquare], 61);
+    EXPECT_EQ(brett[kBlackKingSquare], 68);
+
+    ASSERT_TRUE(epd("4k3/8/8/8/4P3/8/8/LLLLK3 b", rest, sizeof rest));
+    EXPECT_EQ(feld(brett, "e4"), kPawn);
+    EXPECT_EQ(feld(brett, "a1"), kEmpty);
+    EXPECT_EQ(feld(brett, "e1"), kKing);
+    EXPECT_EQ(brett[kSideToMove], kBlack);
+    EXPECT_STREQ(rest, "");
+    EXPECT_EQ(brett[kWhiteMaterial], 100);
+}
+
+TEST_F(PositionSetUp, MalformedEpdLinesAreRefusedAndLeaveThePosition) {
+    const char* const lines[] = {
+        "",
+        "rnbqkbnrr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w",  // a rank of nine files
+        "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w",
+        "4k4/8/8/8/8/8/8/4K3 w",                           // runs off the board
+        "4k3/8/8/8/8/8/8/4K3P w",
+        "4k2/8/8/8/8/8/8/4K3 w",                           // a rank of seven files
+        "4k3/8/8/8/8/8/8/4K2 w",
+        "4k3/8/8/8/8/8/8/4K3/ w",
+        "4k3/8/8",                                         // ends inside the placement
+        "4k3/8/8/8/8/8/8/4K3",                             // ends right after it
+        "4k3/8/8/8/8/8/8/4K3 ",
+        "8/8/8/8/8/8/8/4K3 w",                             // no Black king
+        "8/8/8/8/8/8/8/8 w",
+        "K3k3/8/8/8/8/8/8/4K3 w",                          // a second White king
+    };
+    for (const char* line : lines) {
+        int before[kBoardWords];
+        std::memcpy(before, brett, sizeof before);
+        char rest[16] = "untouched";
+        EXPECT_FALSE(epd(line, rest, sizeof rest)) << line;
+        EXPECT_EQ(0, std::memcmp(before, brett, sizeof before)) << line;
+    }
+}
+
+TEST_F(PositionSetUp, PositionFilesAreCheckedBeforeTheyAreInstalled) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string good = startDatei();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const int e4 = 64, d4 = 54;
+    const std::vector<Case> bad = {
+        {"short", good.substr(0, good.size() - 1)},
+        {"oversized", good + "x"},
+        {"empty", ""},
+        {"piece code 11", mitWort(good, e4, 11)},
+        {"piece code -10 on the board", mitWort(good, e4, -10)},
+        {"border square not off-board", mitWort(good, 0, 0)},
+        {"king word on an empty square", mitWort(good, kWhiteKingSquare, e4)},
+        {"king word off the board", mitWort(good, kBlackKingSquare, 120000)},
+        {"king word on the other king", mitWort(good, kWhiteKingSquare, 68)},
+        {"a second White king", mitWort(good, d4, kKing)},
+        {"side to move 0", mitWort(good, kWhiteKingSquare + 1, 0)},
+        {"side to move 2", mitWort(good, kWhiteKingSquare + 1, 2)},
+    };
+    brett[kSideToMove] = kBlack;  // a position that differs from the file's
+    int before[kBoardWords];
+    std::memcpy(before, brett, sizeof before);
+    for (const Case& c : bad) {
+        dateiSchreiben(dir, "p.pos", c.bytes);
+        EXPECT_FALSE(positionsDateiLesen((dir + "/p.pos").c_str(), brett)) << c.what;
+        EXPECT_EQ(0, std::memcmp(before, brett, sizeof before)) << c.what;
+    }
+    EXPECT_FALSE(positionsDateiLesen((dir + "/missing.pos").c_str(), brett));
+    dateiSchreiben(dir, "p.pos", good);
+    EXPECT_TRUE(positionsDateiLesen((dir + "/p.pos").c_str(), brett));
+    EXPECT_EQ(brett[kSideToMove], kWhite);
+}
+
+TEST(SetUpProgram, SaveThenLoadGivesThePositionBack) {
+    const std::string dir = arbeitsVerzeichnis();
+    morvikStarten("force\ne2e4\ne7e5\ng1f3\n" + sichern("p1.pos") + "quit\n", "", dir);
+    const GespeicherteStellung saved = stellungAusDatei(dir, "p1.pos");
+    ASSERT_TRUE(saved.gelesen);
+    EXPECT_EQ(saved.amZug(), -1);
+    const GespeicherteStellung loaded = stellungNach("force\nload\np1.pos\n", "console", dir);
+    EXPECT_EQ(0, std::memcmp(saved.wort, loaded.wort, sizeof saved.wort));
+    // The loaded position is entry 0 of a new game: taking back returns to it.
+    const GespeicherteStellung back = stellungNach("force\nload\np1.pos\nb8c6\nf1b5\nremove\n", "", dir);
+    EXPECT_EQ(0, std::memcmp(saved.wort, back.wort, sizeof saved.wort));
+    // A file that cannot be opened or is refused changes nothing.
+    dateiSchreiben(dir, "bad.pos", "too short");
+    gleicheStellung("force\ne2e4\nload\nmissing.pos\nload\nbad.pos\n", "force\ne2e4\n");
+}
+
+TEST(SetUpProgram, LoadEpdPicksTheNumberedLine) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "s.epd",
+                   "header line\nrnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -\n4k3/8/8/8/8/8/8/R3K3 b - -\n");
+    const GespeicherteStellung first = stellungNach("force\nloadepd\ns.epd\n1\n", "", dir);
+    EXPECT_EQ(first.feld("e1"), 7);
+    EXPECT_EQ(first.feld("h1"), 5);
+    EXPECT_EQ(first.feld("c7"), -2);
+    const GespeicherteStellung second = stellungNach("force\nloadepd\ns.epd\n2\n", "console", dir);
+    EXPECT_EQ(second.feld("a1"), 5);
+    EXPECT_EQ(second.feld("d2"), 0);
+    EXPECT_EQ(second.amZug(), -1);
+    // Black moves first there, and the set-up position is restored by take-back.
+    gleicheStellung("force\nloadepd\n" + dir + "/s.epd\n2\ne8d8\nundo\n", "force\nloadepd\n" + dir + "/s.epd\n2\n");
+    for (const char* number : {"0", "3", "abc", "-1"})
+        gleicheStellung(std::string("force\ne2e4\nloadepd\n") + dir + "/s.epd\n" + number + "\n", "force\ne2e4\n");
+    gleicheStellung("force\nloadepd\n" + dir + "/nothing.epd\n1\n", "force\n");
+}
+
+TEST(SetUpProgram, ConsoleEditor) {
+    // Lower-case input counts as upper case; SBA7 is an unmoved Black pawn.
+    const GespeicherteStellung s = stellungNach("force\nedit\nLEER\nwke1\nSKE8\nSBA7\nWTH1\nENDE\nW\n", "console");
+    ASSERT_TRUE(s.gelesen);
+    EXPECT_EQ(s.feld("e1"), 7);
+    EXPECT_EQ(s.feld("e8"), -7);
+    EXPECT_EQ(s.feld("a7"), -2);
+    EXPECT_EQ(s.feld("h1"), 5);
+    EXPECT_EQ(s.feld("d1"), 0);
+    EXPECT_EQ(s.amZug(), 1);
+    // Answering S lets Black move first.
+    const GespeicherteStellung b = stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\na7a5\n", "console");
+    EXPECT_EQ(b.feld("a5"), -1);
+    EXPECT_EQ(b.amZug(), 1);
+    // The computer takes Black's first move after "go".
+    const GespeicherteStellung g = stellungNach("edit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\ngo\n", "console");
+    EXPECT_EQ(g.amZug(), 1);
+}
+
+TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
+    struct Case {
+        const char* args;
+        std::string input;
+        std::string reference;
+    };
+    const std::string xbEnd = "Ke1\nc\nKe8\n.\n", coEnd = "WKE1\nSKE8\nENDE\nW\n";
+    const std::vector<Case> cases = {
+        {"", "force\nedit\n#\nKz9\nK\nKi1\nKa0\nPa9\nX\nQ@1\nR\nRa\n" + xbEnd, "force\nedit\n#\n" + xbEnd},
+        {"console", "force\nedit\nLEER\nWKZ9\nWK\nSB\nWDI1\nWBA0\nSKA9\nW\n\n" + coEnd, "force\nedit\nLEER\n" + coEnd},
+        // Without a king a side the XBoard edit is refused: the game goes on unchanged.
+        {"", "force\nedit\n#\nKe1\n.\ne2e4\n", "force\ne2e4\n"},
+        {"", "force\nedit\nXe1\n.\n", "force\n"},
+        // The console editor keeps asking until both kings stand.
+        {"console", "force\nedit\nLEER\nENDE\nWKE1\nENDE\nSKE8\nENDE\nW\n", "force\nedit\nLEER\n" + coEnd},
+        {"console", "force\nedit\nLEER\nWKE1\nSKE8\nW0E1\nENDE\nWKD1\nENDE\nW\n",
+         "force\nedit\nLEER\nWKD1\nSKE8\nENDE\nW\n"},
+    };
+    for (const Case& c : cases) gleicheStellung(c.input, c.reference, c.args);
+}
