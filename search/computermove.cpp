@@ -1,11 +1,29 @@
-// The computer's move.
+// The computer's move and pondering.
 #include "search/computermove.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/notation.h"
+#include "book/probe.h"
+#include "eval/nodeeval.h"
+#include "frontend/console.h"
+#include "frontend/game.h"
+#include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "hash/keys.h"
+#include "hash/ttable.h"
+#include "search/ordering.h"
+#include "search/search.h"
+#include "search/searchstate.h"
+#include "search/strength.h"
+#include "timectl/timecontrol.h"
 
 int letzteTiefeScore[2] = {0, 0};
 int rechentiefe = 4;
@@ -15,23 +33,277 @@ int maxtiefe = 39;
 int wert = 0;
 int ponderMove = 0;
 
-// Scaffolding until the search exists: plays the first legal move as a book
-// move would be played (score 0), so that "go" and the main loop keep working.
-void computerZug() {
-    stellungSpeichern(spielzugnr - 1, brett);
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
-    if (zugStack[1][kMoveCount] == 0) return;
-    const int move = zugStack[1][1];
+namespace {
+
+constexpr int kLastBookHalfMove = 40;
+constexpr int kAspirationWindow = 30;
+constexpr int kNoScore = -32000;
+constexpr int kScoreWithoutMove = -8000;
+constexpr int kMatedScore = 9998;
+constexpr int kReusedLine = 37;
+constexpr int kClearedLine = 40;
+
+int* rootList() { return zugStack[1]; }
+
+void resetRootValues() {
+    for (int i = 201; i <= 399; ++i) rootList()[i] = kNoScore;
+}
+
+// The log line of a computer move; book moves and searched moves number the
+// half-moves the opposite way round.
+void logComputerMove(int move, bool bookMove) {
+    if (!bLogFile || pLogFile == nullptr) return;
+    const bool odd = spielzugnr % 2 == 1;
+    std::fprintf(pLogFile, odd == bookMove ? "\n%d. ... " : "\n%d. ", spielzugnr / 2 + 1);
+    zugAusgeben(move, pLogFile);
+    std::fputs(" (computer move)\n\n", pLogFile);
+}
+
+// Appends the opening line played so far to "bookline.out".
+void appendBookLine() {
+    std::FILE* f = std::fopen("bookline.out", "a+");
+    if (f == nullptr) return;
+    for (int i = 0; i < eroeffnungszugnr; ++i) {
+        zugAusgeben(eroeffnungszuege[i], f);
+        std::fputc(' ', f);
+    }
+    std::fputc('\n', f);
+    std::fclose(f);
+}
+
+bool wholeGameWasBook() {
+    for (int i = 0; i < eroeffnungszugnr; ++i)
+        if (eroeffnungszuege[i] == 0) return false;
+    return true;
+}
+
+void showMyMove(int move) {
+    textAn(40, 14, "Mein Zug: ");
+    zugAusgeben(move, stdout);
+}
+
+void playBookMove(int m) {
+    startMoveClock();
+    accountMoveTime();
+    partieZugAusfuehren(brett, m, 0);
+    if (bPondering) return;
+    if (bXBoard) {
+        zugAnsagen(m);
+        std::fputs("tellics whisper bookmove\n", stdout);
+        std::fflush(stdout);
+    } else {
+        showMyMove(m);
+    }
+    logComputerMove(m, true);
+}
+
+// The score of an iteration that time cut short.
+int scoreOfInterruptedIteration(int prev) {
+    const int count = rootList()[kMoveCount];
+    int best = kNoScore;
+    for (int i = 1; i <= count; ++i)
+        if (rootList()[kMoveValues + i] > best) best = rootList()[kMoveValues + i];
+    if (best == kNoScore) {
+        rootList()[kMoveValues + 1] = prev;
+        return prev;
+    }
+    if (best < prev && rootList()[kMoveValues + 1] == kNoScore && count > 1) return prev;
+    return best;
+}
+
+int rootMovesScoring(int score) {
+    int n = 0;
+    for (int i = 1; i <= rootList()[kMoveCount]; ++i)
+        if (rootList()[kMoveValues + i] == score) ++n;
+    return n;
+}
+
+void whisperDepthAndScore() {
+    const int a = std::abs(wert);
+    std::printf(wert < 0 ? "tellics whisper depth: %d, score: -%02d.%02d\n" : "tellics whisper depth: %d, score: +%02d.%02d\n",
+                rechentiefe, a / 100, a % 100);
+    std::fflush(stdout);
+}
+
+// Announces and makes the chosen move.
+void announceAndMake(int move, int sideToMove) {
     if (bXBoard) {
         zugAnsagen(move);
+        if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
+        if (std::abs(wert) == kMatedScore && move != 0) mattMelden(wert, sideToMove);
+        zugAusfuehren(brett, move);
+        whisperDepthAndScore();
     } else {
-        textAn(40, 14, "Mein Zug: ");
-        zugAusgeben(move, stdout);
+        showMyMove(move);
+        ausgabeFormat("      Wert: %d     \n", wert);
+        zugAusfuehren(brett, move);
+        char line[64];
+        std::snprintf(line, sizeof line, "max. Stellungswert: %d       ", maxStell);
+        textAn(40, 16, line);
     }
-    partieZugAusfuehren(brett, move, 0);
+    logComputerMove(move, false);
+}
+
+// Steps of the search phase after the iterations: book the time, choose,
+// announce, make and record the move.
+void finishSearchedMove() {
+    accountMoveTime();
+    if (outOfTimeInTree() && !bHashClearBetweenMoves) clearTables();
+    if (!bXBoard) {
+        textAn(9, 23, "");
+        farbenSetzen(40, 37);
+    }
+    const int scoring = rootMovesScoring(wert);
+    if (!bXBoard) hauptvarianteZeigen();
+
+    // A position without a legal move (mate or stalemate) gets no move.
+    if (rootList()[kMoveCount] == 0) return;
+
+    int move;
+    if (HVar[1][1] != 0) {
+        move = HVar[1][1];
+        wert = aktuelleWertung;
+    } else {
+        move = rootList()[1];
+        HVar[1][1] = move;
+    }
+    if (wert == kNoScore) wert = kScoreWithoutMove;
+    letzteTiefeScore[0] = rechentiefe;
+    letzteTiefeScore[1] = wert;
+    if (bAnalysisToFile) analyseZeile(pAnalysisFileOut, aktRechenTiefe, wert);
+    if (bLogFile && pLogFile != nullptr) analyseZeile(pLogFile, aktRechenTiefe, wert);
+    if (bXBoard) denkZeile(aktRechenTiefe, wert);
+    const int n = spielzugnr;
+    spielliste[n - 1][kPlayedMove] = move;
+    halbzugZaehlerSetzen(n - 1, brett, move);
+
+    const int sideToMove = brett[kSideToMove];
+    if ((wert >= -31999 || scoring >= 1) && !bPondering) announceAndMake(move, sideToMove);
+
+    stellungSpeichern(n, brett);
+    spielliste[n][kPlayedMove] = 0;
+    spielliste[n - 1][kMoveScore] = wert;
+}
+
+void searchMove() {
+    sucheVorbereiten();
+    if (!bXBoard)
+        for (int row = 5; row <= 13; ++row) textAn(40, row, "");
+    for (int d = minTiefe;; ++d) {
+        wert = iterationSuchen(d, wert);
+        if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
+        if (!tiefeLohntSich(wert, d)) break;
+    }
+    finishSearchedMove();
+}
+
+}  // namespace
+
+void sucheVorbereiten() {
+    varianten = nVarianten = eVarianten = qVarianten = 0;
+    for (auto& c : extensionCount) c = 0;
+    startMoveClock();
+    if (spielzugnr >= 2 && spielliste[spielzugnr - 2][kPlayedMove] == HVar[1][2]) {
+        for (int k = 1; k <= kReusedLine; ++k) HVar[1][k] = HVar[1][k + 2];
+    } else {
+        for (int k = 0; k < kClearedLine; ++k) HVar[1][k] = 0;
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int m = 0; m < kHistoryMoves; ++m) {
+            history[side][m] = 0;
+            historyReductionTable[side][m] = 100;
+        }
+    nFailHighReductionCount = nHistoryPruningCount = nHistoryResearches = nHistoryReductionCount = 0;
+    wert = kNoScore;
+    resetRootValues();
+}
+
+int iterationSuchen(int d, int prev) {
+    if (!bXBoard) tiefeZeigen(d);
+    aktRechenTiefe = rechentiefe = d;
+    bisherBestenNehmen = 1;
+    resetRootValues();
+    const int side = brett[kSideToMove];
+    int score;
+    if (d == minTiefe) {
+        score = rootSearch(brett, side, d, -kInfinity, kInfinity, kPvNode);
+    } else {
+        score = rootSearch(brett, side, d, prev - kAspirationWindow, prev + kAspirationWindow, kPvNode);
+        if (score <= prev - kAspirationWindow || score >= prev + kAspirationWindow) {
+            bisherBestenNehmen = 1;
+            score = rootSearch(brett, side, d, -kInfinity, kInfinity, kPvNode);
+        }
+    }
+    if (keineZeitMehr) score = scoreOfInterruptedIteration(prev);
+    if (!bXBoard) wertungZeigen(aktuelleWertung);
+    return score;
+}
+
+bool tiefeLohntSich(int score, int d) {
+    const int a = std::abs(score);
+    return a < 9001 || 10000 - a >= d;
+}
+
+void computerZug() {
+    bool bookMove = false;
+    if (eroeffnung && eroeffnungszugnr <= kLastBookHalfMove) {
+        int m = 0;
+        buchZugSuchen(brett, &m);
+        eroeffnungszuege[eroeffnungszugnr] = m;
+        if (m != 0) {
+            playBookMove(m);
+            bookMove = true;
+        } else if (eroeffnungszugnr == 0 || wholeGameWasBook()) {
+            appendBookLine();
+        }
+    } else if (eroeffnungszugnr > kLastBookHalfMove) {
+        eroeffnung = 0;
+    }
+    killerTabellenLoeschen();
+    if (!bookMove) searchMove();
     if (!bXBoard) brettZeichnen(brett);
 }
 
-// Scaffolding until the search exists: no thinking on the opponent's time.
-void ponder() {}
+namespace {
+
+// True when `move` is a legal move of the position on brett.
+bool legalOnBoard(int move) {
+    alleZuege(brett, 1);
+    legaleZuege(brett, 1);
+    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
+        if (zugStack[1][i] == move) return true;
+    return false;
+}
+
+// Game-record entries a ponder search writes: the current one and the
+// search's line stack behind it.
+constexpr int kPonderEntries = kMaxPly + 3;
+int savedEntries[kPonderEntries][kGameRecordInts];
+
+}  // namespace
+
+void ponder() {
+    const int m = HVar[1][2];
+    if (m == 0 || !legalOnBoard(m)) return;
+    const std::uint64_t key = hashkey, check = hashbd;
+    int savedBoard[kBoardWords];
+    std::memcpy(savedBoard, brett, sizeof savedBoard);
+    const int first = spielzugnr - 1;
+    const int count = first + kPonderEntries <= kGameRecordEntries ? kPonderEntries : kGameRecordEntries - first;
+    std::memcpy(savedEntries, spielliste[first], count * sizeof spielliste[0]);
+
+    partieZugAusfuehren(brett, m, 0);
+    spielliste[spielzugnr][kMoveScore] = 0;
+    ++spielzugnr;
+    ponderMove = m;
+    bPondering = 1;
+    computerZug();
+    bPondering = 0;
+    ponderMove = 0;
+    --spielzugnr;
+
+    hashbd = check;
+    hashkey = key;
+    std::memcpy(brett, savedBoard, sizeof savedBoard);
+    std::memcpy(spielliste[first], savedEntries, count * sizeof spielliste[0]);
+}

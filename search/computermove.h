@@ -1,4 +1,6 @@
-// The computer's move, pondering, and the search settings they use.
+// The computer's move: the book, iterative deepening with an aspiration
+// window around the previous score, the announcement and the game record;
+// and pondering on the opponent's time.
 #pragma once
 
 // Depth (word 0) and score (word 1) of the last search.
@@ -17,3 +19,16 @@ void computerZug();
 
 // Thinks on the opponent's time before the command loop reads input.
 void ponder();
+
+// The steps of a search that come before the first iteration: node and
+// extension counters zeroed, the move clock started, the principal variation
+// reused or cleared, history tables reset.
+void sucheVorbereiten();
+
+// One iteration of depth d on brett with the aspiration window around `prev`
+// (the full window at the first depth); returns the iteration's score.
+int iterationSuchen(int d, int prev);
+
+// True when the deepening goes on after an iteration of depth d with score
+// `score`: a mate closer than the depth searched ends it.
+bool tiefeLohntSich(int score, int d);

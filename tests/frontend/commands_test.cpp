@@ -46,15 +46,31 @@ TEST(XBoardCommands, AnswersByteForByte) {
     for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
 }
 
+// Number of output lines that begin with `prefix`.
+int zeilenMitAnfang(const std::string& out, const std::string& prefix) {
+    int n = 0;
+    for (std::size_t p = 0; p < out.size();) {
+        if (out.compare(p, prefix.size(), prefix) == 0) ++n;
+        const std::size_t end = out.find('\n', p);
+        if (end == std::string::npos) break;
+        p = end + 1;
+    }
+    return n;
+}
+
+// A tenth of a second per move and no pondering keep the program tests short.
+constexpr const char* kSchnell = "easy\nlevel 1 1 0\n";
+
 TEST(XBoardCommands, ComputerAnswersTheOpponentsMoveAndGoMakesItMove) {
     // The computer plays Black by default and announces its reply to e2e4.
-    const std::string reply = xboardAntwort("e2e4\nquit\n");
-    EXPECT_EQ(reply.rfind("1. ... ", 0), 0u) << reply;
+    const std::string reply = xboardAntwort(std::string(kSchnell) + "e2e4\nquit\n");
+    EXPECT_EQ(zeilenMitAnfang(reply, "1. ... "), 1) << reply;
+    EXPECT_EQ(zeilenMitAnfang(reply, "tellics whisper depth: "), 1) << reply;
     // In force mode nothing is announced; "go" lets the computer play the side to move.
     EXPECT_EQ(xboardAntwort("force\ne2e4\nquit\n"), "quit\n");
-    const std::string go = xboardAntwort("force\ne2e4\ne7e5\ngo\nquit\n");
-    EXPECT_EQ(go.rfind("2. ... ", 0), 0u) << go;
-    const GespeicherteStellung s = stellungNach("force\ne2e4\ngo\nforce\n");
+    const std::string go = xboardAntwort(std::string(kSchnell) + "force\ne2e4\ne7e5\ngo\nquit\n");
+    EXPECT_EQ(zeilenMitAnfang(go, "2. ... "), 1) << go;
+    const GespeicherteStellung s = stellungNach(std::string(kSchnell) + "force\ne2e4\ngo\nforce\n");
     EXPECT_EQ(s.amZug(), 1);
 }
 
@@ -165,9 +181,8 @@ TEST(TakeBack, RueckTypedInUtf8OnAUtf8Console) {
 TEST(TakeBack, AfterTakeBackTheGameGoesOnWithTheRightSide) {
     // The computer plays Black: after its reply is taken back, White's next move
     // is answered again.
-    const std::string out = xboardAntwort("e2e4\nremove\nd2d4\nquit\n");
-    EXPECT_EQ(out.find("1. ... "), 0u) << out;
-    EXPECT_NE(out.find("1. ... ", 1), std::string::npos) << out;
+    const std::string out = xboardAntwort(std::string(kSchnell) + "e2e4\nremove\nd2d4\nquit\n");
+    EXPECT_EQ(zeilenMitAnfang(out, "1. ... "), 2) << out;
 }
 
 TEST(CommandLoop, OverlongLinesAreCutAndTheirRestDropped) {
