@@ -64,6 +64,18 @@ TEST(EvalCommand, RecogniserIsTheOnlyGroup) {
     EXPECT_EQ(std::stoi(run.lines[1].second), -(std::stoi(run.lines[0].second) + 655));
 }
 
+TEST(EvalBenchCommand, ReportsTheRateAndAStableChecksum) {
+    const ToolRun a = runTool("evalbench 3");
+    const ToolRun b = runTool("evalbench 5");
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(a.lines.size(), 4u);
+    EXPECT_EQ(a.lines[0].second, "48");  // 16 positions, 3 rounds
+    EXPECT_EQ(a.lines[2].first, "evaluations");
+    EXPECT_GT(std::stod(a.lines[2].second.substr(a.lines[2].second.rfind(' '))), 0.0);
+    EXPECT_EQ(a.lines[3], b.lines[3]);  // the checksum is per round
+    EXPECT_EQ(runTool("evalbench 0").exitCode, 2);
+}
+
 TEST(EvalCommand, BadInput) {
     EXPECT_EQ(runTool("eval 'not a fen'").exitCode, 2);
     EXPECT_EQ(runTool("eval").exitCode, 2);
