@@ -5,6 +5,7 @@
 #include "eval/evaluate.h"
 
 #include <array>
+#include <cassert>
 
 #include "board/attacks.h"
 #include "eval/attackmap.h"
@@ -288,6 +289,8 @@ int phaseIndex(int pieceMaterial) {
 }
 
 int evaluatePosition(const int* board, int ply) {
+    assert(ply >= 0 && ply < kMaxPly);
+    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
     exakteEndspielWertung[ply] = 0;
     clearPassedPawns();
     for (int& g : evalGroups) g = 0;
