@@ -2,6 +2,7 @@
 #include "eval/attackmap.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -249,6 +250,7 @@ int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, 
 }
 
 int isTrapped(const int* board, int square) {
+    assert(isOnBoardSquare(square));
     const int code = board[square];
     if (code == kEmpty || code == kOffBoard) return 1;
     const int colour = code > 0 ? kWhite : kBlack;

@@ -5,6 +5,7 @@
 #include "eval/evaluate.h"
 
 #include <array>
+#include <cassert>
 
 #include "board/attacks.h"
 #include "eval/attackmap.h"
@@ -71,9 +72,7 @@ constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 // The square mirrored across the middle rank when `colour` is Black.
 constexpr int whiteView(int colour, int s) { return colour > 0 ? s : squareOf(fileDigitOf(s), 9 - rankOf(s)); }
 
-bool isRookOrQueen(int code, int colour) {
-    return code == colour * kRook || code == colour * kRookUnmoved || code == colour * kQueen;
-}
+bool isRookOrQueen(int code, int colour) { return isRookOf(code, colour) || code == colour * kQueen; }
 
 // Rook or queen partners along the rank (first piece met on each side).
 int rankPartners(const int* board, int s, int colour, int perPartner) {
@@ -93,10 +92,9 @@ int outpost(const int* board, int s, int colour) {
         if (colour > 0 ? rear > level : rear < level) return 0;
     }
     int v = 2 * kOutpost[whiteView(colour, s)];
-    const int pawn = colour * kPawn, unmoved = colour * kPawnUnmoved;
     const int left = colour > 0 ? s - 11 : s - 9;
     const int right = colour > 0 ? s + 9 : s + 11;
-    if (board[left] == pawn || board[left] == unmoved || board[right] == pawn || board[right] == unmoved) v += 2;
+    if (isPawnOf(board[left], colour) || isPawnOf(board[right], colour)) v += 2;
     return v;
 }
 
@@ -167,9 +165,8 @@ int rookTerms(const int* board, int s, int colour, Walk& walk) {
     }
     v += kRookLine[minDistance(s, enemyK)];
     if (++walk.rooks[sideIndex(colour)] == 2) {
-        const auto ownRook = [&](int code) { return code == colour * kRook || code == colour * kRookUnmoved; };
-        if (ownRook(firstPieceAlong(board, s, 1))) v += 10;
-        if (ownRook(firstPieceAlong(board, s, -1))) v += 10;
+        if (isRookOf(firstPieceAlong(board, s, 1), colour)) v += 10;
+        if (isRookOf(firstPieceAlong(board, s, -1), colour)) v += 10;
     }
     return v;
 }
@@ -292,6 +289,8 @@ int phaseIndex(int pieceMaterial) {
 }
 
 int evaluatePosition(const int* board, int ply) {
+    assert(ply >= 0 && ply < kMaxPly);
+    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
     exakteEndspielWertung[ply] = 0;
     clearPassedPawns();
     for (int& g : evalGroups) g = 0;

@@ -1,6 +1,7 @@
 // Node evaluation: evaluation cache, lazy estimate, bishop rule, draw rule.
 #include "eval/nodeeval.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "board/board.h"
@@ -77,6 +78,7 @@ int evaluate(const int* board, int side, int ply) {
 }
 
 int evaluateNode(const int* board, int side, int alpha, int beta, int ply, int depth) {
+    assert(ply >= 1 && ply < kMaxPly);
     exakteEndspielWertung[ply] = exakteEndspielWertung[ply - 1];
     hung[0] = hung[1] = 0;
     int r = 0;

@@ -96,10 +96,9 @@ int outsidePasser(const int* board, int f, int colour, int enemyPhase) {
 // A rook behind the passer helps, a rook in front of it stands in its way.
 int rookAndPasser(const int* board, int s, int colour) {
     if (!(attackWord(colour, s) & kRookAttack)) return 0;
-    const auto ownRook = [&](int code) { return code == colour * kRook || code == colour * kRookUnmoved; };
     int v = 0;
-    if (ownRook(firstPieceAlong(board, s, -colour))) v += 8;
-    if (ownRook(firstPieceAlong(board, s, colour))) v -= 16;
+    if (isRookOf(firstPieceAlong(board, s, -colour), colour)) v += 8;
+    if (isRookOf(firstPieceAlong(board, s, colour), colour)) v -= 16;
     return v;
 }
 
@@ -123,7 +122,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     const int k = chebyshev(ownKing(board, colour), s);
     if (k != 0) v += kPasserNearOwnKing[rank] / k;
     const int front = board[s + colour];
-    if (front != kOffBoard && front * colour < 0 && front != -colour * kPawn && front != -colour * kPawnUnmoved)
+    if (isOwn(front, -colour) && !isPawnOf(front, -colour))
         v += kBlockedPasser[rank];
     v += rookAndPasser(board, s, colour);
     v += outsidePasser(board, f, colour, enemyPhase);

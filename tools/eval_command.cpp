@@ -25,14 +25,14 @@ constexpr const char* kBenchPositions[] = {
     "3r2k1/pp3ppp/2p5/4P3/2P1n3/1P2B3/P4PPP/3R2K1 b - - 0 25",
     "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
     "8/5pk1/6p1/1p1P4/1P3P2/6K1/8/8 w - - 0 40",
-    "8/8/4k3/8/2B5/4K3/3N4/8 w - - 0 1",
+    "8/8/8/8/8/3k4/8/K1BN4 w - - 0 1",
     "6k1/5ppp/8/8/8/8/5PPP/3QK3 w - - 0 1",
     "4r1k1/1p3pp1/p1p4p/3r4/8/1P3QPP/P4P2/3R2K1 b - - 0 30",
     "r1b2rk1/2q1bppp/p2p1n2/np2p3/3PP3/5N1P/PPB2PP1/RNBQR1K1 w - - 0 12",
     "8/6pk/1p6/8/PP3p1p/5P2/4KP1q/3Q4 w - - 0 1",
     "2kr3r/ppp2ppp/2n5/2b1p3/4P1q1/2NP1N2/PPP2PPP/R2QR1K1 w - - 0 12",
 };
-constexpr int kBenchRounds = 20000;
+constexpr long kDefaultBenchRounds = 100000;
 
 }  // namespace
 
@@ -58,8 +58,14 @@ int runEval(int argc, char** argv) {
     return 0;
 }
 
-int runEvalBench(int argc, char** /*argv*/) {
-    if (argc != 2) return toolUsage();
+int runEvalBench(int argc, char** argv) {
+    if (argc > 3) return toolUsage();
+    long rounds = kDefaultBenchRounds;
+    if (argc == 3) {
+        char* end = nullptr;
+        rounds = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || rounds < 1) return toolUsage();
+    }
     constexpr int kPositions = sizeof(kBenchPositions) / sizeof(kBenchPositions[0]);
     static int boards[kPositions][kBoardWords];
     for (int i = 0; i < kPositions; ++i) {
@@ -68,13 +74,13 @@ int runEvalBench(int argc, char** /*argv*/) {
     }
     long long checksum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < kBenchRounds; ++round)
+    for (long round = 0; round < rounds; ++round)
         for (int i = 0; i < kPositions; ++i) checksum += evaluatePosition(boards[i], 2);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    const double count = static_cast<double>(kBenchRounds) * kPositions;
+    const double count = static_cast<double>(rounds) * kPositions;
     std::printf("evaluations %.0f\n", count);
     std::printf("seconds %.3f\n", seconds.count());
     std::printf("evaluations per second %.0f\n", count / seconds.count());
-    std::printf("checksum %lld\n", checksum);
+    std::printf("checksum %lld\n", checksum / rounds);
     return 0;
 }

@@ -28,7 +28,7 @@ constexpr ToolCommand kCommands[] = {
     {"perft", "FEN DEPTH [--divide]", runPerft},
     {"keys", "FEN", runKeys},
     {"eval", "FEN", runEval},
-    {"evalbench", "", runEvalBench},
+    {"evalbench", "[ROUNDS]", runEvalBench},
 };
 
 

@@ -16,5 +16,5 @@ int runPerft(int argc, char** argv);
 int runKeys(int argc, char** argv);
 // eval FEN: the evaluation of the position, term group by term group.
 int runEval(int argc, char** argv);
-// evalbench: full evaluations per second over a fixed set of positions.
+// evalbench [ROUNDS]: full evaluations per second over a fixed set of positions.
 int runEvalBench(int argc, char** argv);
