@@ -9,6 +9,7 @@
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "book/compiler.h"
+#include "eval/evaluate.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-// Scaffolding until the evaluation counts hanging pieces: index 1 White, 0 Black.
-int hungScaffold[2] = {0, 0};
 
 // Clears the prompt line.
 void eingabeZeileLeeren() {
@@ -214,10 +213,10 @@ void cmdEasy(char*) {
 }
 
 void cmdHung(char*) {
-    hungScaffold[0] = hungScaffold[1] = 0;
+    hung[0] = hung[1] = 0;
     evaluate(brett, brett[kSideToMove], 0);
     char text[64];
-    std::snprintf(text, sizeof text, "Weiss: %d  | Schwarz: %d", hungScaffold[1], hungScaffold[0]);
+    std::snprintf(text, sizeof text, "Weiss: %d  | Schwarz: %d", hung[1], hung[0]);
     wertZeigenUndWarten(text);
 }
 

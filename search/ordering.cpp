@@ -84,6 +84,22 @@ void killerZaehlerZuruecksetzen(int ply) {
         if (killerZug[ply][k] != 0) killerWertung[ply][k] = 1;
 }
 
+namespace {
+
+// Puts (move, count) into killer slot `slot`, moving slots slot..last-1 one
+// slot back (the entry in slot `last` is dropped or was the move itself).
+void placeKiller(int* moves, int* counts, int slot, int last, int move, int count) {
+    for (int s = 5; s >= 2; --s) {
+        if (s <= slot || s > last) continue;
+        moves[s] = moves[s - 1];
+        counts[s] = counts[s - 1];
+    }
+    moves[slot] = move;
+    counts[slot] = count;
+}
+
+}  // namespace
+
 void killerEintragen(int ply, int move) {
     assert(ply >= 0 && ply < kMaxPly);
     int* moves = killerZug[ply];
@@ -93,26 +109,12 @@ void killerEintragen(int ply, int move) {
         const int c = counts[i] + 1;
         int j = 1;
         while (j <= 4 && counts[j] > c) ++j;
-        if (j < i) {
-            for (int k = i; k > j; --k) {
-                moves[k] = moves[k - 1];
-                counts[k] = counts[k - 1];
-            }
-            moves[j] = move;
-            counts[j] = c;
-        } else {
-            counts[i] = c;
-        }
+        placeKiller(moves, counts, j < i ? j : i, i, move, c);
         return;
     }
     int k = 1;
     while (k <= 4 && counts[k] >= 2) ++k;
-    for (int s = 5; s > k; --s) {
-        moves[s] = moves[s - 1];
-        counts[s] = counts[s - 1];
-    }
-    moves[k] = move;
-    counts[k] = 1;
+    placeKiller(moves, counts, k, 5, move, 1);
 }
 
 void nachWertSortieren(int lo, int hi, int* values, int ply, bool descending) {

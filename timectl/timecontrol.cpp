@@ -6,6 +6,7 @@
 
 #include "board/gamerecord.h"
 #include "frontend/options.h"
+#include "frontend/report.h"
 #include "search/searchstate.h"
 
 int gesamtZeitMinuten = 2;
@@ -16,7 +17,6 @@ std::int64_t statischZeitProZug = 0;
 int zeitZugGrenze = 1;
 int tiefeGrenze = 0;
 int keineZeitMehr = 0;
-void (*timeStatusDisplay)(const TimeStatus& status) = nullptr;
 
 namespace {
 
@@ -47,10 +47,10 @@ std::int64_t elapsedSeconds() { return (clockSource() - tstart) / kTicksPerSecon
 
 // Shows the status block in the console dialogue.
 void showStatus(std::int64_t elapsed) {
-    if (bXBoard || timeStatusDisplay == nullptr) return;
+    if (bXBoard) return;
     const std::int64_t nodes = static_cast<std::int64_t>(varianten);
     const std::int64_t speed = (elapsed > 0 && nodes > 0) ? nodes / elapsed : 0;
-    timeStatusDisplay({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
+    statistikBlock({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
                        static_cast<unsigned long>(timeTotal / 10), static_cast<unsigned long>(elapsed),
                        static_cast<unsigned long>(timeNormal / 10), static_cast<unsigned long>(timeBuffer / 10),
                        static_cast<unsigned long>((timeTotal - timeUsed) / 10), static_cast<long>(nodes),

@@ -21,17 +21,6 @@ using ClockSource = std::int64_t (*)();
 void setClockSource(ClockSource source);
 std::int64_t monotonicMicroseconds();
 
-// The figures of the interactive status block, in the order it shows them.
-struct TimeStatus {
-    int moveOfPeriod, movesPerPeriod;
-    unsigned long usedSeconds, totalSeconds, elapsedSeconds;
-    unsigned long normalSeconds, bufferSeconds, remainingSeconds;
-    long nodes;
-    unsigned long nodesPerSecond;
-};
-// Shows the status block in the console dialogue; unset, nothing is shown.
-extern void (*timeStatusDisplay)(const TimeStatus& status);
-
 // Derives the period from the level settings.
 void setTimeControl();
 // Tenths of a second since the current move began.

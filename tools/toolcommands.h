@@ -18,3 +18,6 @@ int runKeys(int argc, char** argv);
 int runEval(int argc, char** argv);
 // evalbench [ROUNDS]: full evaluations per second over a fixed set of positions.
 int runEvalBench(int argc, char** argv);
+// bench [DEPTH]: fixed-depth searches of a fixed position list; the total
+// node count is the search's signature.
+int runBench(int argc, char** argv);

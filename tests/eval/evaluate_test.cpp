@@ -57,11 +57,18 @@ TEST(PieceTerms, KnightsBishopsRooksQueens) {
 }
 
 TEST(PieceTerms, BishopPairWhicheverBishopIsMetSecond) {
-    for (const char* fen : {"r3k3/8/8/8/8/8/1B6/4K1B1 w - - 0 1", "r3k3/8/8/8/8/8/1B6/B3K3 w - - 0 1"}) {
+    struct Case {
+        const char* withPair;
+        const char* withoutB2;
+    };
+    const Case cases[] = {{"r3k3/8/8/8/8/8/1B6/4K1B1 w - - 0 1", "r3k3/8/8/8/8/8/8/4K1B1 w - - 0 1"},
+                          {"r3k3/8/8/8/8/8/1B6/B3K3 w - - 0 1", "r3k3/8/8/8/8/8/8/B3K3 w - - 0 1"}};
+    for (const Case& c : cases) {
+        const char* fen = c.withPair;
         setPosition(fen);
         evaluatePosition(brett, 0);
         const int pair = evalGroups[kGroupBishops];
-        setPosition(std::string(fen).replace(std::string(fen).find("1B6"), 3, "8"));
+        setPosition(c.withoutB2);
         evaluatePosition(brett, 0);
         EXPECT_EQ(pair - evalGroups[kGroupBishops], 50) << fen;  // the b2 bishop adds only the pair
     }
