@@ -240,6 +240,8 @@ int iterationSuchen(int d, int prev) {
 }
 
 bool tiefeLohntSich(int score, int d) {
+    // Without a legal move (mate or stalemate) there is nothing deeper to search.
+    if (rootList()[kMoveCount] == 0) return false;
     const int a = std::abs(score);
     return a < 9001 || 10000 - a >= d;
 }

@@ -30,5 +30,6 @@ void sucheVorbereiten();
 int iterationSuchen(int d, int prev);
 
 // True when the deepening goes on after an iteration of depth d with score
-// `score`: a mate closer than the depth searched ends it.
+// `score`: a mate closer than the depth searched ends it, and so does a root
+// without a legal move.
 bool tiefeLohntSich(int score, int d);

@@ -68,6 +68,8 @@ bool quietLine(int ply) {
 
 }  // namespace
 
+int nullMoveReduction(int depth) { return std::max(0, std::min({3, nNullR, depth - 1})); }
+
 NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     if (!nullMoveAllowed(node, d)) {
         noNullNext = 0;
@@ -83,7 +85,7 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     toggleNullMoveKeys(node.side);
     wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
 
-    const int R = std::max(0, std::min({3, nNullR, d.depth - 1}));
+    const int R = nullMoveReduction(d.depth);
     int v;
     if (d.depth - R < 2)
         v = -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);

@@ -29,6 +29,9 @@ struct NullMoveResult {
     int score;
 };
 
+// Plies the null move takes off: at most 3, at most nNullR, at most depth - 1.
+int nullMoveReduction(int depth);
+
 // The null move: tries it when its conditions hold; on a cutoff returns the
 // score to return from the node, otherwise may extend the node and set hints.
 NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d);
