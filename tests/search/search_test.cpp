@@ -142,11 +142,11 @@ TEST_F(Search, TimeOutDuringTheThirdRootMoveKeepsTheFirstTwo) {
     zeitProZugZuege = 1;  // a fixed time per move: stop as soon as it is used
     gesamtZeitMinuten = 50;
     setTimeControl();
+    for (int i = 201; i <= 399; ++i) zugStack[1][i] = -kInfinity;
     setClockSource(clockExpiringAfterTwoRootMoves);
     startMoveClock();
     aktRechenTiefe = 4;
     bisherBestenNehmen = 0;
-    for (int i = 201; i <= 399; ++i) zugStack[1][i] = -kInfinity;
     const int v = rootSearch(brett, kWhite, 4, -kInfinity, kInfinity, kPvNode);
     ASSERT_EQ(keineZeitMehr, 1);
     const int* list = zugStack[1];
