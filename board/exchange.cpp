@@ -10,12 +10,12 @@ ExchangeList angreiferB;
 
 namespace {
 
-constexpr int kPawnValue = 100;
-constexpr int kKnightValue = 325;
-constexpr int kBishopValue = 330;
-constexpr int kRookValue = 500;
-constexpr int kQueenValue = 1000;
-constexpr int kKingValue = 20000;
+constexpr int kPawnValue = absPieceValue(kPawn);
+constexpr int kKnightValue = absPieceValue(kKnight);
+constexpr int kBishopValue = absPieceValue(kBishop);
+constexpr int kRookValue = absPieceValue(kRook);
+constexpr int kQueenValue = absPieceValue(kQueen);
+constexpr int kKingValue = absPieceValue(kKing);
 
 // One balance per capture: at most every attacker of both lists plus the first capture.
 constexpr int kMaxBalances = 2 * kMaxExchangeAttackers + 1;

@@ -1,36 +1,36 @@
 // The tool's eval subcommand: line format, and groups that add up.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/support/tool.h"
+
 namespace {
 
-struct ToolRun {
-    std::vector<std::pair<std::string, std::string>> lines;  // first word, rest
+// The lines of a run, each split into its first word and the rest.
+struct ToolLines {
+    std::vector<std::pair<std::string, std::string>> lines;
     int exitCode;
 };
 
-ToolRun runTool(const std::string& args) {
-    ToolRun run{{}, -1};
-    const std::string command = std::string(MORVIK_TOOL_PATH) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
+ToolLines runToolLines(const std::string& args) {
+    const ToolRun r = runTool(args);
+    ToolLines run{{}, r.exitCode};
+    std::size_t start = 0;
+    while (start < r.out.size()) {
+        std::size_t end = r.out.find('\n', start);
+        if (end == std::string::npos) end = r.out.size();
+        const std::string line = r.out.substr(start, end - start);
         const std::size_t space = line.find(' ');
         run.lines.emplace_back(line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1));
+        start = end + 1;
     }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
 TEST(EvalCommand, TermGroupsAddUpToThePositionalScore) {
-    const ToolRun run = runTool("eval '2kr3r/ppp2ppp/2n5/2b1p3/4P1q1/2NP1N2/PPP2PPP/R2QR1K1 w - - 0 12'");
+    const ToolLines run = runToolLines("eval '2kr3r/ppp2ppp/2n5/2b1p3/4P1q1/2NP1N2/PPP2PPP/R2QR1K1 w - - 0 12'");
     ASSERT_EQ(run.exitCode, 0);
     const std::vector<std::string> names = {"positional", "evaluate", "hung",    "attack",  "knights", "bishops",
                                             "rooks",      "queens",   "pawns",   "passed",  "king",    "hanging",
@@ -48,14 +48,14 @@ TEST(EvalCommand, TermGroupsAddUpToThePositionalScore) {
 }
 
 TEST(EvalCommand, HungCountsWhiteThenBlack) {
-    const ToolRun run = runTool("eval '4k3/1b6/8/8/4N3/8/8/4K3 w - - 0 1'");
+    const ToolLines run = runToolLines("eval '4k3/1b6/8/8/4N3/8/8/4K3 w - - 0 1'");
     ASSERT_GE(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[2].first, "hung");
     EXPECT_EQ(run.lines[2].second, "1 0");
 }
 
 TEST(EvalCommand, RecogniserIsTheOnlyGroup) {
-    const ToolRun run = runTool("eval '8/8/8/8/8/3k4/8/K1BN4 b - - 0 1'");
+    const ToolLines run = runToolLines("eval '8/8/8/8/8/3k4/8/K1BN4 b - - 0 1'");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 4u);
     EXPECT_EQ(run.lines[3].first, "recogniser");
@@ -65,8 +65,8 @@ TEST(EvalCommand, RecogniserIsTheOnlyGroup) {
 }
 
 TEST(EvalBenchCommand, ReportsTheRateAndAStableChecksum) {
-    const ToolRun a = runTool("evalbench 3");
-    const ToolRun b = runTool("evalbench 5");
+    const ToolLines a = runToolLines("evalbench 3");
+    const ToolLines b = runToolLines("evalbench 5");
     ASSERT_EQ(a.exitCode, 0);
     ASSERT_EQ(a.lines.size(), 4u);
     EXPECT_EQ(a.lines[0].second, "48");  // 16 positions, 3 rounds
