@@ -1,6 +1,7 @@
 !morvik-opening-book
 ! Generated from tools/book/openings.txt by tools/book/san_to_book.py; edit the source, not this file.
 ! One book line per text line, in coordinate notation, ended by *;
+! castling is written as the king's move (e1g1, e8c8);
 ! a move followed by ? is recorded but never played.
 ! Ruy Lopez, Closed
 e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8 *

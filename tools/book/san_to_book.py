@@ -109,8 +109,16 @@ class Position:
         return cls(board, fields[1] == "w", castling, ep)
 
     def key(self):
-        """Identity of the position for the book (placement, side, rights, ep)."""
-        return ("".join(self.board), self.white, self.castling, self.ep)
+        """Identity of the position for the book: placement, side to move,
+        castling rights, and the en-passant square only where a pawn stands
+        ready to take there (otherwise the position is the same one)."""
+        ep = self.ep
+        if ep is not None:
+            pawn, rank = ("P", 4) if self.white else ("p", 3)
+            f = ep % 8
+            if not any(on_board(f + d, rank) and self.board[square(f + d, rank)] == pawn for d in (-1, 1)):
+                ep = None
+        return ("".join(self.board), self.white, self.castling, ep)
 
     def is_own(self, piece):
         return piece != "." and piece.isupper() == self.white
@@ -404,6 +412,7 @@ def render(items, source_name):
     out = ["!morvik-opening-book",
            "! Generated from %s by tools/book/san_to_book.py; edit the source, not this file." % source_name,
            "! One book line per text line, in coordinate notation, ended by *;",
+           "! castling is written as the king's move (e1g1, e8c8);",
            "! a move followed by ? is recorded but never played."]
     for item in items:
         if item[0] == "comment":
