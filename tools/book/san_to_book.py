@@ -497,6 +497,22 @@ def selftest():
            "error: half-move 3: move ed5 captures: write x")
     expect("wrong capture sign refused", tokens("1.e4 d5 2.exd5 Qd5 3.Nc3 Qa5 4.d4 Nf6"),
            "error: half-move 4: move Qd5 captures: write x")
+    expect("queen promotion written as the pawn's move",
+           tokens("1.e4 d5 2.exd5 c6 3.dxc6 Nf6 4.cxb7 Nbd7 5.bxa8=Q"),
+           "e2e4 d7d5 e4d5 c7c6 d5c6 g8f6 c6b7 b8d7 b7a8")
+    expect("underpromotion refused", tokens("1.e4 d5 2.exd5 c6 3.dxc6 Nf6 4.cxb7 Nbd7 5.bxa8=N"),
+           "error: half-move 9: bxa8=N: the engine promotes to a queen only")
+    expect("moves after mate refused", tokens("1.e4 e5 2.Bc4 Nc6 3.Qh5 Nf6 4.Qxf7# Ke7 5.Qxe7"),
+           "error: half-move 7: Qxf7# mates, the line cannot go on")
+
+    legal = "1.e4 e5 2.Nf3 d6 3.Bc4 Bg4 4.Nc3 g6 5.Nxe5"
+    items = [("comment", "Legal's Mate"), ("line", 1, convert_line(legal.replace("Bg4", "Bg4?"))),
+             ("line", 2, convert_line(legal))]
+    expect("mark clash found", check_marks(items, "src"),
+           ["src:2: Bg4 reaches a position marked bad by Bg4 in line 1"])
+    expect("book text: comment, ? followed by a blank, * ends the line",
+           render(items[:2], "src").splitlines()[-2:],
+           ["! Legal's Mate", "e2e4 e7e5 g1f3 d7d6 f1c4 c8g4? b1c3 g7g6 f3e5 *"])
     print("selftest %s" % ("passed" if failures == 0 else "FAILED (%d)" % failures))
     return 0 if failures == 0 else 1
 
