@@ -155,7 +155,7 @@ e2e4 e7e5 b1c3 b8c6 g2g3 f8c5 f1g2 d7d6 g1e2 g8f6 e1g1 e8g8 d2d3 a7a6 h2h3 c8e6 
 ! King's Gambit
 e2e4 e7e5 f2f4 e5f4 g1f3 g7g5 h2h4 g5g4 f3e5 g8f6 f1c4 d7d5 e4d5 f8d6 d2d4 f6h5 *
 e2e4 e7e5 f2f4 e5f4 g1f3 d7d5 e4d5 g8f6 f1b5 c7c6 d5c6 b7c6 b5c4 f6d5 e1g1 f8d6 *
-e2e4 e7e5 f2f4 e5f4 g1f3 d7d6 d2d4 g7g5 h2h4 g5g4 f3g1 g8f6 b1c3 f6h5 g1e2 f4f3 *
+e2e4 e7e5 f2f4 e5f4 f1c4 g8f6 b1c3 c7c6 c4b3 d7d5 e4d5 c6d5 d2d4 f8d6 g1e2 e8g8 *
 e2e4 e7e5 f2f4 f8c5 g1f3 d7d6 c2c3 g8f6 d2d4 e5d4 c3d4 c5b4 c1d2 b4d2 b1d2 e8g8 *
 e2e4 e7e5 f2f4 d7d5 e4d5 e5e4 d2d3 g8f6 d3e4 f6e4 g1f3 f8c5 d1e2 c8f5 b1c3 d8e7 *
 ! Bishop's Opening
@@ -624,7 +624,7 @@ d2d4 g8f6 g1f3 e7e6 c1f4 c7c5 e2e3 b8c6 b1d2 d7d5 c2c3 f8d6 f4g3 e8g8 f1d3 b7b6 
 d2d4 d7d5 g1f3 g8f6 c1f4 c7c5 e2e3 b8c6 b1d2 c5d4 e3d4 c8f5 c2c3 e7e6 d1b3 d8c8 *
 ! Trompowsky Attack
 d2d4 g8f6 c1g5 f6e4 g5f4 d7d5 e2e3 c7c5 f1d3 e4f6 c2c3 b8c6 b1d2 c8g4 g1f3 e7e6 *
-d2d4 g8f6 c1g5 f6e4 g5f4 c7c5 f2f3 d8a5 c2c3 e4f6 d4d5 a5b6 e2e4 d7d6 b1d2 g7g6 *
+d2d4 g8f6 c1g5 f6e4 g5f4 c7c5 f2f3 d8a5 c2c3 e4f6 b1d2 c5d4 d2b3 a5b6 d1d4 b8c6 *
 d2d4 g8f6 c1g5 e7e6 e2e4 h7h6 g5f6 d8f6 b1c3 d7d6 d1d2 g7g5 e1c1 b8c6 f2f4 g5f4 *
 d2d4 g8f6 c1g5 d7d5 g5f6 e7f6 e2e3 c7c6 c2c4 d5c4 f1c4 f8d6 b1c3 e8g8 g1e2 f6f5 *
 d2d4 g8f6 c1g5 c7c5 g5f6 g7f6 d4d5 d8b6 d1c1 f6f5 c2c3 f8g7 e2e3 d7d6 b1a3 b8d7 *
