@@ -15,8 +15,10 @@ book records the position it reaches but the engine never plays it.
 Every move is played from the starting position and checked against a
 legal-move generator of this script (castling, en passant and promotion
 included). An illegal or ambiguous move, a "x", "+" or "#" that does not fit
-the move, or a line of fewer than 8 or more than 16 half-moves stops the
-script with the source line number; nothing is written then.
+the move, a line of fewer than 8 or more than 16 half-moves, or a position
+marked bad by one line and reached by an unmarked move in another stops the
+script with the source line number; nothing is written then. Statistics
+(lines, first moves, positions, marked moves) are printed after writing.
 
 The book (data/schach.boo by default) is written in lower-case coordinate
 notation: one book line per text line, ended by a lone "*", which ends a
