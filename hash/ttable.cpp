@@ -30,20 +30,19 @@ TTEntry& slot(int side, int i) {
     return ttable[((hashkey + static_cast<std::uint64_t>(i)) & (ttblszHalbe - 1)) + half];
 }
 
-// A mate score is kept relative to the current half-move inside the table.
-int mateToTable(int score) {
-    if (score > kMateScoreLimit) return score - spielzugnr;
-    if (score < -kMateScoreLimit) return score + spielzugnr;
-    return score;
-}
-
-int mateFromTable(int score) {
-    if (score > kMateScoreLimit) return score + spielzugnr;
-    if (score < -kMateScoreLimit) return score - spielzugnr;
-    return score;
-}
-
 }  // namespace
+
+int mateToTable(int score, int ply) {
+    if (score > kMateScoreLimit) return score + ply;
+    if (score < -kMateScoreLimit) return score - ply;
+    return score;
+}
+
+int mateFromTable(int score, int ply) {
+    if (score > kMateScoreLimit) return score - ply;
+    if (score < -kMateScoreLimit) return score + ply;
+    return score;
+}
 
 std::uint64_t hashSizeEntries(long n) {
     if (n < 0) return 0;
@@ -84,7 +83,7 @@ void clearTables() {
 
 std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }
 
-int probeTable(int side, int depth, int /*ply*/, int& alpha, int& beta, int& score, std::uint8_t& flags) {
+int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags) {
     TTEntry* e = &slot(side, 0);
     for (int i = 1; i <= 3 && e->check != hashbd; ++i) e = &slot(side, i);
     const bool found = e->check == hashbd && e->key == hashkey;
@@ -100,7 +99,7 @@ int probeTable(int side, int depth, int /*ply*/, int& alpha, int& beta, int& sco
     if (e->depth < depth && std::abs(e->score) <= kMateScoreLimit) return 0;
     if (!found) return 0;
     if (e->flags & kTTExact) {
-        score = mateFromTable(e->score);
+        score = mateFromTable(e->score, ply);
         beta = kExactProbeBeta;
         return 1;
     }
@@ -112,7 +111,7 @@ int probeTable(int side, int depth, int /*ply*/, int& alpha, int& beta, int& sco
     return 1;
 }
 
-void storeTable(int side, int score, int depth, int /*ply*/, int alpha, int beta, int move, std::uint8_t flags) {
+void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
     TTEntry* e = &slot(side, 0);
     // A deeper result of this same position is kept; the shallower one goes
     // to one of the following slots.
@@ -132,7 +131,7 @@ void storeTable(int side, int score, int depth, int /*ply*/, int alpha, int beta
     e->flags = flags;
     if (alpha < score && score < beta) {
         e->flags |= kTTExact;
-        score = mateToTable(score);
+        score = mateToTable(score, ply);
     } else if (score >= beta) {
         e->flags |= kTTLowerBound;
     } else {

@@ -67,6 +67,14 @@ void clearTables();
 // (1 White to move, anything else Black).
 std::uint64_t homeSlot(int side);
 
+// The search scores mates by their distance from the root. A stored mate is
+// kept by its distance from the stored node (at `ply`) instead, so that it
+// reads back right when the position recurs at another ply or in a later
+// move: a position met again after a king shuffle must not report its mate
+// that many plies too close. Other scores pass unchanged.
+int mateToTable(int score, int ply);
+int mateFromTable(int score, int ply);
+
 // Looks the current position up. Sets PV to the stored move (0 when the
 // position is not found). Returns 1 and narrows the window, or reports an
 // exact score through `score` with beta = kExactProbeBeta, when a deep enough

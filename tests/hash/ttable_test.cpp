@@ -31,11 +31,12 @@ protected:
         int result, alpha, beta, score;
         std::uint8_t flags;
     };
-    static Probe probe(int side, int depth, int alpha, int beta) {
+    static Probe probeAt(int side, int depth, int ply, int alpha, int beta) {
         Probe p{0, alpha, beta, 12345, 0};
-        p.result = probeTable(side, depth, 1, p.alpha, p.beta, p.score, p.flags);
+        p.result = probeTable(side, depth, ply, p.alpha, p.beta, p.score, p.flags);
         return p;
     }
+    static Probe probe(int side, int depth, int alpha, int beta) { return probeAt(side, depth, 1, alpha, beta); }
 };
 
 TEST_F(TTableTest, DefaultSizesAndHalves) {
@@ -94,20 +95,22 @@ TEST_F(TTableTest, ProbeNarrowsTheWindowOrReportsAnExactScore) {
     }
 }
 
-TEST_F(TTableTest, ExactMateScoresAreStoredRelativeToTheHalfMove) {
+TEST_F(TTableTest, ExactMateScoresAreStoredRelativeToTheNode) {
+    // A mate in 10 plies from the root (9990) found at ply 3 is 7 plies from
+    // the node: stored as 9993, read back as 9990 at ply 3 and, when the same
+    // position is met at ply 5 (or two half-moves later at ply 1), 9988 and 9992.
     spielzugnr = 30;
-    storeTable(1, 9990, 5, 1, -32000, 32000, 0, 0);
-    EXPECT_EQ(ttable[homeSlot(1)].score, 9960);
-    EXPECT_EQ(probe(1, 5, -32000, 32000).score, 9990);
-    spielzugnr = 34;
-    EXPECT_EQ(probe(1, 5, -32000, 32000).score, 9994);
+    storeTable(1, 9990, 5, 3, -32000, 32000, 0, 0);
+    EXPECT_EQ(ttable[homeSlot(1)].score, 9993);
+    EXPECT_EQ(probeAt(1, 5, 3, -32000, 32000).score, 9990);
+    EXPECT_EQ(probeAt(1, 5, 5, -32000, 32000).score, 9988);
+    spielzugnr = 32;
+    EXPECT_EQ(probeAt(1, 5, 1, -32000, 32000).score, 9992);
 
     hashkey = 6;
-    spielzugnr = 30;
-    storeTable(1, -9990, 5, 1, -32000, 32000, 0, 0);
-    EXPECT_EQ(ttable[homeSlot(1)].score, -9960);
-    spielzugnr = 34;
-    EXPECT_EQ(probe(1, 5, -32000, 32000).score, -9994);
+    storeTable(1, -9990, 5, 3, -32000, 32000, 0, 0);
+    EXPECT_EQ(ttable[homeSlot(1)].score, -9993);
+    EXPECT_EQ(probeAt(1, 5, 5, -32000, 32000).score, -9988);
 }
 
 TEST_F(TTableTest, MateBoundsAreStoredUnchanged) {
