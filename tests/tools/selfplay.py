@@ -235,6 +235,21 @@ class Position:
                 legal.append(move)
         return legal
 
+    def fen(self):
+        rows = []
+        for rank in range(7, -1, -1):
+            row = ""
+            for piece in self.board[rank * 8:rank * 8 + 8]:
+                if piece == "." and row[-1:].isdigit():
+                    row = row[:-1] + str(int(row[-1]) + 1)
+                else:
+                    row += "1" if piece == "." else piece
+            rows.append(row)
+        return "%s %s %s %s %d" % ("/".join(rows), "w" if self.white else "b",
+                                   self.castling or "-",
+                                   "-" if self.ep is None else square_name(self.ep),
+                                   self.halfmove)
+
     def placement_key(self):
         """Placement and side to move: what the program compares to find a repetition
         (its position key leaves out castling and en passant rights)."""
@@ -656,7 +671,7 @@ class Game:
                 if not mated or mate_claim != ("white" if white else "black"):
                     raise RelayFailure("%s claims %s mates after %s, but %s"
                                        % (mover.name, mate_claim.capitalize(), move_text(move),
-                                          "that is mate by the mover" if mated
+                                          "the mate is %s's" % self.side_name(white) if mated
                                           else "the side to move is not mated"))
             elif mated:
                 raise RelayFailure("%s mates with %s without a result line"
@@ -727,6 +742,7 @@ def main():
         print("selfplay: FAIL: %s" % failure, file=sys.stderr)
         if game is not None and game.moves:
             print("moves: %s" % " ".join(move_text(m) for m in game.moves), file=sys.stderr)
+            print("position: %s" % game.position.fen(), file=sys.stderr)
         for engine in engines:
             if engine.recent:
                 print("last lines of %s:\n  %s" % (engine.name, "\n  ".join(engine.recent)),
