@@ -32,16 +32,22 @@ TTEntry& slot(int side, int i) {
 
 }  // namespace
 
+namespace {
+
+// Mate scores lie between the mate limit and 10000; the infinities beyond
+// are no distances and keep their value.
+bool isMateDistance(int score) { return std::abs(score) > kMateScoreLimit && std::abs(score) <= kMateValue; }
+
+}  // namespace
+
 int mateToTable(int score, int ply) {
-    if (score > kMateScoreLimit) return score + ply;
-    if (score < -kMateScoreLimit) return score - ply;
-    return score;
+    if (!isMateDistance(score)) return score;
+    return score > 0 ? score + ply : score - ply;
 }
 
 int mateFromTable(int score, int ply) {
-    if (score > kMateScoreLimit) return score - ply;
-    if (score < -kMateScoreLimit) return score + ply;
-    return score;
+    if (std::abs(score) <= kMateScoreLimit || std::abs(score) > kMateValue + kMaxTablePly) return score;
+    return score > 0 ? score - ply : score + ply;
 }
 
 std::uint64_t hashSizeEntries(long n) {

@@ -41,8 +41,12 @@ constexpr std::uint8_t kTTLowerBound = 2;
 constexpr std::uint8_t kTTUpperBound = 4;
 constexpr std::uint8_t kTTLearned = 0x20;
 
-// Scores beyond this magnitude are mate scores.
+// Scores beyond this magnitude are mate scores; a side mated at ply p scores
+// p - kMateValue.
 constexpr int kMateScoreLimit = 9000;
+constexpr int kMateValue = 10000;
+// Deepest ply a stored node can have.
+constexpr int kMaxTablePly = 50;
 // Beta value with which probeTable reports an exact score.
 constexpr int kExactProbeBeta = -20000;
 
@@ -71,7 +75,8 @@ std::uint64_t homeSlot(int side);
 // kept by its distance from the stored node (at `ply`) instead, so that it
 // reads back right when the position recurs at another ply or in a later
 // move: a position met again after a king shuffle must not report its mate
-// that many plies too close. Other scores pass unchanged.
+// that many plies too close. Other scores, the infinities included, pass
+// unchanged.
 int mateToTable(int score, int ply);
 int mateFromTable(int score, int ply);
 

@@ -111,6 +111,11 @@ TEST_F(TTableTest, ExactMateScoresAreStoredRelativeToTheNode) {
     storeTable(1, -9990, 5, 3, -32000, 32000, 0, 0);
     EXPECT_EQ(ttable[homeSlot(1)].score, -9993);
     EXPECT_EQ(probeAt(1, 5, 5, -32000, 32000).score, -9988);
+
+    // The infinity is no mate distance: inside a window around it, it stays itself.
+    hashkey = 7;
+    storeTable(1, 32000, 5, 3, 31970, 32030, 0, 0);
+    EXPECT_EQ(probeAt(1, 5, 1, -32000, 32000).score, 32000);
 }
 
 TEST_F(TTableTest, MateBoundsAreStoredUnchanged) {
