@@ -73,6 +73,11 @@ std::uint64_t homeSlot(int side);
 // entry of this position exists; returns 0 otherwise. `ply` is not used.
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags);
 
+// Fills `e` with a search result of the current position (hashkey, hashbd):
+// the window decides the bound kind, an exact mate score is kept relative to
+// the current half-move, `flags` adds the caller's bits. The padding stays.
+void eintragFuellen(TTEntry* e, int score, int depth, int alpha, int beta, int move, std::uint8_t flags);
+
 // Stores a search result of the current position. The window decides the
 // bound kind; `flags` carries the search's hint bits. `ply` is not used.
 void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags);
