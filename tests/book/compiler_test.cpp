@@ -99,12 +99,27 @@ TEST(BookCompiler, EmptyBookGivesAFullFileOfEmptyRecords) {
     EXPECT_EQ(belegteEintraege(u.buch), 0);
 }
 
-TEST(BookCompiler, MissingTextBookEndsTheProgramWithExitCodeOne) {
-    const std::string dir = arbeitsVerzeichnis();
-    const ProgrammLauf lauf = morvikStarten("makebook\nquit\n", "2>stderr.txt", dir);
-    EXPECT_EQ(lauf.exitCode, 1);
-    EXPECT_EQ(dateiLesen(dir, "stderr.txt"), "Can't open ASCII-book \"schach.boo\"!\n");
-    EXPECT_EQ(lauf.ausgabe.find("quit\n"), std::string::npos);
+TEST(BookCompiler, FilesThatCannotBeOpenedEndTheProgramWithExitCodeOne) {
+    struct Case {
+        bool textBook;       // "schach.boo" exists
+        bool binaryBlocked;  // a directory stands where "schach.bin" would be created
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, false, "Can't open ASCII-book \"schach.boo\"!\n"},
+        {true, true, "Can't create binary book \"schach.bin\"!\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = arbeitsVerzeichnis();
+        if (c.textBook) dateiSchreiben(dir, "schach.boo", "!\ne2e4\n");
+        if (c.binaryBlocked) {
+            ASSERT_EQ(std::system(("mkdir '" + dir + "/schach.bin'").c_str()), 0);
+        }
+        const ProgrammLauf lauf = morvikStarten("makebook\nquit\n", "2>stderr.txt", dir);
+        EXPECT_EQ(lauf.exitCode, 1) << c.message;
+        EXPECT_EQ(dateiLesen(dir, "stderr.txt"), c.message);
+        EXPECT_EQ(lauf.ausgabe.find("quit\n"), std::string::npos) << c.message;
+    }
 }
 
 TEST(BookCompiler, TokensAndSeparators) {

@@ -138,14 +138,6 @@ TEST_F(Statistics, NoTimeAndAFullTable) {
 
 namespace {
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-        lines.push_back(text.substr(from, at - from));
-    return lines;
-}
-
 std::string logDatei(const std::string& dir) {
     std::string text;
     DIR* d = opendir(dir.c_str());
@@ -170,13 +162,11 @@ TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
         "makebook\neasy\nlevel 1 1 0\ne2e4\n\n1. ... e2e4 (opponent's move)\n\n\n2. e7e5 (computer move)\n\n"
         "g1f3\n\n2. ... g1f3 (opponent's move)\n\n";
     ASSERT_EQ(log.substr(0, head.size()), head) << log;
-    const std::vector<std::string> lines = zeilen(log.substr(head.size()));
+    const std::vector<std::string> lines = zeilenVon(log.substr(head.size()));
     std::size_t i = 0;
     while (i < lines.size() && lines[i].rfind("Tiefe ", 0) == 0) ++i;
     EXPECT_GE(i, 2u) << log;  // at least one new best root move and the line after the search
-    const char* const statistics[] = {"V: ", "n: ", "CE1: ", "CNK: ", "PPT: ", "History reductions: ",
-                                      "History prunings: ", "HW: ", "ECInsW: ", "Learnfile inserts: "};
-    for (const char* prefix : statistics) {
+    for (const char* prefix : kStatistikAnfaenge) {
         ASSERT_LT(i, lines.size()) << log;
         EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
     }

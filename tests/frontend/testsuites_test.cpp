@@ -26,18 +26,6 @@ std::string positionsDatei(const char* fen) {
     return bytes;
 }
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-        lines.push_back(text.substr(from, at - from));
-    if (from < text.size()) lines.push_back(text.substr(from));
-    return lines;
-}
-
-const char* const kStatistik[] = {"V: ", "n: ", "CE1: ", "CNK: ", "PPT: ", "History reductions: ",
-                                  "History prunings: ", "HW: ", "ECInsW: ", "Learnfile inserts: "};
-
 // Checks one position's block from line i: the heading lines, at least one
 // analysis line (the last naming `move` first), an empty line, the ten
 // statistics lines and two line ends. Returns the line after the block.
@@ -58,7 +46,7 @@ std::size_t block(const std::vector<std::string>& lines, std::size_t i, const st
     EXPECT_LT(i + 13, lines.size() + 1);
     if (i + 13 > lines.size()) return lines.size();
     EXPECT_EQ(lines[i++], "");
-    for (const char* prefix : kStatistik) EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
+    for (const char* prefix : kStatistikAnfaenge) EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
     EXPECT_EQ(lines[i++], "");
     EXPECT_EQ(lines[i++], "");
     return i;
@@ -94,7 +82,7 @@ TEST(TestSuites, BtWritesABlockPerReadablePositionFile) {
 
     const Suite s = laufen(dir, "bt", "list.txt\n", "bt_out.erg");
     EXPECT_EQ(s.lauf.exitCode, 0);
-    const std::vector<std::string> lines = zeilen(s.ergebnis);
+    const std::vector<std::string> lines = zeilenVon(s.ergebnis);
     std::size_t i = block(lines, 0, {"white.pos:"}, "a1a8");
     for (int unreadable = 0; unreadable < 3; ++unreadable) {
         ASSERT_LT(i + 1, lines.size());
@@ -117,7 +105,7 @@ TEST(TestSuites, TestWritesTheSolutionAndTheSearchPerEpdLine) {
                    "8/8/8/9/8/8/8/8 w\n"
                    "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - bm Ra1#;\n");
     const Suite s = laufen(dir, "test", "suite.epd\n1\n", "testout.erg");
-    const std::vector<std::string> lines = zeilen(s.ergebnis);
+    const std::vector<std::string> lines = zeilenVon(s.ergebnis);
     std::size_t i = block(lines, 0, {"Stellung: 1, L\x94sung: - - bm Ra8#;", ""}, "a1a8");
     // The line that describes no position keeps its number 2.
     ASSERT_LT(i + 1, lines.size());
