@@ -94,9 +94,9 @@ int tokenZug(const Token& t, int sideToMove) {
     return zugAusNotation(feld);
 }
 
-// True when `move` is a legal move of brett and the game record has room for it.
+// True when `move` is a legal move of brett.
 bool zugLegalHier(int move) {
-    if (move == 0 || spiellisteVoll()) return false;
+    if (move == 0) return false;
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
     for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
@@ -136,9 +136,17 @@ void buchZugSpielen(int move) {
     eroeffnungszugnr = spielzugnr - 1;
 }
 
-void zugAblehnen(const Token& t, long buchzeile) {
-    std::fprintf(stderr, "schach.boo, line %ld: \"%s\" is no legal move here; book line %06ld ends there\n",
-                 t.textzeile, t.text, buchzeile);
+void zugAblehnen(const Token& t, long buchzeile, const char* grund) {
+    std::fprintf(stderr, "schach.boo, line %ld: \"%s\" %s; book line %06ld ends there\n", t.textzeile, t.text, grund,
+                 buchzeile);
+}
+
+// Why the token cannot be played as the next move of the book line, or null.
+const char* ablehnungsGrund(int move) {
+    if (!zugLegalHier(move)) return "is no legal move here";
+    // The game record holds the line's moves; it has room for several hundred.
+    if (spiellisteVoll()) return "makes the book line too long";
+    return nullptr;
 }
 
 }  // namespace
@@ -178,11 +186,11 @@ BuchStatistik buchUebersetzen(std::FILE* text, BuchEintrag* table) {
         while ((t = leser.naechstes()).art == TokenArt::kZug) {
             if (beendet) continue;
             const int move = tokenZug(t, brett[kSideToMove]);
-            if (!zugLegalHier(move)) {
+            if (const char* grund = ablehnungsGrund(move); grund != nullptr) {
                 // A token that is no move of this position would corrupt the
                 // board and every position after it: the book line ends.
                 ++s.abgelehnt;
-                zugAblehnen(t, s.zeilen);
+                zugAblehnen(t, s.zeilen, grund);
                 beendet = true;
                 continue;
             }

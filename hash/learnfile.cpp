@@ -46,6 +46,7 @@ void loadLearnFile() {
 }
 
 void storeLearnFile(int side, int score, int depth, int /*ply*/, int alpha, int beta, int move, std::uint8_t flags) {
+    if (ftable == nullptr) return;
     const long offset = static_cast<long>(lernSatzNummer(hashkey, side) * sizeof(TTEntry));
     TTEntry r{};
     std::fseek(ftable, offset, SEEK_SET);

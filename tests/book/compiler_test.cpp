@@ -179,6 +179,17 @@ TEST(BookCompiler, TokensThatAreNoMoveHereEndTheirBookLine) {
     }
 }
 
+TEST(BookCompiler, ABookLineLongerThanTheGameRecordEnds) {
+    std::string text = "!\n";
+    for (int i = 0; i < 120; ++i) text += "g1f3 g8f6 f3g1 f6g8 ";
+    const Uebersetzung u = makebook(text + "\n");
+    // 448 moves fit beside the search's room in the game record; the 449th is refused.
+    EXPECT_EQ(u.fehler, "schach.boo, line 2: \"g1f3\" makes the book line too long; book line 000001 ends there\n");
+    EXPECT_NE(u.lauf.ausgabe.find(schluss(4, 0)), std::string::npos);
+    EXPECT_EQ(gewicht(u, {"g1f3"}), 112);
+    EXPECT_EQ(gewicht(u, {"g1f3", "g8f6", "f3g1", "f6g8"}), 112);
+}
+
 TEST(BookCompiler, TheBoardHoldsTheLastBookLineAndTakesTypedMovesOfIt) {
     struct Case {
         const char* book;
