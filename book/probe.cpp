@@ -1,8 +1,87 @@
 // The opening-book probe.
 #include "book/probe.h"
 
-// Scaffolding until the book issue lands: there is no book move.
-int buchZugSuchen(int* /*board*/, int* move) {
-    *move = 0;
-    return 0;
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "board/board.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
+#include "book/bookfile.h"
+#include "hash/keys.h"
+
+namespace {
+
+// Record number `slot` of the book; false when the file ends before it.
+bool satzLesen(std::FILE* book, std::uint64_t slot, BuchEintrag* r) {
+    if (std::fseek(book, static_cast<long>(slot * sizeof(BuchEintrag)), SEEK_SET) != 0) return false;
+    return std::fread(r, sizeof *r, 1, book) == 1;
 }
+
+// The weight of the current position (hashkey, hashbd) in the book, or the
+// bad mark when the book does not hold it.
+std::int64_t gewichtDerStellung(std::FILE* book, int sideToMove) {
+    BuchEintrag r;
+    for (int j = 0; j <= kBookProbeSlots; ++j) {
+        if (!satzLesen(book, buchSlot(hashkey, sideToMove, j), &r) || r.check != hashbd) continue;
+        return r.key == hashkey ? r.weight : kBadBookMove;
+    }
+    return kBadBookMove;
+}
+
+int zufallszahl() { return std::rand(); }
+
+}  // namespace
+
+int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out) {
+    alleZuege(board, 1);
+    legaleZuege(board, 1);
+    const std::uint64_t key = hashkey, check = hashbd;
+    int count = 0;
+    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i) {
+        const int m = zugStack[1][i];
+        int copy[kBoardWords];
+        std::memcpy(copy, board, sizeof copy);
+        zugAusfuehren(copy, m);
+        const std::int64_t w = gewichtDerStellung(book, copy[kSideToMove]);
+        if (w != kBadBookMove) out[count++] = {m, w};
+        hashkey = key;
+        hashbd = check;
+    }
+    return count;
+}
+
+int buchZugWaehlen(const BuchKandidat* candidates, int count, int (*zufall)()) {
+    int chosen = 0;
+    std::int64_t best = kBadBookMove;
+    for (int i = 0; i < count; ++i) {
+        const BuchKandidat& c = candidates[i];
+        bool take;
+        if (chosen == 0 || best == kBadBookMove)
+            take = true;
+        else if (c.weight == best)
+            take = zufall() % 2 == 0;
+        else if (c.weight > best)
+            take = zufall() % 3 != 0;
+        else
+            take = zufall() % 5 == 0;
+        if (take) {
+            chosen = c.move;
+            best = c.weight;
+        }
+    }
+    return chosen;
+}
+
+int buchZugAusDatei(const char* name, int* board, int* move) {
+    std::FILE* book = std::fopen(name, "rb");
+    if (book == nullptr) return 0;
+    BuchKandidat candidates[kMaxMoves];
+    const int count = buchKandidaten(book, board, candidates);
+    std::fclose(book);
+    *move = buchZugWaehlen(candidates, count, zufallszahl);
+    return *move != 0 ? 1 : 0;
+}
+
+int buchZugSuchen(int* board, int* move) { return buchZugAusDatei("schach.bin", board, move); }

@@ -1,6 +1,31 @@
 // The opening-book probe.
 #pragma once
 
-// Looks the position on `board` up in the binary book; returns 1 and the
-// chosen book move in *move, or 0 (with *move 0) when the book has none.
+#include <cstdint>
+#include <cstdio>
+
+// A legal move whose resulting position is in the book, with its weight.
+struct BuchKandidat {
+    int move;
+    std::int64_t weight;
+};
+
+// Looks the position on `board` up in the binary book "schach.bin"; returns 1
+// and the chosen book move in *move, or 0 (with *move 0) when the book has
+// none. When the book cannot be opened *move is left as it was. Overwrites
+// the ply-1 move list; board and keys are left as they were.
 int buchZugSuchen(int* board, int* move);
+
+// The same with the binary book `name`.
+int buchZugAusDatei(const char* name, int* board, int* move);
+
+// The candidates of `board` in the order of its legal move list: every move
+// whose position the book `book` holds with a weight other than the bad mark.
+// Returns their number (at most the number of legal moves).
+int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out);
+
+// Chooses among `count` candidates: a later candidate replaces the chosen one
+// with probability 1/2 at equal weight, 2/3 at higher and 1/5 at lower
+// weight, drawing one number of `zufall` for each candidate after the first.
+// Returns the chosen move, 0 when there are none.
+int buchZugWaehlen(const BuchKandidat* candidates, int count, int (*zufall)());

@@ -1,4 +1,4 @@
-// The log file.
+// The log file, the analysis line and the statistics lines.
 #include "frontend/logs.h"
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "frontend/xboard.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/ordering.h"
@@ -40,6 +41,13 @@ void logGegnerZug(int move) {
     std::fprintf(pLogFile, spielzugnr % 2 == 1 ? "\n%d. ... " : "\n%d. ", spielzugnr / 2 + 1);
     zugAusgeben(move, pLogFile);
     std::fputs(" (opponent's move)\n\n", pLogFile);
+}
+
+void analyseZeile(std::FILE* stream, int depth, int score) {
+    std::fprintf(stream, "Tiefe %d: ", depth);
+    variationAusgeben(stream);
+    std::fprintf(stream, "  => Wert: %d", score);
+    std::fprintf(stream, "  => Zeit: %ld\n", static_cast<long>(elapsedTenths() / 10));
 }
 
 namespace {

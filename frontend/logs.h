@@ -1,4 +1,5 @@
-// The log file: a transcript of the input lines and the moves.
+// The log file: a transcript of the input lines and the moves. The analysis
+// and statistics lines (declared in report.h) are written here too.
 #pragma once
 
 #include <cstdio>

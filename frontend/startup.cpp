@@ -46,8 +46,14 @@ bool xboardModusGewaehlt(int argc, char** argv) {
 
 namespace {
 
+// Without a usable learning file learning stays off for the whole run; the
+// only trace is a line in the log.
 void lernDateiOeffnen() {
-    if (bPosLearn) prepareLearnFile();
+    if (bPosLearn && !prepareLearnFile()) {
+        bPosLearn = 0;
+        if (bLogFile && pLogFile != nullptr)
+            std::fputs("ERROR: Persistent Position Learn File could not be opened!\n", pLogFile);
+    }
     nFTableHitsB = nFTableHitsW = nFTableInsB = nFTableInsW = nFTableUnresolvedCollisions = 0;
     if (bPosLearn) ftable = std::fopen("position.lrn", "r+b");
 }

@@ -1,8 +1,138 @@
 // The test-suite commands.
 #include "frontend/testsuites.h"
 
-// Scaffolding: the suite of position files is not run yet.
-void testsuiteBt(int* /*board*/) {}
+#include <cstdio>
+#include <cstdlib>
 
-// Scaffolding: the EPD suite is not run yet.
-void testsuiteTest(int* /*board*/) {}
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "board/movegen.h"
+#include "frontend/console.h"
+#include "frontend/game.h"
+#include "frontend/input.h"
+#include "frontend/report.h"
+#include "frontend/setup.h"
+#include "search/computermove.h"
+#include "timectl/timecontrol.h"
+
+namespace {
+
+constexpr int kNameBuffer = 256;
+// An EPD line of up to 254 characters and its line end.
+constexpr int kEpdLine = 256;
+const char* const kBlanks23 = "                       ";
+const char* const kBlanks57 = "                                                         ";
+
+void frage(const char* text, char* answer, int size) {
+    textAn(1, 20, text);
+    eingabeLesen(answer, size);
+}
+
+// Opens the input file and creates the result file `result`; false (with
+// nothing left open) when either fails.
+bool suiteOeffnen(const char* input, const char* result) {
+    pAnalysisFileIn = std::fopen(input, "r");
+    if (pAnalysisFileIn == nullptr) return false;
+    pAnalysisFileOut = std::fopen(result, "w+");
+    if (pAnalysisFileOut == nullptr) {
+        // Every result would be lost: the suite is not run.
+        std::fprintf(stderr, "Can't create result file \"%s\"!\n", result);
+        std::fclose(pAnalysisFileIn);
+        pAnalysisFileIn = nullptr;
+        return false;
+    }
+    bAnalysisToFile = 1;
+    return true;
+}
+
+// Closes both files. The board holds the last position with the computer's
+// move made: it becomes the current game position, with its ply-1 moves.
+void suiteBeenden(int* board) {
+    std::fclose(pAnalysisFileIn);
+    std::fclose(pAnalysisFileOut);
+    pAnalysisFileIn = pAnalysisFileOut = nullptr;
+    bAnalysisToFile = 0;
+    stellungSpeichern(spielzugnr - 1, board);
+    spielliste[spielzugnr - 1][kPlayedMove] = 0;
+    alleZuege(board, 1);
+}
+
+// Sets up the position just read as a new game and lets the computer move,
+// with `prompt` on the prompt line.
+void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
+    neueStellungSchritt(board);
+    brettZeichnen(board);
+    textAn(1, 20, blanks);
+    textAn(1, 20, prompt);
+    cursorSetzen(10, 20);
+    computerZug();
+    std::fputc('\n', pAnalysisFileOut);
+    statistikZeilen(pAnalysisFileOut);
+}
+
+// One line of an EPD file with its line end; the rest of a longer line is dropped.
+bool epdZeileLesen(std::FILE* f, char* line, int size) {
+    if (std::fgets(line, size, f) == nullptr) return false;
+    bool complete = false;
+    for (const char* p = line; *p; ++p) complete = *p == '\n';
+    if (!complete)
+        for (int c = std::fgetc(f); c != '\n' && c != EOF; c = std::fgetc(f)) {
+        }
+    return true;
+}
+
+}  // namespace
+
+void testsuiteBt(int* board) {
+    eroeffnung = 0;
+    char name[kNameBuffer];
+    frage("Dateiname:   ", name, sizeof name);
+    if (!suiteOeffnen(name, "bt_out.erg")) return;
+    int tenths = 0;
+    if (std::fscanf(pAnalysisFileIn, "%d", &tenths) != 1) tenths = 0;
+    gesamtZeitMinuten = tenths;
+    zeitProZugZuege = 1;
+    char datei[kNameBuffer];
+    while (std::fscanf(pAnalysisFileIn, "%255s", datei) == 1) {
+        // The checked loader of "load": a file that holds no playable
+        // position counts as one that cannot be read.
+        if (positionsDateiLesen(datei, board)) {
+            std::fprintf(pAnalysisFileOut, "%s:\n", datei);
+            char prompt[kNameBuffer + 16];
+            std::snprintf(prompt, sizeof prompt, "Anlysiere: %s", datei);
+            stellungAnalysieren(board, kBlanks23, prompt);
+        }
+        std::fputs("\n\n", pAnalysisFileOut);
+    }
+    suiteBeenden(board);
+}
+
+void testsuiteTest(int* board) {
+    eroeffnung = 0;
+    char name[kNameBuffer];
+    frage("Dateiname:   ", name, sizeof name);
+    if (!suiteOeffnen(name, "testout.erg")) return;
+    char answer[kLineBuffer];
+    frage("Sekunden pro Stellung: ", answer, sizeof answer);
+    gesamtZeitMinuten = static_cast<int>(std::strtol(answer, nullptr, 10)) * 10;
+    zeitProZugZuege = 1;
+
+    char line[kEpdLine];
+    epdZeileLesen(pAnalysisFileIn, line, sizeof line);  // the first line is a heading
+    for (int nr = 1; epdZeileLesen(pAnalysisFileIn, line, sizeof line); ++nr) {
+        char loesung[kEpdLine];
+        if (!epdLesen(board, line, loesung, sizeof loesung)) {
+            // A line that describes no position keeps its number and, like an
+            // unreadable position file of "bt", adds only two line ends.
+            std::fputs("\n\n", pAnalysisFileOut);
+            continue;
+        }
+        std::fprintf(pAnalysisFileOut, "Stellung: %d, L\x94sung: %s\n", nr, loesung);
+        char prompt[kEpdLine + 48];
+        std::snprintf(prompt, sizeof prompt, "Analysiere Stellung: %d, L\x94sung: %s", nr, loesung);
+        stellungAnalysieren(board, kBlanks57, prompt);
+        std::fputs("\n\n", pAnalysisFileOut);
+    }
+    suiteBeenden(board);
+    textAn(1, 20, kBlanks57);
+}

@@ -10,10 +10,6 @@
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
 
-namespace {
-
-// Row 1 of HVar from column 1: the first entry always, then every following
-// non-zero entry, each followed by a blank.
 void variationAusgeben(std::FILE* stream) {
     zugAusgeben(HVar[1][1], stream);
     std::fputc(' ', stream);
@@ -22,8 +18,6 @@ void variationAusgeben(std::FILE* stream) {
         std::fputc(' ', stream);
     }
 }
-
-}  // namespace
 
 void zugAusgeben(int move, std::FILE* stream) {
     if (move == 0) {
@@ -63,13 +57,6 @@ void mattMelden(int score, int side) {
     if (mate && side == 1) std::puts("1-0 {White mates}");
     if (mate && side == -1) std::puts("0-1 {Black mates}");
     std::fflush(stdout);
-}
-
-void analyseZeile(std::FILE* stream, int depth, int score) {
-    std::fprintf(stream, "Tiefe %d: ", depth);
-    variationAusgeben(stream);
-    std::fprintf(stream, "  => Wert: %d", score);
-    std::fprintf(stream, "  => Zeit: %ld\n", static_cast<long>(elapsedTenths() / 10));
 }
 
 void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }

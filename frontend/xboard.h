@@ -1,6 +1,8 @@
 // Protocol lines of the XBoard dialect that only the front end writes.
 #pragma once
 
+#include <cstdio>
+
 // The start banner that precedes the settings report.
 void xboardBanner();
 
@@ -9,3 +11,8 @@ void featureZeilen();
 
 // The greeting after "new".
 void kibitzGruss();
+
+// Row 1 of HVar from column 1 to `stream`: the first entry always (four
+// blanks for none), then every following non-zero entry, each followed by a
+// blank. Thinking lines and analysis lines share it.
+void variationAusgeben(std::FILE* stream);

@@ -117,19 +117,7 @@ int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, 
     return 1;
 }
 
-void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
-    TTEntry* e = &slot(side, 0);
-    // A deeper result of this same position is kept; the shallower one goes
-    // to one of the following slots.
-    if (depth < e->depth)
-        for (int i = 1; i <= 3 && e->check == hashbd; ++i) {
-            e = &slot(side, i);
-            if (e->depth <= depth) break;
-        }
-    if (depth < e->depth && e->check == hashbd) {
-        ++nTTableUnresolvedCollisions;
-        return;
-    }
+void eintragFuellen(TTEntry* e, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
     e->check = hashbd;
     e->key = hashkey;
     e->depth = static_cast<std::int8_t>(depth);
@@ -144,5 +132,21 @@ void storeTable(int side, int score, int depth, int ply, int alpha, int beta, in
         e->flags |= kTTUpperBound;
     }
     e->score = static_cast<std::int16_t>(score);
+}
+
+void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
+    TTEntry* e = &slot(side, 0);
+    // A deeper result of this same position is kept; the shallower one goes
+    // to one of the following slots.
+    if (depth < e->depth)
+        for (int i = 1; i <= 3 && e->check == hashbd; ++i) {
+            e = &slot(side, i);
+            if (e->depth <= depth) break;
+        }
+    if (depth < e->depth && e->check == hashbd) {
+        ++nTTableUnresolvedCollisions;
+        return;
+    }
+    eintragFuellen(e, score, depth, ply, alpha, beta, move, flags);
     ++(side == 1 ? nHashInsW : nHashInsB);
 }

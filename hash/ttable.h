@@ -83,9 +83,15 @@ int mateFromTable(int score, int ply);
 // Looks the current position up. Sets PV to the stored move (0 when the
 // position is not found). Returns 1 and narrows the window, or reports an
 // exact score through `score` with beta = kExactProbeBeta, when a deep enough
-// entry of this position exists; returns 0 otherwise. `ply` is not used.
+// entry of this position exists; returns 0 otherwise. `ply` is the node's
+// ply, against which stored mate distances are read.
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags);
 
+// Fills `e` with a search result of the current position (hashkey, hashbd):
+// the window decides the bound kind, an exact mate score is kept relative to
+// the node at `ply`, `flags` adds the caller's bits. The padding stays.
+void eintragFuellen(TTEntry* e, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags);
+
 // Stores a search result of the current position. The window decides the
-// bound kind; `flags` carries the search's hint bits. `ply` is not used.
+// bound kind; `flags` carries the search's hint bits; `ply` is the node's ply.
 void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags);

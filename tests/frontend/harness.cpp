@@ -65,3 +65,15 @@ void gleicheStellung(const std::string& input, const std::string& reference, con
     ASSERT_TRUE(a.gelesen && b.gelesen) << input;
     EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
 }
+
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    if (from < text.size()) lines.push_back(text.substr(from));
+    return lines;
+}
+
+const char* const kStatistikAnfaenge[10] = {"V: ",  "n: ", "CE1: ", "CNK: ", "PPT: ", "History reductions: ",
+                                            "History prunings: ", "HW: ", "ECInsW: ", "Learnfile inserts: "};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ProgrammLauf {
     std::string ausgabe;
@@ -45,3 +46,9 @@ GespeicherteStellung stellungNach(const std::string& input, const std::string& a
 
 // Expects two runs to end in the same position, side to move included.
 void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args = "");
+
+// The lines of `text` without their line ends (a last line without one included).
+std::vector<std::string> zeilenVon(const std::string& text);
+
+// How the ten statistics lines after a search begin, in their order.
+extern const char* const kStatistikAnfaenge[10];
