@@ -1,26 +1,60 @@
 // Line input and the end of the program.
 #include "frontend/input.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <poll.h>
+#include <unistd.h>
 
 #include "frontend/console.h"
 #include "frontend/options.h"
+#include "frontend/signals.h"
 #include "hash/learnfile.h"
 
-bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
+namespace {
+
+// Collects one line from `next` (a byte, or EOF) into line[size]; false when
+// the source ended before a single byte.
+template <typename Source>
+bool zeileSammeln(Source next, char* line, int size) {
     int n = 0;
-    int c = std::fgetc(stream);
+    int c = next();
     if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = std::fgetc(stream))
+    for (; c != EOF && c != '\n'; c = next())
         if (n < size - 1) line[n++] = static_cast<char>(c);
     if (n > 0 && line[n - 1] == '\r') --n;
     line[n] = '\0';
     return true;
 }
 
+// Milliseconds between two looks at the end request while waiting for input.
+constexpr int kWarteSchritt = 100;
+
+// One byte of standard input, read straight from descriptor 0: nothing is
+// read ahead into a buffer, so eingabeWartet sees exactly the unread input.
+// EOF at the end of input, on a read error and once SIGTERM has come.
+int stdinZeichen() {
+    for (;;) {
+        if (bBeendenAngefordert) return EOF;
+        pollfd p{0, POLLIN, 0};
+        if (poll(&p, 1, kWarteSchritt) == 0) continue;
+        unsigned char c = 0;
+        const ssize_t n = read(0, &c, 1);
+        if (n == 1) return c;
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) return EOF;
+    }
+}
+
+}  // namespace
+
+bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
+    return zeileSammeln([stream] { return std::fgetc(stream); }, line, size);
+}
+
 void eingabeLesen(char* line, int size) {
     std::fflush(stdout);
-    if (!dateiZeileLesen(stdin, line, size)) programmBeenden();
+    const bool gelesen = zeileSammeln(stdinZeichen, line, size);
+    if (!gelesen || bBeendenAngefordert) programmBeenden();
     if (bUtf8Konsole && !bXBoard) eingabeNachCp437(line);
 }
 

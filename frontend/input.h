@@ -10,7 +10,9 @@ constexpr int kLineBuffer = 80;
 // Reads one line of standard input into line[size] without its line end; a
 // longer line is cut after size - 1 characters and the rest dropped. In the
 // console dialogue on a UTF-8 terminal the line is translated to code page
-// 437. At the end of input the program ends as on "quit".
+// 437. At the end of input, and once SIGTERM has come, the program ends as
+// on "quit". Standard input is read byte by byte from its descriptor, never
+// through the stdio buffer.
 void eingabeLesen(char* line, int size);
 
 // Reads one line of `stream` into line[size] the same way; false at the end

@@ -16,6 +16,7 @@
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/settings.h"
+#include "frontend/signals.h"
 #include "frontend/xboard.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
@@ -73,6 +74,10 @@ void zeitkontrolleVorbelegen() {
 
 void programmStarten(int argc, char** argv) {
     bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
+    // A GUI reads standard output and standard error from one pipe: every
+    // line goes out as soon as it is complete, flushed or not.
+    if (bXBoard) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    signaleEinrichten();
     zeichensatzWaehlen();
     optionenVorbelegen();
     einstellungenLesen();

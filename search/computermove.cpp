@@ -17,6 +17,7 @@
 #include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "frontend/signals.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
 #include "search/ordering.h"
@@ -294,6 +295,8 @@ void ponder() {
     const int count = first + kPonderEntries <= kGameRecordEntries ? kPonderEntries : kGameRecordEntries - first;
     std::memcpy(savedEntries, spielliste[first], count * sizeof spielliste[0]);
 
+    // Only a SIGINT that comes from now on announces the opponent's move.
+    bUnterbrechungErhalten = 0;
     partieZugAusfuehren(brett, m, 0);
     spielliste[spielzugnr][kMoveScore] = 0;
     ++spielzugnr;

@@ -7,6 +7,7 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "frontend/signals.h"
 #include "search/searchstate.h"
 
 int gesamtZeitMinuten = 2;
@@ -25,6 +26,7 @@ constexpr std::int64_t kTicksPerSecond = 1000000;
 constexpr int kCallsPerClockReading = 100;
 
 ClockSource clockSource = monotonicMicroseconds;
+PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
 
 std::int64_t tstart = 0;
 int zeitAufrufZaehler = 0;
@@ -137,6 +139,10 @@ std::int64_t monotonicMicroseconds() {
 
 void setClockSource(ClockSource source) { clockSource = source != nullptr ? source : monotonicMicroseconds; }
 
+void setPonderInterruptSource(PonderInterruptSource source) {
+    ponderInterruptSource = source != nullptr ? source : ponderAbbrechen;
+}
+
 void setTimeControl() {
     derivePeriod();
     timeUsed = 0;
@@ -160,6 +166,12 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
     if (keineZeitMehr) return 0;
     if (zeitAufrufZaehler-- > 1) return 1;
     zeitAufrufZaehler = kCallsPerClockReading;
+    // The end of the program, and for a ponder search the opponent's move,
+    // stop at once. The table keeps what was found (no outOfTimeDeep).
+    if (bBeendenAngefordert || (bPondering && ponderInterruptSource())) {
+        keineZeitMehr = 1;
+        return 0;
+    }
     const std::int64_t t = elapsedTenths();
     if (t > lastStatusTime + 10) {
         lastStatusTime = t;

@@ -21,6 +21,12 @@ using ClockSource = std::int64_t (*)();
 void setClockSource(ClockSource source);
 std::int64_t monotonicMicroseconds();
 
+// Asked at every clock reading of a ponder search: true when the opponent's
+// move has arrived and the ponder search should end. The default looks at
+// SIGINT and at waiting input; tests install their own (null: the default).
+using PonderInterruptSource = bool (*)();
+void setPonderInterruptSource(PonderInterruptSource source);
+
 // Derives the period from the level settings.
 void setTimeControl();
 // Tenths of a second since the current move began.

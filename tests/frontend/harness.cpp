@@ -2,6 +2,7 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,6 +26,17 @@ std::string dateiLesen(const std::string& dir, const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string logDatei(const std::string& dir) {
+    std::string text;
+    DIR* d = opendir(dir.c_str());
+    while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.rfind("morvik-", 0) == 0) text += dateiLesen(dir, n);
+    }
+    closedir(d);
+    return text;
 }
 
 ProgrammLauf morvikStarten(const std::string& input, const std::string& args, std::string dir,

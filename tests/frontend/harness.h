@@ -19,6 +19,9 @@ void dateiSchreiben(const std::string& dir, const std::string& name, const std::
 // Reads the file `name` of directory `dir` (empty when missing).
 std::string dateiLesen(const std::string& dir, const std::string& name);
 
+// The content of the log files "morvik-*" in `dir`.
+std::string logDatei(const std::string& dir);
+
 // Runs morvik with `args` in `dir` (a fresh one when empty), `input` on
 // standard input and `env` (assignments like "LANG=de_DE.UTF-8") added to a
 // locale-free environment. The run is killed after ten seconds.

@@ -2,8 +2,6 @@
 // which the computer plays a book move and a searched move.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -135,21 +133,6 @@ TEST_F(Statistics, NoTimeAndAFullTable) {
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "V: 12345  V/sec: 0\n");
     EXPECT_NE(text.find("\nHW: 99%  HB: 99%  HW: 45K"), std::string::npos) << text;
 }
-
-namespace {
-
-std::string logDatei(const std::string& dir) {
-    std::string text;
-    DIR* d = opendir(dir.c_str());
-    while (dirent* e = readdir(d)) {
-        const std::string n = e->d_name;
-        if (n.rfind("morvik-", 0) == 0) text += dateiLesen(dir, n);
-    }
-    closedir(d);
-    return text;
-}
-
-}  // namespace
 
 TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
     const std::string dir = arbeitsVerzeichnis();

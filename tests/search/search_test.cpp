@@ -236,4 +236,24 @@ TEST_F(Ponder, LeavesBoardKeysAndGameRecordAsItFoundThem) {
     EXPECT_EQ(out.find("tellics"), std::string::npos) << out;
 }
 
+// The opponent's move ends a ponder search at the first clock reading after
+// it arrives, well before it would end by itself (after 2 s of readings here);
+// the computer's own search never asks.
+TEST_F(Ponder, EndsAtTheFirstClockReadingAfterTheOpponentMoves) {
+    position(kAfterE4);
+    testStep = 100000;
+    HVar[1][2] = mv("e7e5");
+    testInterruptFrom = 4;
+    testing::internal::CaptureStdout();
+    ponder();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testInterruptCalls, 4);
+    EXPECT_LT(testNow - 1000000000, 1500000) << "the ponder search ran on past the move";
+
+    testInterruptCalls = 0;
+    position(kAfterE4);
+    computerMoveOutput();
+    EXPECT_EQ(testInterruptCalls, 0);
+}
+
 }  // namespace

@@ -24,6 +24,14 @@ inline std::int64_t testClock() {
     return testNow;
 }
 
+// The opponent's move never arrives unless a test says so.
+inline int testInterruptCalls = 0;
+inline int testInterruptFrom = 0;  // 0: never; n: from the n-th question on
+inline bool testInterrupt() {
+    ++testInterruptCalls;
+    return testInterruptFrom != 0 && testInterruptCalls >= testInterruptFrom;
+}
+
 class SearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,6 +40,8 @@ protected:
         testNow = 1000000000;
         testStep = 0;
         setClockSource(testClock);
+        testInterruptCalls = testInterruptFrom = 0;
+        setPonderInterruptSource(testInterrupt);
         zeitProZugZuege = 0;
         gesamtZeitMinuten = 2;
         gesamtZeitSekunden = 0;
@@ -39,6 +49,7 @@ protected:
     }
     void TearDown() override {
         setClockSource(nullptr);
+        setPonderInterruptSource(nullptr);
         optionenVorbelegen();
         bXBoard = 1;
     }

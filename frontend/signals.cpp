@@ -1,0 +1,38 @@
+// Signal handlers: each only sets a flag that the program looks at where it
+// can act on it safely.
+#include "frontend/signals.h"
+
+#include <poll.h>
+
+volatile std::sig_atomic_t bBeendenAngefordert = 0;
+volatile std::sig_atomic_t bUnterbrechungErhalten = 0;
+
+namespace {
+
+void beiSigterm(int) { bBeendenAngefordert = 1; }
+
+void beiSigint(int) { bUnterbrechungErhalten = 1; }
+
+void handlerSetzen(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void signaleEinrichten() {
+    // SIGINT restarts interrupted calls: it must not look like the end of input.
+    handlerSetzen(SIGINT, beiSigint, SA_RESTART);
+    // SIGTERM does not, so that a read waiting for input returns at once.
+    handlerSetzen(SIGTERM, beiSigterm, 0);
+}
+
+bool eingabeWartet() {
+    pollfd p{0, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
+bool ponderAbbrechen() { return bBeendenAngefordert || bUnterbrechungErhalten || eingabeWartet(); }

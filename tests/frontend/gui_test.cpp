@@ -1,0 +1,124 @@
+// The program under the conditions of a real GUI: its signals, a pipe that
+// carries standard output and standard error together, and the opponent's
+// move arriving while the program ponders.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "hash/learnfile.h"
+#include "process.h"
+
+namespace {
+
+// The moves of the last thinking line before the announcement that begins at
+// `announcement` (a thinking line: depth, score, time, nodes, moves).
+std::vector<std::string> letzteVariante(const std::string& out, std::size_t announcement) {
+    const std::size_t end = out.rfind('\n', announcement - 1);
+    const std::size_t begin = out.rfind('\n', end - 1) + 1;
+    std::istringstream line(out.substr(begin, end - begin));
+    std::vector<std::string> words;
+    for (std::string w; line >> w;) words.push_back(w);
+    if (words.size() < 4) return {};
+    return {words.begin() + 4, words.end()};
+}
+
+TEST(GuiSignals, SigintNeitherEndsTheProgramNorItsSearch) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("protover 2\n");
+    ASSERT_TRUE(p.warteAuf("feature done=1\n", 10));
+    p.signal(SIGINT);
+    p.schreiben("easy\nlevel 1 20 0\ngo\n");
+    ASSERT_TRUE(p.warteAuf("\n  2 ", 10)) << p.ausgabe();  // the search has begun
+    p.signal(SIGINT);
+    EXPECT_TRUE(p.warteAuf("1. ... ", 10)) << p.ausgabe();
+    p.signal(SIGINT);
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+    EXPECT_EQ(p.ausgabe().substr(p.ausgabe().size() - 5), "quit\n");
+}
+
+// A GUI sends SIGTERM a moment after "quit"; here it comes in the middle of a
+// search of one minute. The program ends as on "quit": the log holds the
+// search and the move it ended with, and the learning file is whole.
+TEST(GuiSignals, SigtermInTheMiddleOfASearchEndsAsQuitDoes) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
+    LaufendesProgramm p(dir);
+    p.schreiben("easy\nlevel 1 600 0\ngo\n");
+    ASSERT_TRUE(p.warteAuf("\n  6 ", 30)) << p.ausgabe();  // deep enough to write learned positions
+    p.signal(SIGTERM);
+    EXPECT_EQ(p.warteEnde(5), 0) << p.ausgabe();
+    EXPECT_EQ(p.ausgabe().substr(p.ausgabe().size() - 5), "quit\n");
+
+    const std::string log = logDatei(dir);
+    EXPECT_EQ(log.rfind("easy\nlevel 1 600 0\ngo\n", 0), 0u) << log;
+    EXPECT_NE(log.find("Tiefe 6: "), std::string::npos) << log;
+    EXPECT_NE(log.find("Learnfile inserts: "), std::string::npos) << log;
+    const std::size_t move = log.find("\n1. ");
+    ASSERT_NE(move, std::string::npos) << log;
+    EXPECT_EQ(log.substr(move + 8), " (computer move)\n\n") << log;
+
+    const std::string learned = dateiLesen(dir, "position.lrn");
+    ASSERT_EQ(learned.size(), kLearnFileBytes);
+    int records = 0;
+    for (std::size_t i = 0; i < learned.size(); i += 24)
+        if (learned.compare(i, 24, std::string(24, '\0')) != 0) ++records;
+    EXPECT_GT(records, 0);
+}
+
+// Starts a ponder search of one minute and returns true once it runs: a
+// short search (half a second) finds the move and the reply it expects; the
+// move is taken back and played again in force mode, so that the program
+// ponders on that reply under a level of one minute per move.
+bool ponderBeginnen(LaufendesProgramm& p) {
+    p.schreiben("easy\nlevel 1 5 0\ngo\n");
+    if (!p.warteAuf("tellics whisper", 20)) return false;
+    const std::vector<std::string> pv = letzteVariante(p.ausgabe(), p.ausgabe().find("1. ... "));
+    if (pv.size() < 2) return false;
+    const std::size_t from = p.ausgabe().size();
+    p.schreiben("force\nundo\nlevel 1 600 0\nhard\n" + pv[0] + "\n");
+    return p.warteAuf("(" + pv[1] + ") ", 20, from);
+}
+
+TEST(GuiPonder, InputEndsThePonderSearchAtOnce) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    ASSERT_TRUE(ponderBeginnen(p)) << p.ausgabe();
+    const double sent = jetztSekunden();
+    p.schreiben("protover 2\n");
+    ASSERT_TRUE(p.warteAuf("feature done=1\n", 30));
+    EXPECT_LT(jetztSekunden() - sent, 5.0) << "a ponder search of 60 s held up the input";
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+TEST(GuiPonder, SigintEndsThePonderSearchAtOnce) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    ASSERT_TRUE(ponderBeginnen(p)) << p.ausgabe();
+    EXPECT_FALSE(p.ruhtFuer(0.3)) << "no ponder search is running";
+    p.signal(SIGINT);
+    bool ruht = false;
+    for (int i = 0; i < 10 && !ruht; ++i) ruht = p.ruhtFuer(0.5);
+    EXPECT_TRUE(ruht) << "the ponder search went on after SIGINT";
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// A GUI reads standard error from the same pipe as standard output: a
+// protocol line written before an error message must arrive before it.
+TEST(GuiOutput, StandardOutputIsLineBuffered) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "schach.boo", "! one bad line\ne2e4 e2e5\n! end\n");
+    LaufendesProgramm p(dir, true);
+    p.schreiben("makebook\nquit\n");
+    EXPECT_EQ(p.warteEnde(20), 0);
+    const std::string& out = p.ausgabe();
+    const std::size_t line = out.find("Buchzeile: 000001\n"), error = out.find("schach.boo, line 2:");
+    ASSERT_NE(error, std::string::npos) << out;
+    EXPECT_LT(line, error) << out;
+}
+
+}  // namespace
