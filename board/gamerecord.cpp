@@ -83,14 +83,25 @@ int wiederholungenZaehlen(int n, int limit) {
 
 bool fuenfzigZuegeErreicht(int n) { return n >= 1 && spielliste[n - 1][kHalfMoveClock] >= 100; }
 
-void partieZugAusfuehren(int* board, int move, int score) {
+namespace {
+
+void partieZugMachen(int* board, int move, int score, int piece) {
     const int n = spielzugnr;
     spielliste[n - 1][kPlayedMove] = move;
     spielliste[n - 1][kMoveScore] = score;
     halbzugZaehlerSetzen(n - 1, board, move);
-    zugAusfuehren(board, move);
+    if (piece == kQueen)
+        zugAusfuehren(board, move);
+    else
+        unterverwandlungAusfuehren(board, move, piece);
     stellungSpeichern(n, board);
     spielliste[n][kPlayedMove] = 0;
 }
+
+}  // namespace
+
+void partieZugAusfuehren(int* board, int move, int score) { partieZugMachen(board, move, score, kQueen); }
+
+void gegnerZugAusfuehren(int* board, int move, int piece) { partieZugMachen(board, move, 0, piece); }
 
 bool spiellisteVoll() { return spielzugnr + kMaxPly >= kGameRecordEntries; }

@@ -64,6 +64,10 @@ bool fuenfzigZuegeErreicht(int n);
 // stores the new position in entry spielzugnr with no move played yet.
 void partieZugAusfuehren(int* board, int move, int score);
 
+// The same for the opponent's move (score 0), with a promotion to `piece`
+// (kKnight, kBishop, kRook or kQueen) when the move is one.
+void gegnerZugAusfuehren(int* board, int move, int piece);
+
 // True when the game has no room left for another half-move and the search
 // lookahead behind it (the record has 500 entries, nothing else checks).
 bool spiellisteVoll();

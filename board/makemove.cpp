@@ -179,3 +179,22 @@ void zugAusfuehren(int* board, int move) {
     if (!castle(board, move)) ordinaryMove(board, move);
     MORVIK_BOARD_CHECK_AFTER(board);
 }
+
+void unterverwandlungAusfuehren(int* board, int move, int piece) {
+    const int pawn = board[startFeldAr[move]];
+    const int T = zielFeldAr[move];
+    const bool promotes = (isWhitePawn(pawn) && rankOf(T) == 8) || (isBlackPawn(pawn) && rankOf(T) == 1);
+    zugAusfuehren(board, move);
+    if (!promotes || piece == kQueen) return;
+    MORVIK_BOARD_CHECK_BEFORE(board);
+    // Replace the queen the move maker put there by the piece chosen.
+    const int colour = pawn > 0 ? kWhite : kBlack;
+    const int loss = absPieceValue(kQueen) - absPieceValue(piece);
+    toggleKeys(colour * kQueen, T);
+    toggleKeys(colour * piece, T);
+    board[T] = colour * piece;
+    board[kMaterialBalance] -= colour * loss;
+    board[colour == kWhite ? kWhiteMaterial : kBlackMaterial] -= loss;
+    board[colour == kWhite ? kWhitePieceMaterial : kBlackPieceMaterial] -= loss;
+    MORVIK_BOARD_CHECK_AFTER(board);
+}

@@ -4,3 +4,9 @@
 
 // Makes `move` (pseudo-legal for the side to move) on `board`.
 void zugAusfuehren(int* board, int move);
+
+// Makes `move` as zugAusfuehren does, except that a pawn reaching the last
+// rank becomes `piece` (kKnight, kBishop, kRook or kQueen) instead of the
+// queen: the opponent's under-promotion. The program itself, and its search,
+// promote to a queen only.
+void unterverwandlungAusfuehren(int* board, int move, int piece);

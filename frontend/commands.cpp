@@ -20,6 +20,7 @@
 #include "frontend/testsuites.h"
 #include "frontend/xboard.h"
 #include "search/computermove.h"
+#include "search/searchstate.h"
 #include "search/strength.h"
 #include "timectl/timecontrol.h"
 
@@ -287,9 +288,12 @@ int legalerZug(const char* line) {
     return 0;
 }
 
-void gegnerZugSpielen(int move) {
+void gegnerZugSpielen(int move, int piece) {
     logGegnerZug(move);
-    partieZugAusfuehren(brett, move, 0);
+    gegnerZugAusfuehren(brett, move, piece);
+    // The reply the last search expected assumed a queen: its line does not
+    // fit the board after an under-promotion (a knight may give check).
+    if (piece != kQueen) HVar[1][2] = 0;
     if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
     if (!bXBoard) brettNeuZeichnen();
 }
@@ -312,6 +316,17 @@ int zugCodeAusZeile(const char* line) {
     return c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3] - 68478;
 }
 
+int umwandlungsFigurAusZeile(const char* line) {
+    for (int i = 0; i < 4; ++i)
+        if (line[i] == '\0') return kQueen;
+    switch (line[4]) {
+        case 'n': case 'N': return kKnight;
+        case 'b': case 'B': return kBishop;
+        case 'r': case 'R': return kRook;
+        default: return kQueen;
+    }
+}
+
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     zugAufforderung("Ihr Zug:        ");
@@ -325,7 +340,7 @@ void befehlsSchleife() {
             if (b->verlaesst) return;
         }
         if (const int move = legalerZug(line); move != 0) {
-            gegnerZugSpielen(move);
+            gegnerZugSpielen(move, umwandlungsFigurAusZeile(line));
             return;
         }
         zugAufforderung("Ihr Zug:             ");

@@ -8,3 +8,8 @@ void befehlsSchleife();
 // The move code that a line names: its first four characters upper-cased and
 // cut to seven bits (zero bytes past the end of a short line).
 int zugCodeAusZeile(const char* line);
+
+// The piece that the promotion letter of a move line asks for: the fifth
+// character n, b or r (either case) gives a knight, bishop or rook; q, any
+// other character or none a queen.
+int umwandlungsFigurAusZeile(const char* line);

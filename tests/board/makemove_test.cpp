@@ -161,6 +161,39 @@ TEST(MakeMove, CopyAndRestoredKeysLeaveTheGamePositionAlone) {
     EXPECT_EQ(hashbd, check);
 }
 
+// The opponent's promotion to the piece it names: the board record and both
+// keys are exactly those of the same position set up with that piece, and
+// the pawn file tables lose the pawn. A queen is the move maker's own result,
+// and a queen (not a pawn) reaching the last rank stays a queen.
+TEST(MakeMove, UnderPromotionLeavesThePositionOfThatPiece) {
+    struct Case {
+        const char* fen;
+        const char* move;
+        int piece;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - -", "b7a8", kKnight, "N3k3/8/8/8/8/8/8/4K3 b - -"},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - -", "b7a8", kBishop, "B3k3/8/8/8/8/8/8/4K3 b - -"},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - -", "b7a8", kRook, "R3k3/8/8/8/8/8/8/4K3 b - -"},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - -", "b7a8", kQueen, "Q3k3/8/8/8/8/8/8/4K3 b - -"},
+        {"4k3/8/8/8/8/8/6p1/4K3 b - -", "g2g1", kKnight, "4k3/8/8/8/8/8/8/4K1n1 w - -"},
+        {"4k3/8/8/8/8/8/1p6/R3K3 b - -", "b2a1", kRook, "4k3/8/8/8/8/8/8/r3K3 w - -"},
+        {"4k3/1Q6/8/8/8/8/8/4K3 w - -", "b7b8", kKnight, "1Q2k3/8/8/8/8/8/8/4K3 b - -"},
+    };
+    for (const Case& c : cases) {
+        setUpFen(c.after);
+        int expected[kBoardWords];
+        std::memcpy(expected, brett, sizeof expected);
+        const std::uint64_t key = hashkey, check = hashbd;
+        setUpFen(c.fen);
+        unterverwandlungAusfuehren(brett, mv(c.move), c.piece);
+        EXPECT_EQ(std::memcmp(expected, brett, sizeof expected), 0) << c.fen << " " << c.move << c.piece;
+        EXPECT_EQ(hashkey, key) << c.fen << " " << c.piece;
+        EXPECT_EQ(hashbd, check) << c.fen << " " << c.piece;
+    }
+}
+
 #ifndef NDEBUG
 TEST(MakeMoveDeathTest, ConsistencyCheckCatchesACorruptingMove) {
     // A rook "captures" its own king: the king word no longer names a king.

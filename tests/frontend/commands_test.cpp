@@ -98,13 +98,24 @@ TEST(Moves, IllegalMovesAreRefused) {
     EXPECT_EQ(k.amZug(), 1);
 }
 
-TEST(Moves, PromotionWithOrWithoutLetterGivesAQueen) {
+// The opponent's promotion letter chooses the piece (a GUI sends b7a8n for a
+// knight); q, no letter or any other letter give a queen.
+TEST(Moves, PromotionTakesTheOpponentsLetter) {
     const std::string setup = "force\nedit\n#\nKe1\nPa7\nc\nKh8\n.\n";
-    for (const char* move : {"a7a8q", "a7a8", "A7A8Q"}) {
-        const GespeicherteStellung s = stellungNach(setup + move + "\n");
-        EXPECT_EQ(s.feld("a8"), 9) << move;
-        EXPECT_EQ(s.feld("a7"), 0) << move;
+    const struct {
+        const char* move;
+        int piece;
+    } cases[] = {{"a7a8q", 9}, {"a7a8", 9}, {"A7A8Q", 9}, {"a7a8x", 9}, {"a7a8 n", 9}, {"a7a8n", 3},
+                 {"a7a8N", 3}, {"a7a8b", 4}, {"a7a8r", 5}};
+    for (const auto& c : cases) {
+        const GespeicherteStellung s = stellungNach(setup + c.move + "\n");
+        EXPECT_EQ(s.feld("a8"), c.piece) << c.move;
+        EXPECT_EQ(s.feld("a7"), 0) << c.move;
     }
+    // Black's promotion, and a take-back and replay keep the knight.
+    const GespeicherteStellung b = stellungNach("force\nedit\n#\nKe1\nc\nPb2\nKh8\n.\ne1e2\nb2b1n\nundo\nvor\n");
+    EXPECT_EQ(b.feld("b1"), -3);
+    EXPECT_EQ(b.amZug(), 1);
 }
 
 TEST(Moves, CastlingIsTheKingsMove) {

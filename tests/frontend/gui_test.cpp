@@ -121,4 +121,36 @@ TEST(GuiOutput, StandardOutputIsLineBuffered) {
     EXPECT_LT(line, error) << out;
 }
 
+// What a GUI takes for a move or a result claim when an engine prints it.
+bool siehtAusWieZugOderAnspruch(const std::string& line) {
+    for (const char* start : {"move", "White", "Black", "Draw", "Illegal move"})
+        if (line.rfind(start, 0) == 0) return true;
+    return line.find("offer") != std::string::npos && line.find("draw") != std::string::npos;
+}
+
+// A session through every command and report that XBoard mode can print,
+// standard error included: no line but the resignations themselves looks
+// like a move or a claim.
+TEST(GuiOutput, NoLineLooksLikeAMoveOrAClaim) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "chess.ini",
+                   "LOGFILE 1\nPOS_LEARN 1\nREDUCE_STRENGTH 1\nSTRENGTH_REDUCTION 1500\nHASH_CLEAR_BETWEEN_MOVES 1\n"
+                   "RESIGN 0\n");
+    dateiSchreiben(dir, "schach.boo", "! bad\ne2e4 e2e5\n! end\n");
+    LaufendesProgramm p(dir, true);
+    p.schreiben("xboard\nprotover 2\nnew\nlevel 1 1 0\nhard\npost\ntime 6000\notim 6000\ne2e4\nd2d4\nbadmove\n"
+                "hash\nA\nwert\n\nhung\n\noption ELO-Setting=0\neasy\nedit\n#\nKe1\n.\nbt\nnofile\ntest\nnofile\n1\n"
+                "loadepd\nnofile\n1\nsave\nx.pos\nload\nx.pos\nmakebook\nresult 1-0 {x}\nundo\nremove\nvor\ngo\n"
+                "new\nforce\nedit\n#\nKh1\nc\nKa8\nQb6\n.\nwhite\ngo\nquit\n");
+    ASSERT_EQ(p.warteEnde(60), 0) << p.ausgabe();
+    int lines = 0;
+    for (const std::string& line : zeilenVon(p.ausgabe())) {
+        ++lines;
+        if (line == "White resigns." || line == "Black resigns.") continue;
+        EXPECT_FALSE(siehtAusWieZugOderAnspruch(line)) << line;
+    }
+    EXPECT_GT(lines, 60);
+    EXPECT_TRUE(siehtAusWieZugOderAnspruch("move e2e4") && siehtAusWieZugOderAnspruch("1/2 offer a draw"));
+}
+
 }  // namespace
