@@ -3,7 +3,9 @@
 // The search uses the entries beyond the game position as its line stack.
 #pragma once
 
-constexpr int kGameRecordEntries = 500;
+// Room for games of up to 1948 half-moves and the search lookahead behind the
+// last of them; each entry keeps the layout below.
+constexpr int kGameRecordEntries = 2000;
 constexpr int kGameRecordInts = 134;
 
 // Int indices of a game-record entry.
@@ -69,5 +71,5 @@ void partieZugAusfuehren(int* board, int move, int score);
 void gegnerZugAusfuehren(int* board, int move, int piece);
 
 // True when the game has no room left for another half-move and the search
-// lookahead behind it (the record has 500 entries, nothing else checks).
+// lookahead behind it: the front end then refuses further moves.
 bool spiellisteVoll();

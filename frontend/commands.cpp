@@ -279,7 +279,6 @@ const Befehl* befehlSuchen(const char* line) {
 
 // The legal move of ply 1 that the line names, or 0.
 int legalerZug(const char* line) {
-    if (spiellisteVoll()) return 0;
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
     const int code = zugCodeAusZeile(line);
@@ -336,12 +335,20 @@ void befehlsSchleife() {
         eingabeLesen(line, sizeof line);
         logEingabe(line);
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
+            // A full game record has no room for the computer's move either.
+            if (b->verlaesst && spiellisteVoll()) {
+                spiellisteVollMelden();
+                continue;
+            }
             b->ausfuehren(line);
             if (b->verlaesst) return;
         }
         if (const int move = legalerZug(line); move != 0) {
-            gegnerZugSpielen(move, umwandlungsFigurAusZeile(line));
-            return;
+            if (!spiellisteVoll()) {
+                gegnerZugSpielen(move, umwandlungsFigurAusZeile(line));
+                return;
+            }
+            spiellisteVollMelden();
         }
         zugAufforderung("Ihr Zug:             ");
     }

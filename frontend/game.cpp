@@ -118,3 +118,16 @@ void spielendePruefen() {
     else
         ergebnisMelden("Black resigns.", "1-0 {Black resigns}");
 }
+
+void spiellisteVollMelden() {
+    const int halbzuege = kGameRecordEntries - kMaxPly - 1;
+    if (bXBoard) {
+        std::printf("tellusererror Game too long: Morvik plays at most %d half-moves\n", halbzuege);
+        std::fflush(stdout);
+    } else {
+        char text[80];
+        std::snprintf(text, sizeof text, "Partie zu lang: h\x94" "chstens %d Halbz\x81" "ge", halbzuege);
+        textAn(1, 21, text);
+        std::fflush(stdout);
+    }
+}

@@ -27,3 +27,7 @@ void stellungZurueckholen(int* board);
 
 // Announces draws and resignation after a half-move (XBoard mode only).
 void spielendePruefen();
+
+// Tells the user that the game record is full and no further half-move can
+// be played (XBoard mode: a tellusererror line the GUI shows).
+void spiellisteVollMelden();

@@ -12,8 +12,10 @@
 namespace {
 
 bool computerAmZug() {
-    if (bForceMode || spiellisteVoll()) return false;
-    return brett[kSideToMove] == (computerSpieltWeiss ? kWhite : kBlack);
+    if (bForceMode || brett[kSideToMove] != (computerSpieltWeiss ? kWhite : kBlack)) return false;
+    if (!spiellisteVoll()) return true;
+    spiellisteVollMelden();
+    return false;
 }
 
 }  // namespace

@@ -287,6 +287,8 @@ int savedEntries[kPonderEntries][kGameRecordInts];
 
 void ponder() {
     const int m = HVar[1][2];
+    // The ponder search plays one half-move ahead of the game.
+    if (spielzugnr + 1 + kMaxPly >= kGameRecordEntries) return;
     if (m == 0 || !legalOnBoard(m)) return;
     const std::uint64_t key = hashkey, check = hashbd;
     int savedBoard[kBoardWords];

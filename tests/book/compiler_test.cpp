@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "board/gamerecord.h"
 #include "bookfixture.h"
+#include "search/searchstate.h"
 #include "hash/keys.h"
 #include "tests/frontend/harness.h"
 
@@ -180,14 +182,15 @@ TEST(BookCompiler, TokensThatAreNoMoveHereEndTheirBookLine) {
 }
 
 TEST(BookCompiler, ABookLineLongerThanTheGameRecordEnds) {
+    // The moves that fit beside the search's room in the game record; the next is refused.
+    const int cycles = (kGameRecordEntries - kMaxPly - 1) / 4;
     std::string text = "!\n";
-    for (int i = 0; i < 120; ++i) text += "g1f3 g8f6 f3g1 f6g8 ";
+    for (int i = 0; i < cycles + 8; ++i) text += "g1f3 g8f6 f3g1 f6g8 ";
     const Uebersetzung u = makebook(text + "\n");
-    // 448 moves fit beside the search's room in the game record; the 449th is refused.
     EXPECT_EQ(u.fehler, "schach.boo, line 2: \"g1f3\" makes the book line too long; book line 000001 ends there\n");
     EXPECT_NE(u.lauf.ausgabe.find(schluss(4, 0)), std::string::npos);
-    EXPECT_EQ(gewicht(u, {"g1f3"}), 112);
-    EXPECT_EQ(gewicht(u, {"g1f3", "g8f6", "f3g1", "f6g8"}), 112);
+    EXPECT_EQ(gewicht(u, {"g1f3"}), cycles);
+    EXPECT_EQ(gewicht(u, {"g1f3", "g8f6", "f3g1", "f6g8"}), cycles);
 }
 
 TEST(BookCompiler, TheBoardHoldsTheLastBookLineAndTakesTypedMovesOfIt) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/gamerecord.h"
 #include "harness.h"
+#include "search/searchstate.h"
 
 namespace {
 
@@ -203,4 +205,32 @@ TEST(CommandLoop, OverlongLinesAreCutAndTheirRestDropped) {
     const GespeicherteStellung s = stellungNach("force\ne2e4" + std::string(300, 'y') + "\ne7e5\n");
     EXPECT_EQ(s.feld("e4"), 1);
     EXPECT_EQ(s.feld("e5"), -1);
+}
+
+// A forced game as long as the game record allows: its last half-move is
+// played, the next move and "go" are refused with a message that says why,
+// and the position stays as it was.
+TEST(LongGame, MovesBeyondTheGameRecordAreRefusedWithAMessage) {
+    const int playable = kGameRecordEntries - kMaxPly - 1;
+    const char* const shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    std::string input = "force\n";
+    for (int i = 0; i < playable - 1; ++i) input += std::string(shuffle[i % 4]) + "\n";
+    ASSERT_EQ(playable % 4, 0);  // the last shuffle leaves Black to move in the initial position
+    input += "e7e5\ne2e4\ngo\n" + sichern("end.pos") + "quit\n";
+    const std::string dir = arbeitsVerzeichnis();
+    const ProgrammLauf lauf = morvikStarten(input, "", dir);
+    EXPECT_EQ(lauf.exitCode, 0);
+    const GespeicherteStellung s = stellungAusDatei(dir, "end.pos");
+    ASSERT_TRUE(s.gelesen);
+    EXPECT_EQ(s.feld("e5"), -1);
+    EXPECT_EQ(s.feld("e2"), 2);
+    EXPECT_EQ(s.feld("e4"), 0);
+    EXPECT_EQ(s.amZug(), 1);
+    const std::string message = "tellusererror Game too long: Morvik plays at most " + std::to_string(playable) +
+                                " half-moves\n";
+    const std::size_t first = lauf.ausgabe.find(message);
+    ASSERT_NE(first, std::string::npos) << lauf.ausgabe.substr(lauf.ausgabe.size() - 500);
+    const std::size_t second = lauf.ausgabe.find(message, first + 1);
+    EXPECT_NE(second, std::string::npos);
+    EXPECT_EQ(lauf.ausgabe.find(message, second + 1), std::string::npos);
 }
