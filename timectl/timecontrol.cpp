@@ -189,8 +189,11 @@ int timeForNextIteration() {
     return elapsedTenths() <= timeNormal / 2 ? 1 : 0;
 }
 
-void accountMoveTime() {
-    const std::int64_t t = elapsedTenths();
+namespace {
+
+// Books t tenths in the period and computes the next normal time. Only a
+// move of the program's own may close a period of N moves.
+void bookTime(std::int64_t t, bool mayClosePeriod) {
     if (wholeGame()) {
         timeBuffer = 0;
         timeUsed += t;
@@ -206,8 +209,8 @@ void accountMoveTime() {
     } else {
         if (t > timeNormal) timeBuffer -= t - timeNormal;
         if (t < timeNormal && !bufferSpread) timeBuffer += timeNormal - t;
-        const bool newPeriod = (timeUsed == timeTotal && zeitzugnr >= zeitProZugZuege) ||
-                               (zeitzugnr == zeitProZugZuege && timeUsed <= timeTotal);
+        const bool newPeriod = mayClosePeriod && ((timeUsed == timeTotal && zeitzugnr >= zeitProZugZuege) ||
+                               (zeitzugnr == zeitProZugZuege && timeUsed <= timeTotal));
         if (newPeriod) {
             derivePeriod();
             timeUsed = 0;
@@ -228,6 +231,14 @@ void accountMoveTime() {
     showStatus(elapsedSeconds());
 }
 
+}  // namespace
+
+void accountMoveTime() {
+    // A ponder search thinks on the opponent's time: nothing of it is booked.
+    if (bPondering) return;
+    bookTime(elapsedTenths(), true);
+}
+
 int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
 
 void setRemainingTime(std::int64_t tenths) {
@@ -237,7 +248,10 @@ void setRemainingTime(std::int64_t tenths) {
     zeitProZugInc = 0;
     tstart = clockSource();
     timeTotal = timeUsed + tenths;
-    accountMoveTime();
+    // The GUI's clock is read before the program's move: the period it
+    // belongs to is still running (at move N it would otherwise close one
+    // move early and the GUI's time for it be lost).
+    bookTime(elapsedTenths(), false);
     timeNormal = normal;
     zeitProZugInc = increment;
 }

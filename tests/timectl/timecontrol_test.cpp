@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/gamerecord.h"
+#include "frontend/options.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
 
@@ -152,6 +153,47 @@ TEST_F(TimeControl, EveryPeriodOfAFortyMoveControlGetsItsTime) {
             EXPECT_EQ(timePeriod().used, 0) << "a new period starts after move " << move;
             EXPECT_EQ(timePeriod().total, 600);
         }
+    }
+}
+
+// The GUI sends "time" before each of the program's moves; before the last
+// move of a period it must not close the period (the GUI still counts that
+// move in it), and the program's move then does.
+TEST_F(TimeControl, TheInterfacesTimeBeforeTheLastMoveOfAPeriodKeepsThePeriod) {
+    level(40, 1, 0, 0);
+    zeitzugnr = 0;
+    for (int move = 1; move <= 40; ++move) {
+        ++zeitzugnr;
+        setRemainingTime(600 - timePeriod().used);
+        if (move == 40) {
+            EXPECT_EQ(timePeriod().total - timePeriod().used, 600 - 39 * 10);
+            EXPECT_GT(timePeriod().used, 0);
+        }
+        startMoveClock();
+        advanceTenths(10);
+        accountMoveTime();
+    }
+    EXPECT_EQ(timePeriod().used, 0);
+    EXPECT_EQ(timePeriod().total, 600);
+}
+
+// A ponder search runs on the opponent's time: it books nothing and leaves
+// the normal time, the buffer and the period as they were.
+TEST_F(TimeControl, APonderSearchBooksNoTime) {
+    for (int moves : {0, 40}) {
+        level(moves, 1, 0, 0);
+        zeitzugnr = moves;  // even at the last move of a period
+        const TimePeriod before = timePeriod();
+        bPondering = 1;
+        startMoveClock();
+        advanceTenths(200);
+        accountMoveTime();
+        bPondering = 0;
+        const TimePeriod after = timePeriod();
+        EXPECT_EQ(after.used, before.used) << moves;
+        EXPECT_EQ(after.total, before.total) << moves;
+        EXPECT_EQ(after.normal, before.normal) << moves;
+        EXPECT_EQ(after.buffer, before.buffer) << moves;
     }
 }
 
