@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include "frontend/options.h"
+
 volatile std::sig_atomic_t bBeendenAngefordert = 0;
 volatile std::sig_atomic_t bUnterbrechungErhalten = 0;
 
@@ -24,8 +26,9 @@ void handlerSetzen(int signal, void (*handler)(int), int flags) {
 }  // namespace
 
 void signaleEinrichten() {
-    // SIGINT restarts interrupted calls: it must not look like the end of input.
-    handlerSetzen(SIGINT, beiSigint, SA_RESTART);
+    // SIGINT restarts interrupted calls: it must not look like the end of
+    // input. At the console Ctrl-C keeps ending the program.
+    if (bXBoard) handlerSetzen(SIGINT, beiSigint, SA_RESTART);
     // SIGTERM does not, so that a read waiting for input returns at once.
     handlerSetzen(SIGTERM, beiSigterm, 0);
 }

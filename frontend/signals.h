@@ -10,8 +10,9 @@ extern volatile std::sig_atomic_t bBeendenAngefordert;
 // move; a ponder search ends on it. Cleared when a ponder search begins.
 extern volatile std::sig_atomic_t bUnterbrechungErhalten;
 
-// Installs the handlers: SIGINT only sets its flag (it never ends the
-// program), SIGTERM sets its flag and interrupts a blocked read.
+// Installs the handlers: in XBoard mode SIGINT only sets its flag (it never
+// ends the program; at the console Ctrl-C still does), SIGTERM sets its flag
+// and interrupts a blocked read.
 void signaleEinrichten();
 
 // True when input is waiting on standard input (or standard input has ended),
