@@ -320,7 +320,11 @@ void befehlsSchleife() {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
         logEingabe(line);
-        if (const Befehl* b = befehlSuchen(line); b != nullptr) {
+        const Befehl* b = befehlSuchen(line);
+        // A full game record takes no more moves, the computer's neither:
+        // "go" and "zieh" are then refused like a move.
+        if (b != nullptr && b->verlaesst && spiellisteVoll()) b = nullptr;
+        if (b != nullptr) {
             b->ausfuehren(line);
             if (b->verlaesst) return;
         }

@@ -46,7 +46,7 @@ std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 1.0);
+    fuzz::starten(argc, argv, 3.0);
     return 0;
 }
 

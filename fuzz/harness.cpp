@@ -43,7 +43,7 @@ std::string eingabeDatei;  // basis + "/eingabe": standard input, out of the pro
 // An input may hand the program more time than any clock can run out (a
 // "time" of millions of years); after kAblesungenProEingabe readings in one
 // input its time is over as if the clock had passed the limit.
-constexpr int kAblesungenProEingabe = 500;
+constexpr int kAblesungenProEingabe = 200;
 std::int64_t uhr = 0;
 std::int64_t schritt = 1000000;
 int ablesungen = 0;
