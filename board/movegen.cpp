@@ -27,8 +27,6 @@ inline void appendMove(int* list, int move, int score) {
     list[kMoveCount] = n + 1;
 }
 
-inline bool isPawnCode(int c) { return c == kPawn || c == kPawnUnmoved; }
-
 // Order score of a pawn capture (also used inline for capture-promotions).
 inline int pawnCaptureScore(const int* board, int T, int side) {
     int score = absPieceValue(board[T]);

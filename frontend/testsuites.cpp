@@ -1,6 +1,8 @@
 // The test-suite commands.
 #include "frontend/testsuites.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -114,7 +116,9 @@ void testsuiteTest(int* board) {
     if (!suiteOeffnen(name, "testout.erg")) return;
     char answer[kLineBuffer];
     frage("Sekunden pro Stellung: ", answer, sizeof answer);
-    gesamtZeitMinuten = static_cast<int>(std::strtol(answer, nullptr, 10)) * 10;
+    // Seconds beyond what the period (in tenths) can hold are cut to the largest period.
+    const long seconds = std::strtol(answer, nullptr, 10);
+    gesamtZeitMinuten = static_cast<int>(std::clamp(seconds, long{INT_MIN / 10}, long{INT_MAX / 10})) * 10;
     zeitProZugZuege = 1;
 
     char line[kEpdLine];

@@ -43,6 +43,7 @@ constexpr int kScoreWithoutMove = -8000;
 constexpr int kMatedScore = 9998;
 constexpr int kReusedLine = 37;
 constexpr int kClearedLine = 40;
+constexpr int kMaxIterationDepth = kMaxPly - 1;
 
 int* rootList() { return zugStack[1]; }
 
@@ -165,7 +166,17 @@ void finishSearchedMove() {
         move = HVar[1][1];
         wert = aktuelleWertung;
     } else {
+        // No root move finished. A root drawn by repetition or the fifty-move
+        // rule returns before it generates its moves, so the list may hold
+        // moves that leave the king attacked, or those of an earlier
+        // position: the first root move is taken only if it is legal here.
+        const int first = rootList()[1];
+        alleZuege(brett, 1);
+        legaleZuege(brett, 1);
+        if (rootList()[kMoveCount] == 0) return;
         move = rootList()[1];
+        for (int i = 1; i <= rootList()[kMoveCount]; ++i)
+            if (rootList()[i] == first) move = first;
         HVar[1][1] = move;
     }
     if (wert == kNoScore) wert = kScoreWithoutMove;
@@ -193,6 +204,10 @@ void searchMove() {
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
         if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
+        // With one move per period only the clock check inside the tree ends
+        // the deepening; a root that searches no move (drawn by repetition)
+        // never reaches it. No line is longer than the ply tables.
+        if (d >= kMaxIterationDepth) break;
         if (!tiefeLohntSich(wert, d)) break;
     }
     finishSearchedMove();

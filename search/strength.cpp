@@ -27,7 +27,8 @@ void staerkeSetzen() {
         bReduceStrength = 0;
         return;
     }
-    const int bucket = (nStrengthReduction + 50) / 100;
+    // Ratings up to the largest int: the rounding must not overflow.
+    const long long bucket = (static_cast<long long>(nStrengthReduction) + 50) / 100;
     if (bucket < kFirstBucket || bucket > kLastBucket) {
         bReduceStrength = 0;
         return;

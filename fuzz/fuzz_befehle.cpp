@@ -1,0 +1,64 @@
+// Fuzz target: the lines of standard input, read by the main loop and the
+// command loop of either dialect (commands, moves, editor lines, answers to
+// the questions of "hash", "loadepd", "save", "load", "bt", "test").
+//
+// The first byte chooses the dialect (odd: the console dialogue, even:
+// XBoard); the rest are the input lines. The program runs its main loop
+// until the input ends, which ends the program as "quit" does; both return
+// here. Two kinds of line are changed before the program sees them:
+// "makebook" lines are dropped (the book compiler has a target of its own,
+// and every compilation writes 50 MB), and "/" is removed so that file
+// names typed at the questions stay inside the working directory.
+//
+// The working directory holds a small EPD file "suite.epd", a position file
+// "stellung.pos" and a list "bt.lst" for "bt", so that the file commands
+// find something to read.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "board/board.h"
+#include "fuzz/harness.h"
+#include "fuzz/positions.h"
+#include "frontend/mainloop.h"
+
+namespace {
+
+std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
+    std::string out;
+    std::size_t i = 1;
+    while (i < size) {
+        std::size_t end = i;
+        while (end < size && data[end] != '\n') ++end;
+        std::string line(reinterpret_cast<const char*>(data + i), end - i);
+        i = end + 1;
+        if (line.compare(0, 8, "makebook") == 0) continue;
+        std::string kept;
+        for (char c : line)
+            if (c != '/') kept += c;
+        out += kept;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::starten(argc, argv, 3.0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    fuzz::zuruecksetzen((data[0] & 1) == 0, false);
+    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
+    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
+    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
+    fuzz::eingabeSetzen(programmEingabe(data, size));
+    // The main loop ends only with the program: at the latest when the input ends.
+    const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
+    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Fuzz target: the settings file "chess.ini". The input is the file; the
+// program starts as it does from the command line (settings, log file,
+// learning file, tables, strength reduction), then the computer plays a
+// move from the starting position and one from a middlegame.
+//
+// "HASH_SIZE" n asks for 2^n table entries. The program ends with exit
+// code 1 when the allocation fails; here allocations above 64 MB fail
+// (see __asan_default_options), so the sizes a machine cannot give end as
+// the program ends there instead of exhausting the fuzzer's memory.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "frontend/options.h"
+#include "frontend/setup.h"
+#include "frontend/startup.h"
+#include "fuzz/harness.h"
+#include "fuzz/positions.h"
+#include "hash/ttable.h"
+#include "search/computermove.h"
+#include "timectl/timecontrol.h"
+
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=64"; }
+
+namespace {
+constexpr std::uint64_t kGroessteTabelle = 64ULL << 20;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::starten(argc, argv, 0.5);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::zuruecksetzen();
+    fuzz::dateiSchreiben("chess.ini", data, size);
+    const int status = fuzz::endeAbfangen([] {
+        char programm[] = "morvik", dialekt[] = "xboard";
+        char* argv[] = {programm, dialekt, nullptr};
+        programmStarten(2, argv);
+    });
+    if (status != -1) {
+        // Only a table the machine cannot give may end the start-up.
+        fuzz::pruefen(status == 1 && ttblsz > kGroessteTabelle / sizeof(TTEntry), "the start-up ends only for a table too large");
+        return 0;
+    }
+    std::srand(1);
+    // The main loop's first cycle, before the computer's move.
+    ++zeitzugnr;
+    ++spielzugnr;
+    const int zug = fuzz::endeAbfangen([] {
+        computerZug();
+        fuzz::stellungAufbauen(1);
+        computerZug();
+    });
+    fuzz::pruefen(zug == -1, "the computer's moves return");
+    fuzz::pruefen(stellungGueltig(brett), "the board holds a playable position");
+    return 0;
+}

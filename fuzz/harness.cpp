@@ -1,0 +1,238 @@
+// Shared set-up of the fuzz targets.
+#include "fuzz/harness.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "eval/nodeeval.h"
+#include "frontend/game.h"
+#include "frontend/logs.h"
+#include "frontend/options.h"
+#include "frontend/report.h"
+#include "frontend/startup.h"
+#include "hash/learnfile.h"
+#include "search/computermove.h"
+#include "search/searchstate.h"
+#include "timectl/timecontrol.h"
+
+// The program ends through exit(); the fuzz targets are linked with
+// --wrap=exit so that an end inside an input jumps back to endeAbfangen.
+extern "C" [[noreturn]] void __real_exit(int status);
+
+namespace {
+
+std::jmp_buf* endeSprung = nullptr;
+int endeStatus = 0;
+
+std::string basis;        // the private directory
+std::string arbeit;       // basis + "/arbeit": the program's working directory
+std::string eingabeDatei;  // basis + "/eingabe": standard input, out of the program's reach
+
+// The fuzz clock: every reading moves it on by `schritt` microseconds. A
+// search therefore ends after a fixed number of clock readings, whatever
+// the machine's speed, and the same input always searches the same nodes.
+// An input may hand the program more time than any clock can run out (a
+// "time" of millions of years); after kAblesungenProEingabe readings in one
+// input its time is over as if the clock had passed the limit.
+constexpr int kAblesungenProEingabe = 200;
+std::int64_t uhr = 0;
+std::int64_t schritt = 1000000;
+int ablesungen = 0;
+
+std::int64_t fuzzUhr() {
+    uhr += schritt;
+    if (++ablesungen > kAblesungenProEingabe) keineZeitMehr = 1;
+    return uhr;
+}
+
+void verzeichnisLeeren(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return;
+    while (dirent* e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        unlink((dir + "/" + e->d_name).c_str());
+    }
+    closedir(d);
+}
+
+void aufraeumen() {
+    verzeichnisLeeren(arbeit);
+    rmdir(arbeit.c_str());
+    unlink(eingabeDatei.c_str());
+    rmdir(basis.c_str());
+}
+
+void dateiSchliessen(std::FILE*& f) {
+    if (f != nullptr) std::fclose(f);
+    f = nullptr;
+}
+
+}  // namespace
+
+extern "C" void __wrap_exit(int status) {
+    if (endeSprung != nullptr) {
+        endeStatus = status;
+        std::longjmp(*endeSprung, 1);
+    }
+    __real_exit(status);
+}
+
+namespace fuzz {
+
+void pruefen(bool ok, const char* was) {
+    if (ok) return;
+    std::fprintf(::stderr, "fuzz check failed: %s\n", was);
+    std::abort();
+}
+
+int endeAbfangen(void (*lauf)()) {
+    std::jmp_buf sprung;
+    endeSprung = &sprung;
+    if (setjmp(sprung) == 0) {
+        lauf();
+        endeSprung = nullptr;
+        return -1;
+    }
+    endeSprung = nullptr;
+    return endeStatus;
+}
+
+void dateiSchreiben(const char* name, const void* content, std::size_t size) {
+    std::FILE* f = std::fopen(name, "wb");
+    pruefen(f != nullptr, "the working directory takes a file");
+    if (size > 0) std::fwrite(content, 1, size, f);
+    std::fclose(f);
+}
+
+void dateiSchreiben(const char* name, const std::string& content) {
+    dateiSchreiben(name, content.data(), content.size());
+}
+
+void eingabeSetzen(const std::string& text) {
+    std::FILE* f = std::fopen(eingabeDatei.c_str(), "wb");
+    pruefen(f != nullptr, "the input file can be written");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    pruefen(std::freopen(eingabeDatei.c_str(), "rb", stdin) != nullptr, "standard input can be replaced");
+}
+
+namespace {
+
+std::string absolut(const std::string& start, const std::string& pfad) {
+    return pfad.empty() || pfad[0] == '/' ? pfad : start + "/" + pfad;
+}
+
+void argumenteAbsolut(int* argc, char*** argv) {
+    char start[4096];
+    pruefen(getcwd(start, sizeof start) != nullptr, "the start directory");
+    static std::vector<std::string> neu;
+    bool prefix = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string a = (*argv)[i];
+        if (i > 0 && a[0] != '-') {
+            a = absolut(start, a);
+        } else {
+            for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+                const std::size_t n = std::strlen(flag);
+                if (a.compare(0, n, flag) == 0) a = flag + absolut(start, a.substr(n));
+            }
+            prefix = prefix || a.compare(0, 17, "-artifact_prefix=") == 0;
+        }
+        neu.push_back(a);
+    }
+    if (!prefix) neu.insert(neu.begin() + 1, std::string("-artifact_prefix=") + start + "/");
+    static std::vector<char*> zeiger;
+    for (auto& a : neu) zeiger.push_back(a.data());
+    zeiger.push_back(nullptr);
+    *argc = static_cast<int>(neu.size());
+    *argv = zeiger.data();
+}
+
+}  // namespace
+
+void starten(int* argc, char*** argv, double seconds) {
+    argumenteAbsolut(argc, argv);
+    char name[] = "/tmp/morvik-fuzz-XXXXXX";
+    pruefen(mkdtemp(name) != nullptr, "a private directory");
+    basis = name;
+    arbeit = basis + "/arbeit";
+    eingabeDatei = basis + "/eingabe";
+    pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
+    std::atexit(aufraeumen);
+    // The program writes screens, protocol lines and messages; the fuzzer's
+    // own reports and the sanitizers' go to the original standard error.
+    pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
+    ::stderr = std::fopen("/dev/null", "w");
+    schritt = static_cast<std::int64_t>(seconds * 1e6);
+    setClockSource(fuzzUhr);
+    // The table size comes from the settings file, as for the program.
+    const std::string ini = "HASH_SIZE " + std::to_string(kHashSizeSetting) + "\n";
+    dateiSchreiben("chess.ini", ini);
+    eingabeSetzen("");
+    pruefen(endeAbfangen([] {
+                char programm[] = "morvik", dialekt[] = "xboard";
+                char* argv[] = {programm, dialekt, nullptr};
+                programmStarten(2, argv);
+            }) == -1,
+            "the program starts");
+    verzeichnisLeeren(arbeit);
+}
+
+void zuruecksetzen(bool xboard, bool ersterHalbzug) {
+    verzeichnisLeeren(arbeit);
+    dateiSchliessen(pAnalysisFileIn);
+    dateiSchliessen(pAnalysisFileOut);
+    dateiSchliessen(pLogFile);
+    dateiSchliessen(ftable);
+    bAnalysisToFile = 0;
+    uhr = 0;
+    ablesungen = 0;
+    keineZeitMehr = 0;
+
+    // What the start-up sets before the main loop, in its order.
+    bXBoard = xboard ? 1 : 0;
+    const std::uint64_t tabelle = ttblsz;
+    optionenVorbelegen();
+    ttblsz = tabelle;
+    zeitZugGrenze = 1;
+    gesamtZeitMinuten = 2;
+    gesamtZeitSekunden = 0;
+    zeitProZugZuege = 0;
+    zeitProZugInc = 0;
+    statischZeitProZug = 0;
+    tiefeGrenze = 0;
+    neuesSpiel(brett);
+    eroeffnung = 1;
+    eroeffnungszugnr = 0;
+    zeitzugnr = 0;
+    spielzugnr = 0;
+    letzteTiefeScore[0] = letzteTiefeScore[1] = 0;
+    setTimeControl();
+    rechentiefe = 4;
+    minTiefe = 2;
+    maxtiefeAdd = 35;
+    maxtiefe = 39;
+    maxStell = 75;
+    computerSpieltWeiss = 0;
+    bForceMode = 0;
+    ponderMove = 0;
+    bPondering = 0;
+    std::srand(1);
+    wert = 0;
+    if (ersterHalbzug) {
+        // As the main loop's first cycle does before the command loop.
+        ++zeitzugnr;
+        ++spielzugnr;
+    }
+}
+
+}  // namespace fuzz

@@ -1,0 +1,49 @@
+// Shared set-up of the fuzz targets: a private working directory, the
+// program started once, the per-input reset, standard input from a string,
+// a clock that runs fast, and the end of the program caught so that an input
+// that ends the program ("quit", the end of standard input) returns to the
+// fuzzer instead of ending the process.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// Once per process: creates the working directory (removed at exit) and
+// changes into it, sends the program's standard output and error to
+// /dev/null, installs the fuzz clock and runs the program's start-up in the
+// XBoard dialect with a transposition table of 4096 entries. `seconds`
+// is how far the clock moves per reading. The fuzzer's arguments (corpus
+// directories, input files, -artifact_prefix, -dict, -exact_artifact_path)
+// are made absolute first, as the fuzzer reads them after the change of
+// directory; crash files go to the directory the fuzzer was started in.
+void starten(int* argc, char*** argv, double seconds = 1.0);
+
+// Per input: removes every file of the working directory, closes the files a
+// run left open, and brings the program back to the state right after its
+// start (options, time control, a new game, random seed 1). `xboard`
+// chooses the dialect. With `ersterHalbzug` the game is where the command
+// loop reads the first line (half-move 1), for the targets that call
+// commands directly; without, at half-move 0, where the main loop begins.
+void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true);
+
+// Writes `content` to `name` in the working directory.
+void dateiSchreiben(const char* name, const void* content, std::size_t size);
+void dateiSchreiben(const char* name, const std::string& content);
+
+// Makes `text` the program's standard input from its first character on.
+void eingabeSetzen(const std::string& text);
+
+// Runs `lauf` and returns -1 when it returns, or the exit status when the
+// program ends inside it.
+int endeAbfangen(void (*lauf)());
+
+// Stops with a message (a finding) unless `ok`.
+void pruefen(bool ok, const char* was);
+
+// The transposition-table size the targets run with.
+constexpr int kHashSizeSetting = 12;
+
+}  // namespace fuzz

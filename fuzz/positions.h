@@ -1,0 +1,24 @@
+// Positions the fuzz targets start from.
+#pragma once
+
+#include <string>
+
+namespace fuzz {
+
+// EPD lines (placement, side to move, rest): the starting position, a rich
+// middlegame, a rook ending with passed pawns, a position with promotions
+// ahead, and one with the side to move in check.
+extern const char* const kEpdStellungen[];
+extern const int kEpdStellungenAnzahl;
+
+// A file of EPD positions as "loadepd" and "test" read it: a heading line,
+// then the positions above.
+extern const char* const kEpdDatei;
+
+// The 496 bytes that "save" writes for the starting position.
+std::string startStellungsDatei();
+
+// Sets up kEpdStellungen[n] on brett as a new position (half-move 1).
+void stellungAufbauen(int n);
+
+}  // namespace fuzz
