@@ -35,7 +35,6 @@ import time
 
 ANNOUNCEMENT = re.compile(r"^(\d+)\. \.\.\. ([a-h][1-8][a-h][1-8])$")
 THINKING = re.compile(r"^ *(\d+) +(-?\d+) +(\d+) +(\d+) ")
-RESULT = re.compile(r"^(1-0|0-1|1/2-1/2) |resigns\.$")
 
 # name: (level command, base seconds, increment seconds, moves per period)
 CONTROLS = {
@@ -65,8 +64,9 @@ class Engine:
         return time.monotonic()
 
     def announcement(self, timeout):
-        """(arrival time, move, last thinking time in seconds, lines) or None at a
-        result line, the end of output or the timeout."""
+        """(arrival time, move, last thinking time in seconds, lines) or None at
+        the end of output or the timeout. Result lines do not end the game: it
+        goes on until a side has no move, so that it passes several periods."""
         last_thinking = None
         seen = []
         end = time.monotonic() + timeout
@@ -84,8 +84,6 @@ class Engine:
             m = ANNOUNCEMENT.match(line)
             if m:
                 return at, m.group(2), last_thinking, seen
-            if RESULT.search(line):
-                return None
 
     def drain(self):
         while True:
@@ -130,13 +128,13 @@ def play_game(path, workdir, control, ponder, max_moves, verbose, rows):
             think = random.choice([2, 5, 10, 20, 30])
             sent = opponent.send("level 1 %d 0\n%s" % (think, "go\n" if first else reply + "\n"))
             first = False
-            got = opponent.announcement(60)
+            got = opponent.announcement(15)
             if got is None:
                 break
             opp_clock -= got[0] - sent
             normal = normal_time(control, clock, moves)
             sent = engine.send("time %d\notim %d\n%s\n" % (max(0, int(clock * 100)), int(opp_clock * 100), got[1]))
-            answer = engine.announcement(clock + 30)
+            answer = engine.announcement(max(clock, 0) + 10)
             if answer is None:
                 break
             used = answer[0] - sent
@@ -174,6 +172,9 @@ def main():
     workdir = tempfile.mkdtemp(prefix="clockcheck-")
     if os.path.exists(book):
         shutil.copy(book, workdir)
+    # Neither side resigns: the games run long.
+    with open(os.path.join(workdir, "chess.ini"), "w") as ini:
+        ini.write("RESIGN 0\n")
     failed = False
     for control in args.control or ["1+0", "2+1", "40/1"]:
         for ponder in args.ponder or ["on", "off"]:
