@@ -101,16 +101,17 @@ class Engine:
             self.proc.wait()
 
 
-def normal_time(control, clock, moves_done):
-    """The normal time the engine's rules give its next move, from the GUI's clock."""
+def normal_time(control, clock):
+    """The normal time the engine's rules give its next move: from the GUI's
+    clock in a whole-game control, the first normal time of a period of N
+    moves otherwise (the period's buffer, a sixth, comes on top)."""
     _, base, inc, per_period = CONTROLS[control]
     if per_period == 0:
         return clock / 30 + inc if inc else clock / 40
-    period = base
-    return (period - period / 6) / per_period
+    return (base - base / 6) / per_period
 
 
-def play_game(path, workdir, control, ponder, max_moves, verbose, rows):
+def play_game(path, workdir, control, ponder, max_moves, verbose, rows, opponent_tenths):
     level, base, inc, per_period = CONTROLS[control]
     engine = Engine(path, workdir)
     opponent = Engine(path, workdir)
@@ -125,14 +126,14 @@ def play_game(path, workdir, control, ponder, max_moves, verbose, rows):
     moves = 0
     try:
         while moves < max_moves:
-            think = random.choice([2, 5, 10, 20, 30])
+            think = opponent_tenths or random.choice([2, 5, 10, 20, 30])
             sent = opponent.send("level 1 %d 0\n%s" % (think, "go\n" if first else reply + "\n"))
             first = False
             got = opponent.announcement(15)
             if got is None:
                 break
             opp_clock -= got[0] - sent
-            normal = normal_time(control, clock, moves)
+            normal = normal_time(control, clock)
             sent = engine.send("time %d\notim %d\n%s\n" % (max(0, int(clock * 100)), int(opp_clock * 100), got[1]))
             answer = engine.announcement(max(clock, 0) + 10)
             if answer is None:
@@ -164,6 +165,9 @@ def main():
     parser.add_argument("--games", type=int, default=2)
     parser.add_argument("--moves", type=int, default=130, help="engine moves per game at most")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--opponent", type=int, default=0, metavar="TENTHS",
+                        help="the opponent's fixed time per move (default: 0.2 to 3 s at random); an even "
+                             "opponent makes longer games")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     random.seed(args.seed)
@@ -183,7 +187,8 @@ def main():
             for game in range(args.games):
                 if args.verbose:
                     print("%s, ponder %s, game %d" % (control, ponder, game + 1))
-                flags += play_game(program, workdir, control, ponder == "on", args.moves, args.verbose, rows)[1]
+                flags += play_game(program, workdir, control, ponder == "on", args.moves, args.verbose, rows,
+                                   args.opponent)[1]
             if not rows:
                 print("%-5s ponder %-3s: no moves" % (control, ponder))
                 continue
