@@ -35,7 +35,6 @@ import time
 
 ANNOUNCEMENT = re.compile(r"^(\d+)\. \.\.\. ([a-h][1-8][a-h][1-8])$")
 THINKING = re.compile(r"^ *(\d+) +(-?\d+) +(\d+) +(\d+) ")
-RESULT = re.compile(r"^(1-0|0-1|1/2-1/2) |resigns\.$")
 
 # name: (level command, base seconds, increment seconds, moves per period)
 CONTROLS = {
@@ -65,8 +64,9 @@ class Engine:
         return time.monotonic()
 
     def announcement(self, timeout):
-        """(arrival time, move, last thinking time in seconds, lines) or None at a
-        result line, the end of output or the timeout."""
+        """(arrival time, move, last thinking time in seconds, lines) or None at
+        the end of output or the timeout. Result lines do not end the game: it
+        goes on until a side has no move, so that it passes several periods."""
         last_thinking = None
         seen = []
         end = time.monotonic() + timeout
@@ -84,8 +84,6 @@ class Engine:
             m = ANNOUNCEMENT.match(line)
             if m:
                 return at, m.group(2), last_thinking, seen
-            if RESULT.search(line):
-                return None
 
     def drain(self):
         while True:
@@ -103,16 +101,17 @@ class Engine:
             self.proc.wait()
 
 
-def normal_time(control, clock, moves_done):
-    """The normal time the engine's rules give its next move, from the GUI's clock."""
+def normal_time(control, clock):
+    """The normal time the engine's rules give its next move: from the GUI's
+    clock in a whole-game control, the first normal time of a period of N
+    moves otherwise (the period's buffer, a sixth, comes on top)."""
     _, base, inc, per_period = CONTROLS[control]
     if per_period == 0:
         return clock / 30 + inc if inc else clock / 40
-    period = base
-    return (period - period / 6) / per_period
+    return (base - base / 6) / per_period
 
 
-def play_game(path, workdir, control, ponder, max_moves, verbose, rows):
+def play_game(path, workdir, control, ponder, max_moves, verbose, rows, opponent_tenths):
     level, base, inc, per_period = CONTROLS[control]
     engine = Engine(path, workdir)
     opponent = Engine(path, workdir)
@@ -127,16 +126,16 @@ def play_game(path, workdir, control, ponder, max_moves, verbose, rows):
     moves = 0
     try:
         while moves < max_moves:
-            think = random.choice([2, 5, 10, 20, 30])
+            think = opponent_tenths or random.choice([2, 5, 10, 20, 30])
             sent = opponent.send("level 1 %d 0\n%s" % (think, "go\n" if first else reply + "\n"))
             first = False
-            got = opponent.announcement(60)
+            got = opponent.announcement(15)
             if got is None:
                 break
             opp_clock -= got[0] - sent
-            normal = normal_time(control, clock, moves)
+            normal = normal_time(control, clock)
             sent = engine.send("time %d\notim %d\n%s\n" % (max(0, int(clock * 100)), int(opp_clock * 100), got[1]))
-            answer = engine.announcement(clock + 30)
+            answer = engine.announcement(max(clock, 0) + 10)
             if answer is None:
                 break
             used = answer[0] - sent
@@ -166,6 +165,9 @@ def main():
     parser.add_argument("--games", type=int, default=2)
     parser.add_argument("--moves", type=int, default=130, help="engine moves per game at most")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--opponent", type=int, default=0, metavar="TENTHS",
+                        help="the opponent's fixed time per move (default: 0.2 to 3 s at random); an even "
+                             "opponent makes longer games")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     random.seed(args.seed)
@@ -174,6 +176,9 @@ def main():
     workdir = tempfile.mkdtemp(prefix="clockcheck-")
     if os.path.exists(book):
         shutil.copy(book, workdir)
+    # Neither side resigns: the games run long.
+    with open(os.path.join(workdir, "chess.ini"), "w") as ini:
+        ini.write("RESIGN 0\n")
     failed = False
     for control in args.control or ["1+0", "2+1", "40/1"]:
         for ponder in args.ponder or ["on", "off"]:
@@ -182,7 +187,8 @@ def main():
             for game in range(args.games):
                 if args.verbose:
                     print("%s, ponder %s, game %d" % (control, ponder, game + 1))
-                flags += play_game(program, workdir, control, ponder == "on", args.moves, args.verbose, rows)[1]
+                flags += play_game(program, workdir, control, ponder == "on", args.moves, args.verbose, rows,
+                                   args.opponent)[1]
             if not rows:
                 print("%-5s ponder %-3s: no moves" % (control, ponder))
                 continue
