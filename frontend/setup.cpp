@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/attacks.h"
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/invariants.h"
@@ -114,7 +115,10 @@ bool stellungGueltig(const int* board) {
     int kings = 0;
     for (int s = 21; s <= 98; ++s)
         if (isOnBoardSquare(s) && istKoenig(board[s])) ++kings;
-    return kings == 2;
+    if (kings != 2) return false;
+    // The side not to move must not be in check: its king could be taken.
+    checked[kSideToMove] = -checked[kSideToMove];
+    return imSchach(checked) == 0;
 }
 
 bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize) {
@@ -220,7 +224,11 @@ void konsolenEditor(int* board) {
         } else if (std::strncmp(line, "ENDE", 4) == 0) {
             // Leaving is refused while a side lacks its one king: nothing
             // could be searched or drawn correctly from such a position.
-            if (stellungGueltig(board)) break;
+            // The side to move is asked for next: one of the two must do.
+            int other[kBoardWords];
+            std::memcpy(other, board, sizeof other);
+            other[kSideToMove] = -other[kSideToMove];
+            if (stellungGueltig(board) || stellungGueltig(other)) break;
             textAn(1, 21, "Jede Seite braucht genau einen K\x94nig.");
             continue;
         } else if (const int s = std::strlen(line) >= 4 ? feldAus(line[2], line[3]) : 0; s != 0) {
@@ -252,6 +260,13 @@ void amZugFragen(int* board) {
         frageStellen("Ist (W)ei\xE1 oder (S)chwarz am Zug?      ", 45, line, sizeof line);
         grossSchreiben(line, 1);
         answer = line[0];
+        // A side whose opponent is in check cannot be to move.
+        if (answer == 'W' || answer == 'S') {
+            int chosen[kBoardWords];
+            std::memcpy(chosen, board, sizeof chosen);
+            chosen[kSideToMove] = answer == 'W' ? kWhite : kBlack;
+            if (!stellungGueltig(chosen)) answer = 0;
+        }
     }
     textAn(1, 20, " ");
     board[kSideToMove] = answer == 'W' ? kWhite : kBlack;

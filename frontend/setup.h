@@ -8,7 +8,8 @@ constexpr int kPositionFileBytes = 496;
 
 // True when `board` is a position the program can play from: border squares
 // off-board, piece codes -9..9 on the squares, exactly one king of each colour
-// on the square its king-square word names, side to move 1 or -1.
+// on the square its king-square word names, side to move 1 or -1, and the
+// side not to move not in check.
 bool stellungGueltig(const int* board);
 
 // Sets up `board` from an EPD line and copies the rest of the line after the

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
@@ -42,8 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         programmStarten(2, argv);
     });
     if (status != -1) {
-        // Only a table the machine cannot give may end the start-up.
+        // Only a table the machine cannot give may end the start-up. The
+        // program would end here; the fuzzer goes on, so the start is
+        // repeated with the working settings (the tables were freed).
         fuzz::pruefen(status == 1 && ttblsz > kGroessteTabelle / sizeof(TTEntry), "the start-up ends only for a table too large");
+        fuzz::dateiSchreiben("chess.ini", "HASH_SIZE " + std::to_string(fuzz::kHashSizeSetting) + "\n");
+        fuzz::pruefen(fuzz::endeAbfangen([] {
+                          char programm[] = "morvik", dialekt[] = "xboard";
+                          char* argv[] = {programm, dialekt, nullptr};
+                          programmStarten(2, argv);
+                      }) == -1,
+                      "the program starts again");
         return 0;
     }
     std::srand(1);

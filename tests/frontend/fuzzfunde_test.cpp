@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "harness.h"
+#include "tests/support/position.h"
 
 namespace {
 
@@ -74,4 +76,45 @@ TEST(FuzzFindings, ARootDrawnByRepetitionGetsALegalMoveAtOnce) {
         EXPECT_EQ(end.feld("d1") + end.feld("f1"), 7) << level;
         EXPECT_EQ(end.feld("e2"), 0) << level;
     }
+}
+
+// A set-up whose side not to move is in check: the computer took the king
+// and broke the board. The EPD input is the one the fuzzer found (Black to
+// move, the White king on b1 next to a Black pawn on a2); position files
+// and the editors are refused the same way.
+TEST(FuzzFindings, ThePositionOfASetUpMustNotLetAKingBeTaken) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "bt.lst", "10\nk.pos\n");
+    dateiSchreiben(dir, "suite.epd", std::string("EPD\n") + "r3k2r/pbpp1p1q/b2np'p1/3@N3/1p2P3/1Q2O2P/pPPBFPPP/RK32R \xdf  - -\n1\n8/8)/8\n");
+    const ProgrammLauf epd = morvikStarten("test\nsuite.epd\n1\n" + sichern("epd.pos") + "quit\n", "", dir);
+    EXPECT_EQ(epd.exitCode, 0);
+    // Three lines that describe no position: two line ends each, no search.
+    EXPECT_EQ(dateiLesen(dir, "testout.erg"), "\n\n\n\n\n\n");
+    EXPECT_EQ(stellungAusDatei(dir, "epd.pos").feld("e2"), 2);
+
+    // The position file the fuzzer found: Black to move, the White king on
+    // a5 next to a Black pawn on b6. "load" keeps the position it had.
+    // (The FEN reader refuses it with Black to move; the file gets the side.)
+    setUpFen("8/1pp5/1p1p4/KN5r/1R3p1k/8/2B1P1P1/5Q2 w - - 0 1");
+    std::string datei(reinterpret_cast<const char*>(brett), (kWhiteKingSquare + 1) * sizeof(int));
+    const int schwarz = kBlack;
+    datei.append(reinterpret_cast<const char*>(&schwarz), sizeof(int));
+    dateiSchreiben(dir, "k.pos", datei);
+    const GespeicherteStellung geladen = stellungNach("load\nk.pos\nbt\nbt.lst\n", "", dir);
+    ASSERT_TRUE(geladen.gelesen);
+    EXPECT_EQ(geladen.feld("a5"), 0);
+    EXPECT_EQ(geladen.feld("e2"), 2);
+
+    // XBoard edit mode, White to move, the Black king in check from e2: the
+    // position before the edit stays.
+    const GespeicherteStellung xboard = stellungNach("edit\n#\nKe1\nQe2\nc\nKe8\n.\n");
+    ASSERT_TRUE(xboard.gelesen);
+    EXPECT_EQ(xboard.feld("e2"), 2);
+    EXPECT_EQ(xboard.feld("e8"), -8);
+
+    // Console editor: White cannot be to move, Black can.
+    const GespeicherteStellung konsole = stellungNach("edit\nLEER\nWKE1\nSKE8\nWDE2\nENDE\nW\nS\n", "console");
+    ASSERT_TRUE(konsole.gelesen);
+    EXPECT_EQ(konsole.amZug(), -1);
+    EXPECT_EQ(konsole.feld("e2"), 9);
 }
