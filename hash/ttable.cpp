@@ -65,9 +65,16 @@ void allocateTables(const int* board) {
     // The byte count must not wrap: 2^61 entries of 24 bytes would ask for 0 bytes.
     if (ttblsz > SIZE_MAX / sizeof(TTEntry)) std::exit(1);
     ttblszHalbe = ttblsz / 2;
-    // A second start-up (tests run several in one process) replaces the tables.
+    // A second start-up (tests and the fuzz targets run several in one
+    // process) replaces the tables; no pointer is left to freed memory, even
+    // when an allocation below fails.
     std::free(ttable);
-    for (auto* cache : etab) std::free(cache);
+    ttable = nullptr;
+    allocatedEntries = 0;
+    for (auto*& cache : etab) {
+        std::free(cache);
+        cache = nullptr;
+    }
     ttable = static_cast<TTEntry*>(std::calloc(ttblsz, sizeof(TTEntry)));
     if (ttable == nullptr) std::exit(1);
     allocatedEntries = ttblsz;
