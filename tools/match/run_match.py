@@ -194,10 +194,10 @@ def xboard_command(chunk, args):
 
 def wall_limit(chunk):
     """Generous wall-clock limit for one chunk: both clocks used up for a
-    long game (2 x base x 3 periods), increments for 150 moves, and slack."""
+    long game (2 x base x 5 periods), increments for 150 moves, and slack."""
     p = parse_tc(chunk.tc)
     base = tc_minutes(chunk.tc) * 60
-    per_game = 2 * base * (3 if p["inc"] == "-1" else 1)
+    per_game = 2 * base * (5 if p["inc"] == "-1" else 1)
     if p["inc"] != "-1":
         per_game += 2 * 150 * float(p["inc"])
     return chunk.games * (per_game + 60) + 120
@@ -229,6 +229,17 @@ def watch_engine(proc, chunk):
                 log("Morvik died in game %d of %s" % (played + 1,
                                                        chunk.label()))
         time.sleep(1)
+
+
+def usual_length(chunk):
+    """Seconds a run of this chunk usually takes: both clocks mostly used
+    (two periods in a 40-move control), 60 increments each, a little slack."""
+    p = parse_tc(chunk.tc)
+    base = tc_minutes(chunk.tc) * 60
+    per_game = 2 * base * (2 if p["inc"] == "-1" else 1)
+    if p["inc"] != "-1":
+        per_game += 2 * 60 * float(p["inc"])
+    return chunk.games * (per_game + 20)
 
 
 def run_chunk(chunk, args):
@@ -310,7 +321,22 @@ def play(args, chunks):
     log("%d chunk(s) planned, %d already played, %d to play with %d xboard(s)"
         % (len(chunks), len(chunks) - len(todo), len(todo), args.jobs))
     deadline = (time.time() + args.hours * 3600) if args.hours else None
+    if args.until:
+        hh, mm = (int(x) for x in args.until.split(":"))
+        now = time.gmtime()
+        until = time.time() + ((hh - now.tm_hour) * 60 + mm - now.tm_min) * 60
+        if until < time.time():
+            until += 86400
+        deadline = min(deadline, until) if deadline else until
+    stop_file = os.path.join(args.out, "STOP")
     lock = threading.Lock()
+
+    def may_start(chunk):
+        # A run starts only if its usual length still fits before the
+        # deadline, and not once the STOP file exists.
+        if os.path.exists(stop_file):
+            return False
+        return not deadline or time.time() + usual_length(chunk) <= deadline
 
     def worker(slot):
         # Stagger the start so that the xvfb-run -a instances do not race
@@ -320,7 +346,7 @@ def play(args, chunks):
             with lock:
                 if not todo:
                     return
-                if deadline and time.time() > deadline:
+                if not may_start(todo[0]):
                     return
                 chunk = todo.pop(0)
             run_chunk(chunk, args)
@@ -599,7 +625,12 @@ def main():
     ap.add_argument("--jobs", type=int, default=2,
                     help="xboard instances at once (default: %(default)s)")
     ap.add_argument("--hours", type=float, default=0,
-                    help="start no new xboard run after this many hours")
+                    help="start no xboard run that would usually end later "
+                         "than this many hours from now")
+    ap.add_argument("--until", metavar="HH:MM",
+                    help="the same with a time of day (UTC); creating the "
+                         "file STOP in the output directory also stops "
+                         "starting new runs")
     ap.add_argument("--out", default=os.path.join(REPO, "out", "match"),
                     help="output directory (default: out/match)")
     ap.add_argument("--engine", default=os.path.join(REPO, "build", "morvik"))
