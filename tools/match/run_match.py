@@ -48,7 +48,7 @@ FAULT_PATTERNS = [
     ("illegal move", re.compile(r"Illegal move|Forfeit due to|rejected by|"
                                 r"False illegal-move claim", re.I)),
     ("false claim", re.compile(r"False (win|draw) claim", re.I)),
-    ("time forfeit", re.compile(r"wins on time|loses on time|"
+    ("time forfeit", re.compile(r"wins on time|flag fell|loses on time|"
                                 r"forfeits on time", re.I)),
     ("crash", re.compile(r"exited unexpectedly|exits in draw position|"
                          r"Error (writing to|reading from) \w+ chess program|"
@@ -78,6 +78,10 @@ def tc_minutes(name):
 
 def tc_dirname(name):
     return name.replace("+", "p").replace("/", "in").replace(":", "m")
+
+
+def tc_from_dirname(d):
+    return d.replace("in", "/").replace("p", "+").replace("m", ":")
 
 
 def log(msg):
@@ -469,13 +473,15 @@ def collect(out):
                 mg = re.search(r"-mg (\d+)", open(cmdfile).read())
                 expected = int(mg.group(1)) if mg else None
             for i, g in enumerate(games, 1):
-                rows.append({"opponent": m.group(1), "tc": m.group(2),
+                rows.append({"opponent": m.group(1),
+                             "tc": tc_from_dirname(m.group(2)),
                              "ponder": m.group(3), "dir": rdir, "no": i,
                              "game": g})
             if expected and len(games) < expected:
                 # xboard stopped before the match was over: find out why
                 # from its log (an engine that died ends xboard).
-                rows.append({"opponent": m.group(1), "tc": m.group(2),
+                rows.append({"opponent": m.group(1),
+                             "tc": tc_from_dirname(m.group(2)),
                              "ponder": m.group(3), "dir": rdir,
                              "no": len(games) + 1, "game": None,
                              "missing": expected - len(games)})
