@@ -419,30 +419,44 @@ def our_score(game):
 
 
 def split_debug_log(path):
-    """xboard's debug log cut into games, at each 'new' sent to the engines.
-    Returns a list of line lists (index 0 = before the first game)."""
+    """xboard's debug log cut into games: a game begins at the first "new"
+    after the result of the previous one (xboard sends "new" twice at start).
+    Returns one list of lines per game, the start-up being in the first."""
     if not os.path.exists(path):
         return []
     parts = [[]]
-    seen_new_in_part = set()
+    after_result = False
     for line in open(path, errors="replace"):
         line = line.rstrip("\n")
-        m = re.match(r"\d+ >(first|second) ?: new$", line)
-        if m:
-            if m.group(1) in seen_new_in_part:
-                parts.append([])
-                seen_new_in_part = set()
-            seen_new_in_part.add(m.group(1))
+        if re.match(r"\d+ >(first|second) ?: result ", line):
+            after_result = True
+        elif after_result and re.match(r"\d+ >(first|second) ?: new$", line):
+            parts.append([])
+            after_result = False
         parts[-1].append(line)
     return parts
 
 
+_debug_cache = {}
+
+
+def least_clock(chunk_dir, game_no):
+    """The least time (seconds) xboard gave Morvik on its clock in a game."""
+    if chunk_dir not in _debug_cache:
+        _debug_cache[chunk_dir] = split_debug_log(
+            os.path.join(chunk_dir, "xboard.debug"))
+    parts = _debug_cache[chunk_dir]
+    if not parts or game_no > len(parts):
+        return None
+    times = [int(m.group(1)) for l in parts[game_no - 1]
+             for m in [re.match(r"\d+ >first : time (-?\d+)$", l)] if m]
+    return min(times) / 100.0 if times else None
+
+
 def protocol_excerpt(chunk_dir, game_no, lines=40):
     parts = split_debug_log(os.path.join(chunk_dir, "xboard.debug"))
-    if len(parts) <= game_no:
-        part = parts[-1] if parts else []
-    else:
-        part = parts[game_no]
+    # parts[0] holds the start-up and the first game.
+    part = parts[min(game_no, len(parts)) - 1] if parts else []
     # Protocol lines and xboard's own verdicts; thinking output and the
     # opponent's comment lines are left out.
     thinking = re.compile(r"\d+ <(first|second): *(#|\d+ +-?\d+ +\d+ +\d+)")
@@ -544,6 +558,9 @@ def summary(out):
             g["Result"], g["comment"]))
         t = tally[key]
         t["games"] += 1
+        least = least_clock(r["dir"], r["no"])
+        if least is not None:
+            t["least clock"] = min(t.get("least clock", least), least)
         if score is not None:
             t["score"] += score
             t[{1.0: "won", 0.5: "drawn", 0.0: "lost"}[score]] += 1
@@ -560,21 +577,24 @@ def summary(out):
             t["unfinished"] += 1
             other.append((r, kind, None))
 
-    print("\n== score of Morvik per opponent, time control and pondering")
-    print("%-10s %-6s %-9s %5s %5s %5s %5s %7s  %s" % (
+    print("\n== score of Morvik per opponent, time control and pondering"
+          " (clock: the least time xboard gave Morvik before a move)")
+    print("%-10s %-6s %-9s %5s %5s %5s %5s %7s %7s  %s" % (
         "opponent", "tc", "ponder", "games", "won", "drawn", "lost", "score",
-        "faults (ours / theirs)"))
+        "clock", "faults (ours / theirs)"))
     total = defaultdict(float)
     for key in sorted(tally):
         t = tally[key]
         ours = sum(t["our " + k] for k in FAULTS)
         theirs = sum(t["their " + k] for k in FAULTS)
-        print("%-10s %-6s %-9s %5d %5d %5d %5d %7.1f  %d / %d%s" % (
+        clock = ("%6.2fs" % t["least clock"]) if "least clock" in t else "-"
+        print("%-10s %-6s %-9s %5d %5d %5d %5d %7.1f %7s  %d / %d%s" % (
             key[0], key[1], key[2], t["games"], t["won"], t["drawn"],
-            t["lost"], t["score"], ours, theirs,
+            t["lost"], t["score"], clock, ours, theirs,
             ("  (%d unplayed)" % t["unplayed"]) if t["unplayed"] else ""))
         for k, v in t.items():
-            total[k] += v
+            if k != "least clock":
+                total[k] += v
     print("\n== score of Morvik per opponent")
     for o in sorted(per_opp):
         p = per_opp[o]
