@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != -1) {
         // Only a table the machine cannot give may end the start-up. The
         // program would end here; the fuzzer goes on, so the start is
-        // repeated with the working settings. The refused start had freed
-        // the old tables without replacing them.
+        // repeated with the working settings. A table refused by its
+        // allocation had the old tables freed first (the table pointer is
+        // then null); one refused for its byte count left them in place.
         fuzz::pruefen(status == 1 && ttblsz > kGroessteTabelle / sizeof(TTEntry), "the start-up ends only for a table too large");
-        ttable = nullptr;
-        etab[0] = etab[1] = nullptr;
+        if (ttable == nullptr) etab[0] = etab[1] = nullptr;
         fuzz::dateiSchreiben("chess.ini", "HASH_SIZE " + std::to_string(fuzz::kHashSizeSetting) + "\n");
         fuzz::pruefen(fuzz::endeAbfangen([] {
                           char programm[] = "morvik", dialekt[] = "xboard";
