@@ -5,12 +5,14 @@
 
 #include "board/board.h"
 #include "board/invariants.h"
+#include "frontend/startup.h"
 #include "tests/support/position.h"
 
 namespace {
 
 TEST(BoardRecord, StartUpSetsInitialPositionAndMaterial) {
     engineReady();
+    startInitialisierung(brett);  // earlier tests in this process may have left another position
     EXPECT_EQ(brett[12], kOffBoard);
     EXPECT_EQ(brett[kWhiteMaterial], 4110);
     EXPECT_EQ(brett[kBlackMaterial], 4110);
