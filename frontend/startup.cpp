@@ -72,6 +72,19 @@ void zeitkontrolleVorbelegen() {
 
 }  // namespace
 
+void spielWerteVorbelegen() {
+    eroeffnung = 1;
+    eroeffnungszugnr = 0;
+    zeitzugnr = 0;
+    spielzugnr = 0;
+    letzteTiefeScore[0] = letzteTiefeScore[1] = 0;
+    setTimeControl();
+    rechentiefe = 4;
+    minTiefe = 2;
+    maxtiefeAdd = 35;
+    maxtiefe = 39;
+}
+
 void programmStarten(int argc, char** argv) {
     bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
     // A GUI reads standard output and standard error from one pipe: every
@@ -94,16 +107,7 @@ void programmStarten(int argc, char** argv) {
     // The board self-test: a border square must hold the off-board value.
     if (brett[12] != kOffBoard) std::exit(1);
     if (!bXBoard) brettZeichnen(brett);
-    eroeffnung = 1;
-    eroeffnungszugnr = 0;
-    zeitzugnr = 0;
-    spielzugnr = 0;
-    letzteTiefeScore[0] = letzteTiefeScore[1] = 0;
-    setTimeControl();
-    rechentiefe = 4;
-    minTiefe = 2;
-    maxtiefeAdd = 35;
-    maxtiefe = 39;
+    spielWerteVorbelegen();
     if (bReduceStrength && nStrengthReduction >= 1)
         staerkeSetzen();
     else

@@ -10,6 +10,11 @@ void startInitialisierung(int* board);
 // argument that upper-cases (a..z only, in place) to "XBOARD".
 bool xboardModusGewaehlt(int argc, char** argv);
 
+// The values a game starts the main loop with: the opening line, the move
+// counters, the reference score, the time-control period (from the level
+// settings) and the search depths.
+void spielWerteVorbelegen();
+
 // The whole start-up sequence before the main loop; ends the program with
 // exit code 1 when the board self-test fails.
 void programmStarten(int argc, char** argv);

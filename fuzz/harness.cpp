@@ -211,16 +211,7 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug) {
     statischZeitProZug = 0;
     tiefeGrenze = 0;
     neuesSpiel(brett);
-    eroeffnung = 1;
-    eroeffnungszugnr = 0;
-    zeitzugnr = 0;
-    spielzugnr = 0;
-    letzteTiefeScore[0] = letzteTiefeScore[1] = 0;
-    setTimeControl();
-    rechentiefe = 4;
-    minTiefe = 2;
-    maxtiefeAdd = 35;
-    maxtiefe = 39;
+    spielWerteVorbelegen();
     maxStell = 75;
     computerSpieltWeiss = 0;
     bForceMode = 0;
