@@ -59,6 +59,8 @@ void lernDateiOeffnen() {
     if (bPosLearn) ftable = std::fopen("position.lrn", "r+b");
 }
 
+}  // namespace
+
 void zeitkontrolleVorbelegen() {
     zeitZugGrenze = 1;
     gesamtZeitMinuten = 2;
@@ -69,8 +71,6 @@ void zeitkontrolleVorbelegen() {
     tiefeGrenze = 0;
     bAnalysisToFile = 0;
 }
-
-}  // namespace
 
 void spielWerteVorbelegen() {
     eroeffnung = 1;

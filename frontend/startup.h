@@ -10,6 +10,10 @@ void startInitialisierung(int* board);
 // argument that upper-cases (a..z only, in place) to "XBOARD".
 bool xboardModusGewaehlt(int argc, char** argv);
 
+// The level settings of the start (2 minutes for the whole game) and the
+// test-suite analysis switch off.
+void zeitkontrolleVorbelegen();
+
 // The values a game starts the main loop with: the opening line, the move
 // counters, the reference score, the time-control period (from the level
 // settings) and the search depths.

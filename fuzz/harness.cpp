@@ -203,13 +203,7 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug) {
     const std::uint64_t tabelle = ttblsz;
     optionenVorbelegen();
     ttblsz = tabelle;
-    zeitZugGrenze = 1;
-    gesamtZeitMinuten = 2;
-    gesamtZeitSekunden = 0;
-    zeitProZugZuege = 0;
-    zeitProZugInc = 0;
-    statischZeitProZug = 0;
-    tiefeGrenze = 0;
+    zeitkontrolleVorbelegen();
     neuesSpiel(brett);
     spielWerteVorbelegen();
     maxStell = 75;
