@@ -151,7 +151,11 @@ void einstellungenAnwenden(std::FILE* stream) {
 void einstellungenLesen() {
     std::FILE* stream = std::fopen("chess.ini", "rt");
     if (stream == nullptr) {
-        std::puts("Initialization file not found. Using default values...");
+        // A GUI takes "not found" in an engine's first lines for a failed start
+        // (xboard gives up on the engine), so in XBoard mode the notice is a
+        // comment line that says the same without those words.
+        std::puts(bXBoard ? "# Initialization file missing. Using default values..."
+                          : "Initialization file not found. Using default values...");
         return;
     }
     einstellungenAnwenden(stream);

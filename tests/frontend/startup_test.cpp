@@ -55,10 +55,11 @@ std::vector<std::string> logDateien(const std::string& dir) {
 
 }  // namespace
 
-TEST(Startup, MissingSettingsFileGivesDefaultsBannerAndReport) {
+TEST(Startup, MissingSettingsFileGivesACommentLineNoGuiTakesForAFailedStart) {
     const ProgrammLauf lauf = morvikStarten("quit\n");
-    EXPECT_EQ(lauf.ausgabe, std::string("Initialization file not found. Using default values...\n") + kBanner +
+    EXPECT_EQ(lauf.ausgabe, std::string("# Initialization file missing. Using default values...\n") + kBanner +
                                 kDefaultReport + "quit\n");
+    EXPECT_EQ(lauf.ausgabe.find("not found"), std::string::npos);
     EXPECT_EQ(lauf.exitCode, 0);
 }
 

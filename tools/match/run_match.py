@@ -256,13 +256,6 @@ def run_chunk(chunk, args):
     shutil.copy(args.book, os.path.join(ours, "schach.bin"))
     if args.ini:
         shutil.copy(args.ini, os.path.join(ours, "chess.ini"))
-    elif not args.no_ini:
-        # Without chess.ini the program starts with "Initialization file not
-        # found. Using default values...", and xboard takes "not found" in
-        # an engine's first output for a failed start and gives up.  A file
-        # with the default values avoids that.
-        with open(os.path.join(ours, "chess.ini"), "w") as f:
-            f.write("HASH_SIZE 18\nRESIGN 800\n")
     write_wrapper(os.path.join(ours, "morvik-start"), args.engine,
                   args.sigint_wrapper)
     cmd = xboard_command(chunk, args)
@@ -648,8 +641,11 @@ def main():
                          "colours alternate (default: %(default)s)")
     ap.add_argument("--chunk", type=int, default=2,
                     help="games per xboard run (default: %(default)s)")
-    ap.add_argument("--jobs", type=int, default=2,
-                    help="xboard instances at once (default: %(default)s)")
+    ap.add_argument("--jobs", type=int,
+                    default=max(1, (os.cpu_count() or 2) // 2),
+                    help="xboard instances at once; a pondering game keeps "
+                         "two cores busy (default: half the cores, "
+                         "%(default)s here)")
     ap.add_argument("--hours", type=float, default=0,
                     help="start no xboard run that would usually end later "
                          "than this many hours from now")
@@ -662,12 +658,10 @@ def main():
     ap.add_argument("--engine", default=os.path.join(REPO, "build", "morvik"))
     ap.add_argument("--book", default=os.path.join(REPO, "build", "schach.bin"))
     ap.add_argument("--ini", help="chess.ini to give the program (default: "
-                    "one with the default values)")
-    ap.add_argument("--no-ini", action="store_true",
-                    help="start the program without any chess.ini")
-    ap.add_argument("--no-sigint-wrapper", dest="sigint_wrapper",
-                    action="store_false",
-                    help="start the program directly, not with SIGINT ignored")
+                    "none, so the program runs on its default values)")
+    ap.add_argument("--sigint-wrapper", action="store_true",
+                    help="start the program with SIGINT set to ignored, for "
+                         "builds that do not ignore it themselves")
     ap.add_argument("--no-install", dest="install", action="store_false",
                     help="do not apt-get install missing packages")
     ap.add_argument("--summary", action="store_true",
