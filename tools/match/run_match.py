@@ -32,6 +32,9 @@ OPPONENTS = {
     # -l- keeps phalanx from writing its learning file between games.
     "phalanx": ("phalanx", "/usr/games/phalanx", "/usr/games/phalanx -l-"),
     "hoichess": ("hoichess", "/usr/games/hoichess", "/usr/games/hoichess -x"),
+    # Not played by default: GNU Chess 6.2.7 here often hangs at its start
+    # under xboard (no answer to "protover 2" for the 10-second feature
+    # timeout, then no move), and the game ends as its loss on time.
     "gnuchess": ("gnuchess", "/usr/games/gnuchess", "/usr/games/gnuchess -x"),
 }
 
@@ -628,15 +631,16 @@ def summary(out):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--engines", default="fairymax,phalanx,hoichess,gnuchess",
-                    help="opponents, comma separated (default: %(default)s)")
+    ap.add_argument("--engines", default="fairymax,phalanx,hoichess",
+                    help="opponents, comma separated: fairymax, phalanx, "
+                         "hoichess, gnuchess (default: %(default)s)")
     ap.add_argument("--tc", default=",".join(TIME_CONTROLS_DEFAULT),
                     help="time controls, comma separated: M+I (minutes + "
                          "increment in seconds) or N/M (N moves in M minutes)"
                          " (default: %(default)s)")
     ap.add_argument("--ponder", default="on,off",
                     help="pondering settings to play: on, off or on,off")
-    ap.add_argument("--games", type=int, default=14,
+    ap.add_argument("--games", type=int, default=18,
                     help="games per pairing (opponent x control x ponder); "
                          "colours alternate (default: %(default)s)")
     ap.add_argument("--chunk", type=int, default=2,
