@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "process.h"
 
 namespace {
@@ -24,6 +26,26 @@ std::vector<std::string> letzteVariante(const std::string& out, std::size_t anno
     for (std::string w; line >> w;) words.push_back(w);
     if (words.size() < 4) return {};
     return {words.begin() + 4, words.end()};
+}
+
+// The number of records in the learning file of `dir`; the file must have its
+// exact size and every record that is not empty must sit in the slot of the
+// position it names (a torn or misplaced write would not).
+int ganzeLernSaetze(const std::string& dir) {
+    const std::string bytes = dateiLesen(dir, "position.lrn");
+    EXPECT_EQ(bytes.size(), kLearnFileBytes);
+    int records = 0;
+    for (std::uint64_t n = 0; n * sizeof(TTEntry) < bytes.size(); ++n) {
+        TTEntry r;
+        std::memcpy(&r, bytes.data() + n * sizeof r, sizeof r);
+        if (r.check == 0 && r.key == 0 && r.depth == 0 && r.flags == 0) continue;
+        ++records;
+        const int side = n >= kLearnHalf ? 1 : 0;
+        EXPECT_EQ(lernSatzNummer(r.key, side), n) << "record " << n;
+        EXPECT_GT(r.depth, 0) << "record " << n;
+        EXPECT_NE(r.flags & 7, 0) << "record " << n;
+    }
+    return records;
 }
 
 TEST(GuiSignals, SigintNeitherEndsTheProgramNorItsSearch) {
@@ -62,12 +84,41 @@ TEST(GuiSignals, SigtermInTheMiddleOfASearchEndsAsQuitDoes) {
     ASSERT_NE(move, std::string::npos) << log;
     EXPECT_EQ(log.substr(move + 8), " (computer move)\n\n") << log;
 
-    const std::string learned = dateiLesen(dir, "position.lrn");
-    ASSERT_EQ(learned.size(), kLearnFileBytes);
-    int records = 0;
-    for (std::size_t i = 0; i < learned.size(); i += 24)
-        if (learned.compare(i, 24, std::string(24, '\0')) != 0) ++records;
-    EXPECT_GT(records, 0);
+    EXPECT_GT(ganzeLernSaetze(dir), 0);
+}
+
+// A GUI ends a game with "quit" and sends SIGTERM about a millisecond later:
+// the log holds the whole game up to "quit", and the learning file every
+// record whole, each in the slot of its own position.
+TEST(GuiSignals, QuitThenSigtermAtTheEndOfAGameLeaveWholeFiles) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
+    LaufendesProgramm p(dir);
+    p.schreiben("new\nforce\ne2e4\ne7e5\ng1f3\nb8c6\nlevel 40 1 0\neasy\ntime 4000\notim 6000\ngo\n");
+    ASSERT_TRUE(p.warteAuf("tellics whisper", 60)) << p.ausgabe();
+    const std::size_t first = p.ausgabe().size();
+    p.schreiben("go\n");  // the program now plays Black's move too
+    ASSERT_TRUE(p.warteAuf("tellics whisper", 60, first)) << p.ausgabe();
+    p.schreiben("quit\n");
+    p.signal(SIGTERM);
+    EXPECT_EQ(p.warteEnde(10), 0) << p.ausgabe();
+
+    const std::string log = logDatei(dir);
+    EXPECT_EQ(log.rfind("new\nforce\ne2e4\n", 0), 0u) << log;
+    int moves = 0, statistics = 0;
+    for (const std::string& line : zeilenVon(log)) {
+        if (line.size() > 16 && line.substr(line.size() - 16) == " (computer move)") ++moves;
+        if (line.rfind("Learnfile inserts: ", 0) == 0) ++statistics;
+    }
+    EXPECT_EQ(moves, 2) << log;
+    EXPECT_EQ(statistics, 2) << log;
+    // Nothing after the last move but "quit", which the log holds when the
+    // program read it before the signal came.
+    std::string rest = log;
+    if (rest.size() >= 5 && rest.substr(rest.size() - 5) == "quit\n") rest.resize(rest.size() - 5);
+    ASSERT_GE(rest.size(), 18u);
+    EXPECT_EQ(rest.substr(rest.size() - 18), " (computer move)\n\n") << log;
+    EXPECT_GT(ganzeLernSaetze(dir), 0);
 }
 
 // Starts a ponder search of one minute and returns true once it runs: a
