@@ -264,6 +264,7 @@ bool tiefeLohntSich(int score, int d) {
 
 void computerZug() {
     bool bookMove = false;
+    periodMoveFromGame();
     if (eroeffnung && eroeffnungszugnr <= kLastBookHalfMove) {
         int m = 0;
         buchZugSuchen(brett, &m);

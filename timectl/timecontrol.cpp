@@ -256,6 +256,17 @@ void setRemainingTime(std::int64_t tenths) {
     zeitProZugInc = increment;
 }
 
+void periodMoveFromGame() {
+    if (wholeGame() || oneMovePerPeriod()) return;
+    // The main loop's count of two half-moves per cycle drifts when a move is
+    // made by "go" in the middle of a cycle (a GUI starting the program as
+    // Black in a second game): the period then closed one move early and the
+    // first move of the next period got no time. The game's own move number
+    // is what the GUI's clock goes by: its N-th, 2N-th ... move ends a period.
+    const int move = (spielzugnr + 1) / 2;
+    if (move >= 1) zeitzugnr = (move - 1) % zeitProZugZuege + 1;
+}
+
 TimePeriod timePeriod() {
     return {timeTotal, timeUsed, timeNormal, timeBuffer, extensionCap, bufferSpread, extensionGiven, extensionDepth};
 }

@@ -43,6 +43,9 @@ void accountMoveTime();
 int outOfTimeInTree();
 // Makes the remaining time of the period `tenths`.
 void setRemainingTime(std::int64_t tenths);
+// Counts the move about to be searched in its period of N moves from the
+// game record's half-move number, as a GUI counts the moves of its clock.
+void periodMoveFromGame();
 
 // The period state, for the statistics and for tests.
 struct TimePeriod {

@@ -177,6 +177,47 @@ TEST_F(Search, NullMoveReductionByDepth) {
 }
 
 }  // namespace
+// A GUI's clock of N moves per period goes by the moves of the game: its
+// N-th, 2N-th ... move ends a period. The main loop's own count of cycles of
+// two half-moves can run one ahead (a "go" in the middle of a cycle, as when
+// xboard starts the program as Black in a second game); the period must
+// still close after the program's N-th move, not its (N-1)-th, and the first
+// move of the next period get its normal time. Four moves in 12 s here,
+// played as Black, each searched on the test clock.
+TEST_F(Search, APeriodOfNMovesEndsWithTheNthMoveOfTheGame) {
+    const char* const kAfterE4Fen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+    zeitProZugZuege = 4;
+    gesamtZeitMinuten = 0;
+    gesamtZeitSekunden = 12;
+    position(kAfterE4Fen);
+    testStep = 10000;  // every clock reading 1/100 s later
+    std::int64_t guiClock = 120;
+    for (int move = 1; move <= 5; ++move) {
+        setUpFen(kAfterE4Fen);
+        clearTablesAndKey(brett);
+        spiellisteLoeschen();
+        spielzugnr = 2 * move;
+        // Earlier positions of the game all differ from this one.
+        for (int k = 0; k < spielzugnr - 1; ++k) wiederholungsSchluesselSetzen(k, 0x9e3779b97f4a7c15ULL * (k + 1));
+        stellungSpeichern(spielzugnr - 1, brett);
+        zeitzugnr = move + 1;  // the main loop's count, one ahead
+        setRemainingTime(guiClock);
+        const std::int64_t normal = timePeriod().normal;
+        const std::int64_t start = testNow;
+        computerMoveOutput();
+        const std::int64_t used = (testNow - start) / 100000;
+        EXPECT_GE(used, normal * 5 / 6 - 1) << "move " << move << " did not think its normal time";
+        guiClock -= used;
+        if (move < 4) {
+            EXPECT_GT(timePeriod().used, 0) << "the period closed after move " << move;
+        }
+        if (move == 4) {
+            EXPECT_EQ(timePeriod().used, 0) << "the 4th move did not close the period";
+            guiClock += 120;
+        }
+    }
+}
+
 
 namespace {
 
