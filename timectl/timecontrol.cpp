@@ -2,6 +2,7 @@
 // settings, the clock and the stability of the root score.
 #include "timectl/timecontrol.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "board/gamerecord.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr std::int64_t kTicksPerTenth = 100000;
 constexpr std::int64_t kTicksPerSecond = 1000000;
 constexpr int kCallsPerClockReading = 100;
+// The least a move is given on a short clock: enough for the first iterations.
+constexpr std::int64_t kShortestMoveTicks = 1000;
 
 ClockSource clockSource = monotonicMicroseconds;
 PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
@@ -38,6 +41,10 @@ std::int64_t timeBuffer = 0;
 std::int64_t extensionCap = 0;
 std::int64_t lastStatusTime = 0;
 bool bufferSpread = false;
+// Microseconds a move may take when a game without increment has less than
+// four seconds left (0 otherwise): a fortieth of what is left, as above four
+// seconds, in steps finer than the tenth the normal time is counted in.
+std::int64_t shortNormalTicks = 0;
 bool extensionGiven = false;
 bool outOfTimeDeep = false;
 int extensionDepth = 0;
@@ -61,6 +68,7 @@ void showStatus(std::int64_t elapsed) {
 
 // Total, normal time and buffer of a period from the level settings.
 void derivePeriod() {
+    shortNormalTicks = 0;
     timeTotal = gesamtZeitMinuten * 600LL + gesamtZeitSekunden * 10LL;
     if (oneMovePerPeriod()) {
         timeTotal /= 600;
@@ -172,6 +180,7 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
         keineZeitMehr = 1;
         return 0;
     }
+    if (wholeGame() && shortNormalTicks > 0 && clockSource() - tstart >= shortNormalTicks) return stop(ply);
     const std::int64_t t = elapsedTenths();
     if (t > lastStatusTime + 10) {
         lastStatusTime = t;
@@ -199,8 +208,13 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
         timeUsed += t;
         const std::int64_t r = timeTotal - timeUsed;
         if (zeitProZugInc == 0) {
+            // Below four seconds a tenth per move would spend the rest of the
+            // clock in a fixed number of moves (about 30 with what a GUI adds
+            // to each): the move gets a fortieth of what is left instead.
             timeNormal = r < 40 ? 1 : r / 40;
+            shortNormalTicks = r < 40 ? std::max<std::int64_t>(r * kTicksPerTenth / 40, kShortestMoveTicks) : 0;
         } else {
+            shortNormalTicks = 0;
             timeTotal += zeitProZugInc;
             const std::int64_t x = r / 30 + zeitProZugInc;
             timeNormal = x <= r ? x : r / 30;
@@ -243,6 +257,7 @@ int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
 
 void setRemainingTime(std::int64_t tenths) {
     const std::int64_t normal = timeNormal;
+    const std::int64_t shortNormal = shortNormalTicks;
     const std::int64_t increment = zeitProZugInc;
     timeNormal = 0;
     zeitProZugInc = 0;
@@ -253,6 +268,7 @@ void setRemainingTime(std::int64_t tenths) {
     // move early and the GUI's time for it be lost).
     bookTime(elapsedTenths(), false);
     timeNormal = normal;
+    shortNormalTicks = shortNormal;
     zeitProZugInc = increment;
 }
 

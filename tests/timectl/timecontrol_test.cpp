@@ -177,6 +177,57 @@ TEST_F(TimeControl, TheInterfacesTimeBeforeTheLastMoveOfAPeriodKeepsThePeriod) {
     EXPECT_EQ(timePeriod().total, 600);
 }
 
+// In a game without increment a move gets a fortieth of the time left; below
+// four seconds that is less than the tenth the normal time is counted in, and
+// the move ends at its fortieth all the same.
+TEST_F(TimeControl, UnderFourSecondsAMoveWithoutIncrementGetsAFortiethOfWhatIsLeft) {
+    struct Case {
+        std::int64_t increment, left;  // tenths
+        std::int64_t deadline;         // microseconds, 0: a tenth or more
+    };
+    const Case cases[] = {{0, 39, 97500}, {0, 20, 50000}, {0, 4, 10000}, {0, 1, 2500}, {10, 20, 0}};
+    for (const Case& c : cases) {
+        level(0, 1, 0, c.increment);
+        setRemainingTime(c.left);
+        startMoveClock();
+        accountMoveTime();  // a move that took no time: left is what is left
+        if (c.increment != 0) setRemainingTime(c.left);
+        startMoveClock();
+        const std::int64_t start = fakeNow;
+        auto goesOnAt = [&](std::int64_t micros) {
+            fakeNow = start + micros;
+            for (int i = 0; i < 100; ++i)
+                if (checkTime(5, 1, 1, 0) == 0) return false;
+            return true;
+        };
+        if (c.deadline == 0) {
+            EXPECT_TRUE(goesOnAt(60000)) << c.left;
+            continue;
+        }
+        EXPECT_TRUE(goesOnAt(c.deadline - 500)) << c.left;
+        EXPECT_FALSE(goesOnAt(c.deadline)) << c.left;
+    }
+}
+
+// A long game of 1 minute without increment, each move ending where the time
+// control stops it and the GUI charging 10 ms more for each: the GUI's clock
+// must outlast 180 moves (a tenth per move below four seconds ran it out
+// at move 160).
+TEST_F(TimeControl, AOneMinuteGameWithoutIncrementLastsBeyondOneHundredAndEightyMoves) {
+    level(0, 1, 0, 0);
+    std::int64_t gui = 60000000;  // microseconds on the GUI's clock
+    for (int move = 1; move <= 180; ++move) {
+        setRemainingTime(gui / 100000);
+        startMoveClock();
+        const std::int64_t start = fakeNow;
+        int calls = 0;
+        while (checkTime(8, 1, 2, 0) != 0 && ++calls < 10000000) fakeNow += 10;  // a node each 10 us
+        accountMoveTime();
+        gui -= fakeNow - start + 10000;
+        ASSERT_GT(gui, 0) << "flag fell at move " << move;
+    }
+}
+
 // A ponder search runs on the opponent's time: it books nothing and leaves
 // the normal time, the buffer and the period as they were.
 TEST_F(TimeControl, APonderSearchBooksNoTime) {
