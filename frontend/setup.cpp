@@ -121,6 +121,18 @@ bool stellungGueltig(const int* board) {
     return imSchach(checked) == 0;
 }
 
+namespace {
+
+// stellungGueltig for the position with `side` to move.
+bool gueltigMitAmZug(const int* board, int side) {
+    int chosen[kBoardWords];
+    std::memcpy(chosen, board, sizeof chosen);
+    chosen[kSideToMove] = side;
+    return stellungGueltig(chosen);
+}
+
+}  // namespace
+
 bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize) {
     int candidate[kBoardWords];
     std::memcpy(candidate, board, sizeof candidate);
@@ -225,10 +237,7 @@ void konsolenEditor(int* board) {
             // Leaving is refused while a side lacks its one king: nothing
             // could be searched or drawn correctly from such a position.
             // The side to move is asked for next: one of the two must do.
-            int other[kBoardWords];
-            std::memcpy(other, board, sizeof other);
-            other[kSideToMove] = -other[kSideToMove];
-            if (stellungGueltig(board) || stellungGueltig(other)) break;
+            if (gueltigMitAmZug(board, board[kSideToMove]) || gueltigMitAmZug(board, -board[kSideToMove])) break;
             textAn(1, 21, "Jede Seite braucht genau einen K\x94nig.");
             continue;
         } else if (const int s = std::strlen(line) >= 4 ? feldAus(line[2], line[3]) : 0; s != 0) {
@@ -261,12 +270,7 @@ void amZugFragen(int* board) {
         grossSchreiben(line, 1);
         answer = line[0];
         // A side whose opponent is in check cannot be to move.
-        if (answer == 'W' || answer == 'S') {
-            int chosen[kBoardWords];
-            std::memcpy(chosen, board, sizeof chosen);
-            chosen[kSideToMove] = answer == 'W' ? kWhite : kBlack;
-            if (!stellungGueltig(chosen)) answer = 0;
-        }
+        if ((answer == 'W' || answer == 'S') && !gueltigMitAmZug(board, answer == 'W' ? kWhite : kBlack)) answer = 0;
     }
     textAn(1, 20, " ");
     board[kSideToMove] = answer == 'W' ? kWhite : kBlack;

@@ -146,6 +146,16 @@ void announceAndMake(int move, int sideToMove) {
     logComputerMove(move, false);
 }
 
+// True when `move` is a legal move of the position on brett; the legal
+// moves are left in the ply-1 list.
+bool legalOnBoard(int move) {
+    alleZuege(brett, 1);
+    legaleZuege(brett, 1);
+    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
+        if (zugStack[1][i] == move) return true;
+    return false;
+}
+
 // Steps of the search phase after the iterations: book the time, choose,
 // announce, make and record the move.
 void finishSearchedMove() {
@@ -171,12 +181,9 @@ void finishSearchedMove() {
         // moves that leave the king attacked, or those of an earlier
         // position: the first root move is taken only if it is legal here.
         const int first = rootList()[1];
-        alleZuege(brett, 1);
-        legaleZuege(brett, 1);
+        const bool firstIsLegal = legalOnBoard(first);
         if (rootList()[kMoveCount] == 0) return;
-        move = rootList()[1];
-        for (int i = 1; i <= rootList()[kMoveCount]; ++i)
-            if (rootList()[i] == first) move = first;
+        move = firstIsLegal ? first : rootList()[1];
         HVar[1][1] = move;
     }
     if (wert == kNoScore) wert = kScoreWithoutMove;
@@ -284,15 +291,6 @@ void computerZug() {
 }
 
 namespace {
-
-// True when `move` is a legal move of the position on brett.
-bool legalOnBoard(int move) {
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
-    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
-        if (zugStack[1][i] == move) return true;
-    return false;
-}
 
 // Game-record entries a ponder search writes: the current one and the
 // search's line stack behind it.

@@ -180,8 +180,9 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
         keineZeitMehr = 1;
         return 0;
     }
-    if (wholeGame() && shortNormalTicks > 0 && clockSource() - tstart >= shortNormalTicks) return stop(ply);
-    const std::int64_t t = elapsedTenths();
+    const std::int64_t ticks = clockSource() - tstart;
+    if (shortNormalTicks > 0 && ticks >= shortNormalTicks) return stop(ply);
+    const std::int64_t t = ticks / kTicksPerTenth;
     if (t > lastStatusTime + 10) {
         lastStatusTime = t;
         showStatus(elapsedSeconds());
