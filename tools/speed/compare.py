@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Side-by-side speed figures of two builds of Morvik, in one run.
+
+  compare.py bench OLD_BUILD NEW_BUILD [--depth 8] [--runs 5]
+      Runs `morvik-tool bench DEPTH` of the two builds in turn (old, new, old,
+      new, ...) after one warm-up each, checks that every position's node count
+      is the same in both, and prints the median wall time of each build and
+      the median of the pairwise ratios new/old.
+
+  compare.py startup BUILD [BUILD ...] [--runs 5]
+      Starts each build's `morvik` in XBoard mode with the default settings,
+      sends "quit", and prints the median wall time and peak resident memory.
+
+  compare.py nps BUILD [--seconds 10] [--runs 3] [--hoichess PATH]
+      Searches the start position for the given time through the UCI dialect
+      (book off) and prints nodes per second; with --hoichess, HoiChess's
+      analysis mode is timed the same way, in turn with Morvik.
+
+A BUILD is a CMake build directory holding `morvik` and `morvik-tool`.
+Only the standard library is used.
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run_with_rusage(argv, stdin_text=None, cwd=None):
+    """Runs argv; returns (wall seconds, peak RSS KiB, stdout) from wait4."""
+    r, w = os.pipe()
+    out_fd, out_path = tempfile.mkstemp()
+    start = time.perf_counter()
+    pid = os.fork()
+    if pid == 0:
+        os.dup2(r, 0)
+        os.dup2(out_fd, 1)
+        devnull = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(devnull, 2)
+        os.close(w)
+        if cwd:
+            os.chdir(cwd)
+        os.execv(argv[0], argv)
+    os.close(r)
+    if stdin_text:
+        os.write(w, stdin_text.encode())
+    os.close(w)
+    _, _, usage = os.wait4(pid, 0)
+    wall = time.perf_counter() - start
+    os.close(out_fd)
+    with open(out_path) as f:
+        out = f.read()
+    os.unlink(out_path)
+    return wall, usage.ru_maxrss, out
+
+
+def bench_counts(out):
+    counts = [line for line in out.splitlines() if re.match(r"^\d+ \S+$", line)]
+    total = re.search(r"^total (\d+) nodes", out, re.M)
+    return counts, int(total.group(1)) if total else None
+
+
+def cmd_bench(args):
+    old = [os.path.join(args.old, "morvik-tool"), "bench", str(args.depth)]
+    new = [os.path.join(args.new, "morvik-tool"), "bench", str(args.depth)]
+    run_with_rusage(old)
+    run_with_rusage(new)
+    times = {"old": [], "new": []}
+    ref = None
+    for _ in range(args.runs):
+        for name, argv in (("old", old), ("new", new)):
+            wall, _, out = run_with_rusage(argv)
+            counts = bench_counts(out)
+            if ref is None:
+                ref = counts
+            elif counts != ref:
+                sys.exit(f"node counts differ between the builds ({name}): {counts[1]} vs {ref[1]}")
+            times[name].append(wall)
+    ratios = [n / o for o, n in zip(times["old"], times["new"])]
+    print(f"bench {args.depth}: {len(ref[0])} positions, {ref[1]} nodes in both builds")
+    for name in ("old", "new"):
+        t = times[name]
+        print(f"{name}: median {statistics.median(t):.3f} s (min {min(t):.3f}, max {max(t):.3f}), "
+              f"{ref[1] / statistics.median(t) / 1e6:.2f} M nodes/s")
+    print(f"new/old: median ratio {statistics.median(ratios):.3f} "
+          f"(min {min(ratios):.3f}, max {max(ratios):.3f}), runs {args.runs} each, alternating")
+
+
+def cmd_startup(args):
+    for build in args.builds:
+        argv = [os.path.join(os.path.abspath(build), "morvik")]
+        walls, rss = [], []
+        with tempfile.TemporaryDirectory() as scratch:
+            run_with_rusage(argv, "quit\n", cwd=scratch)
+            for _ in range(args.runs):
+                wall, peak, _ = run_with_rusage(argv, "quit\n", cwd=scratch)
+                walls.append(wall)
+                rss.append(peak)
+        print(f"{build}: start and quit median {statistics.median(walls) * 1000:.1f} ms, "
+              f"peak resident {statistics.median(rss) / 1024:.1f} MiB (median of {args.runs})")
+
+
+def morvik_nps(build, seconds):
+    argv = [os.path.join(os.path.abspath(build), "morvik")]
+    script = ("uci\nsetoption name OwnBook value false\nisready\nucinewgame\n"
+              "position startpos\n")
+    with tempfile.TemporaryDirectory() as scratch:
+        proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1)
+        proc.stdin.write(script + f"go movetime {int(seconds * 1000)}\n")
+        proc.stdin.flush()
+        last = None
+        for line in proc.stdout:
+            if line.startswith("info") and " nodes " in line and " time " in line:
+                last = line
+            if line.startswith("bestmove"):
+                break
+        proc.stdin.write("quit\n")
+        proc.stdin.flush()
+        proc.wait()
+    nodes = int(re.search(r" nodes (\d+)", last).group(1))
+    ms = int(re.search(r" time (\d+)", last).group(1))
+    return nodes / (ms / 1000.0)
+
+
+def hoichess_nps(path, seconds):
+    proc = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True, bufsize=1)
+    proc.stdin.write("xboard\npost\nanalyze\n")
+    proc.stdin.flush()
+    time.sleep(seconds)
+    proc.stdin.write("exit\nquit\n")
+    proc.stdin.flush()
+    out, _ = proc.communicate()
+    stats = re.findall(r"^stat01: (\d+) (\d+)", out, re.M)
+    centis, nodes = map(int, stats[-1])
+    return nodes / (centis / 100.0)
+
+
+def cmd_nps(args):
+    engines = [("Morvik", lambda: morvik_nps(args.build, args.seconds))]
+    if args.hoichess:
+        engines.append(("HoiChess", lambda: hoichess_nps(args.hoichess, args.seconds)))
+    figures = {name: [] for name, _ in engines}
+    for _ in range(args.runs):
+        for name, measure in engines:
+            figures[name].append(measure())
+    for name, values in figures.items():
+        print(f"{name}: median {statistics.median(values) / 1e6:.2f} M nodes/s "
+              f"({', '.join(f'{v / 1e6:.2f}' for v in values)}), start position, "
+              f"{args.seconds:g} s per search")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest="command", required=True)
+    b = sub.add_parser("bench")
+    b.add_argument("old")
+    b.add_argument("new")
+    b.add_argument("--depth", type=int, default=8)
+    b.add_argument("--runs", type=int, default=5)
+    s = sub.add_parser("startup")
+    s.add_argument("builds", nargs="+")
+    s.add_argument("--runs", type=int, default=5)
+    n = sub.add_parser("nps")
+    n.add_argument("build")
+    n.add_argument("--seconds", type=float, default=10)
+    n.add_argument("--runs", type=int, default=3)
+    n.add_argument("--hoichess")
+    args = parser.parse_args()
+    {"bench": cmd_bench, "startup": cmd_startup, "nps": cmd_nps}[args.command](args)
+
+
+if __name__ == "__main__":
+    main()
