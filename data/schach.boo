@@ -160,7 +160,7 @@ e2e4 e7e5 f2f4 f8c5 g1f3 d7d6 c2c3 g8f6 d2d4 e5d4 c3d4 c5b4 c1d2 b4d2 b1d2 e8g8 
 e2e4 e7e5 f2f4 d7d5 e4d5 e5e4 d2d3 g8f6 d3e4 f6e4 g1f3 f8c5 d1e2 c8f5 b1c3 d8e7 *
 ! Bishop's Opening
 e2e4 e7e5 f1c4 g8f6 d2d3 c7c6 g1f3 d7d5 c4b3 f8d6 b1c3 d5e4 f3g5 e8g8 g5e4 f6e4 *
-e2e4 e7e5 f1c4 g8f6 d2d4 e5d4 g1f3 f6e4 d1d4 e4f6 c1g5 f8e7 b1c3 c7c6 e1c1 d7d5 *
+e2e4 e7e5 f1c4 g8f6 d2d4 e5d4 g1f3? f6e4 d1d4 e4f6 c1g5 f8e7 b1c3 c7c6 e1c1 d7d5 *
 e2e4 e7e5 f1c4 g8f6 d2d3 f8c5 g1f3 d7d6 c2c3 e8g8 e1g1 a7a6 c4b3 c5a7 f1e1 b8c6 *
 ! Early queen sortie
 e2e4 e7e5 d1h5? b8c6 f1c4 g7g6 h5f3 g8f6 g1e2 f8g7 b1c3 d7d6 d2d3 e8g8 h2h3 c6a5 *
@@ -358,7 +358,7 @@ e2e4 c7c6 d2d4 d7d5 e4e5 c8f5 g1f3 e7e6 f1e2 b8d7 e1g1 g8e7 b1d2 f5g6 d2b3 e7f5 
 e2e4 c7c6 d2d4 d7d5 e4e5 c8f5 b1c3 e7e6 g2g4 f5g6 g1e2 c6c5 h2h4 h7h5 e2f4 g6h7 *
 e2e4 c7c6 d2d4 d7d5 e4e5 c8f5 h2h4 h7h5 c2c4 e7e6 b1c3 g8e7 g1e2 d5c4 e2g3 f5g6 *
 e2e4 c7c6 d2d4 d7d5 e4e5 c8f5 c2c3 e7e6 f1e2 c6c5 g1f3 b8c6 e1g1 d8b6 b1a3 c5d4 *
-e2e4 c7c6 d2d4 d7d5 e4e5 c6c5 d4c5 e7e6 c1e3 g8e7 c2c3 e7f5 e3d4 b8c6 g1f3 f8c5 *
+e2e4 c7c6 d2d4 d7d5 e4e5 c6c5 d4c5 e7e6 c1e3 g8e7 c2c3 e7f5 e3d4 b8c6 g1f3 c8d7 *
 ! Caro-Kann Panov-Botvinnik
 e2e4 c7c6 d2d4 d7d5 e4d5 c6d5 c2c4 g8f6 b1c3 e7e6 g1f3 f8e7 c4d5 f6d5 f1d3 b8c6 *
 e2e4 c7c6 d2d4 d7d5 e4d5 c6d5 c2c4 g8f6 b1c3 b8c6 g1f3 c8g4 c4d5 f6d5 d1b3 g4f3 *
@@ -625,7 +625,7 @@ d2d4 d7d5 g1f3 g8f6 c1f4 c7c5 e2e3 b8c6 b1d2 c5d4 e3d4 c8f5 c2c3 e7e6 d1b3 d8c8 
 ! Trompowsky Attack
 d2d4 g8f6 c1g5 f6e4 g5f4 d7d5 e2e3 c7c5 f1d3 e4f6 c2c3 b8c6 b1d2 c8g4 g1f3 e7e6 *
 d2d4 g8f6 c1g5 f6e4 g5f4 c7c5 f2f3 d8a5 c2c3 e4f6 b1d2 c5d4 d2b3 a5b6 d1d4 b8c6 *
-d2d4 g8f6 c1g5 e7e6 e2e4 h7h6 g5f6 d8f6 b1c3 d7d6 d1d2 g7g5 e1c1 b8c6 f2f4 g5f4 *
+d2d4 g8f6 c1g5 e7e6 e2e4 h7h6 g5f6 d8f6 b1c3 d7d6 d1d2 g7g5 e1c1 b8c6 c3b5 e8d8 *
 d2d4 g8f6 c1g5 d7d5 g5f6 e7f6 e2e3 c7c6 c2c4 d5c4 f1c4 f8d6 b1c3 e8g8 g1e2 f6f5 *
 d2d4 g8f6 c1g5 c7c5 g5f6 g7f6 d4d5 d8b6 d1c1 f6f5 c2c3 f8g7 e2e3 d7d6 b1a3 b8d7 *
 ! Colle and Zukertort Systems
@@ -635,7 +635,7 @@ d2d4 g8f6 g1f3 e7e6 e2e3 b7b6 f1d3 c8b7 e1g1 c7c5 b2b3 f8e7 c1b2 e8g8 b1d2 d7d5 
 d2d4 d7d5 g1f3 g8f6 e2e3 e7e6 f1d3 c7c5 b2b3 b8c6 e1g1 f8d6 c1b2 e8g8 b1d2 b7b6 *
 ! Torre Attack
 d2d4 g8f6 g1f3 e7e6 c1g5 c7c5 e2e3 f8e7 c2c3 b7b6 b1d2 c8b7 f1d3 e8g8 e1g1 d7d5 *
-d2d4 g8f6 g1f3 e7e6 c1g5 h7h6 g5f6 d8f6 e2e4 d7d6 b1c3 b8d7 d1d2 a7a6 e1c1 e6e5 *
+d2d4 g8f6 g1f3 e7e6 c1g5 h7h6 g5f6 d8f6 e2e4 d7d6 b1c3 b8d7 d1d2 a7a6 e1c1 g7g6 *
 d2d4 g8f6 g1f3 g7g6 c1g5 f8g7 b1d2 e8g8 e2e4 d7d6 c2c3 c7c5 d4c5 d6c5 f1e2 b8c6 *
 ! Queen's pawn, 2.Nf3 move orders
 d2d4 d7d5 g1f3 g8f6 c2c4 e7e6 b1c3 f8e7 c1g5 h7h6 g5h4 e8g8 e2e3 b7b6 f1e2 c8b7 *
@@ -689,7 +689,7 @@ d2d4 g8f6 c2c4 e7e6 b1c3 f8b4 g1f3 c7c5 e2e3 e8g8 f1d3 d7d5 e1g1 b8c6 a2a3 b4c3 
 ! Queen's Indian and Bogo-Indian, further lines
 d2d4 g8f6 c2c4 e7e6 g1f3 b7b6 g2g3 c8a6 b2b3 f8b4 c1d2 b4e7 b1c3 e8g8 a1c1 c7c6 *
 d2d4 g8f6 c2c4 e7e6 g1f3 b7b6 g2g3 c8a6 d1c2 c7c5 f1g2 a6b7 d4c5 b6c5 e1g1 f8e7 *
-d2d4 g8f6 c2c4 e7e6 g1f3 b7b6 g2g3 c8b7 f1g2 f8b4 c1d2 a7a5 e1g1 e8g8 d2f4 d7d6 *
+d2d4 g8f6 c2c4 e7e6 g1f3 b7b6 g2g3 c8b7 f1g2 f8b4 c1d2 a7a5 e1g1 e8g8 d2f4 b4e7 *
 d2d4 g8f6 c2c4 e7e6 g1f3 b7b6 b1c3 c8b7 a2a3 d7d5 c4d5 f6d5 e2e3 f8e7 f1b5 c7c6 *
 d2d4 g8f6 c2c4 e7e6 g1f3 f8b4 c1d2 b4e7 g2g3 d7d5 f1g2 e8g8 e1g1 c7c6 d1c2 b8d7 *
 ! King's Indian, further lines
@@ -758,8 +758,8 @@ c2c4 e7e5 b1c3 b8c6 g2g3 g7g6 f1g2 f8g7 a1b1 a7a5 a2a3 d7d6 b2b4 a5b4 a3b4 f7f5 
 c2c4 e7e5 b1c3 b8c6 g2g3 g7g6 f1g2 f8g7 d2d3 d7d6 a1b1 a7a5 a2a3 g8e7 b2b4 a5b4 *
 c2c4 e7e5 b1c3 b8c6 g2g3 g7g6 f1g2 f8g7 e2e3 d7d6 g1e2 g8e7 d2d4 e5d4 e2d4 e8g8 *
 c2c4 e7e5 b1c3 b8c6 g2g3 g8f6 f1g2 f8b4 c3d5 b4c5 e2e3 e8g8 g1e2 f8e8 e1g1 d7d6 *
-c2c4 e7e5 b1c3 f8b4 g2g3 b4c3 b2c3 d7d6 f1g2 f7f5 e2e4 g8f6 d2d3 e8g8 g1e2 b8c6 *
-c2c4 e7e5 b1c3 d7d6 g1f3 f7f5 d2d4 e5e4 c1g5 g8f6 e2e3 f8e7 f1e2 e8g8 e1g1 c7c6 *
+c2c4 e7e5 b1c3 f8b4 g2g3 b4c3 b2c3 d7d6 f1g2 f7f5 e2e4 g8f6 d2d3 e8g8 e4f5 c8f5 *
+c2c4 e7e5 b1c3 d7d6 g1f3 f7f5 d2d4 e5e4 f3g5 f8e7 g5h3 g8f6 e2e3 e8g8 f1e2 c7c6 *
 ! English, Anglo-Indian and Mikenas
 c2c4 g8f6 b1c3 e7e6 e2e4 d7d5 e4e5 d5d4 e5f6 d4c3 b2c3 d8f6 d2d4 e6e5 g1f3 e5d4 *
 c2c4 g8f6 b1c3 e7e6 e2e4 c7c5 e4e5 f6g8 g1f3 b8c6 d2d4 c5d4 f3d4 c6e5 d4b5 a7a6 *
@@ -778,7 +778,7 @@ c2c4 c7c6 e2e4 d7d5 e4d5 c6d5 d2d4 g8f6 b1c3 e7e6 g1f3 f8e7 c4d5 f6d5 f1d3 b8c6 
 c2c4 c7c6 g1f3 d7d5 e2e3 g8f6 b1c3 e7e6 b2b3 b8d7 c1b2 f8d6 d1c2 e8g8 f1e2 e6e5 *
 c2c4 g7g6 b1c3 f8g7 g2g3 c7c5 f1g2 b8c6 g1f3 g8f6 e1g1 e8g8 d2d4 c5d4 f3d4 c6d4 *
 c2c4 f7f5 g1f3 g8f6 g2g3 g7g6 f1g2 f8g7 e1g1 e8g8 d2d4 d7d6 b1c3 d8e8 d4d5 a7a5 *
-c2c4 b7b6 b1c3 c8b7 e2e4 e7e6 g1f3 f8b4 f1d3 g8f6 e1g1 e8g8 d1e2 d7d6 d3c2 c7c5 *
+c2c4 b7b6 b1c3 c8b7 e2e4 e7e6 g1f3 f8b4 f1d3 g8f6 d1e2 d7d6 e1g1 e8g8 d3c2 c7c5 *
 ! Reti Opening
 g1f3 d7d5 c2c4 e7e6 g2g3 g8f6 f1g2 f8e7 e1g1 e8g8 b2b3 c7c5 c1b2 b8c6 e2e3 b7b6 *
 g1f3 d7d5 c2c4 e7e6 g2g3 g8f6 f1g2 f8e7 e1g1 e8g8 d2d4 d5c4 d1c2 a7a6 c2c4 b7b5 *
@@ -809,7 +809,7 @@ g1f3 g8f6 d2d4 g7g6 c2c4 f8g7 g2g3 e8g8 f1g2 d7d6 e1g1 b8d7 b1c3 e7e5 e2e4 c7c6 
 g1f3 g8f6 d2d4 d7d5 c2c4 c7c6 b1c3 d5c4 a2a4 c8f5 e2e3 e7e6 f1c4 f8b4 e1g1 e8g8 *
 g1f3 g8f6 d2d4 e7e6 c1g5 c7c5 e2e3 f8e7 c2c3 b7b6 b1d2 c8b7 f1d3 e8g8 e1g1 d7d5 *
 g1f3 g8f6 d2d4 e7e6 c1f4 c7c5 e2e3 b8c6 b1d2 d7d5 c2c3 f8d6 f4g3 e8g8 f1d3 b7b6 *
-g1f3 g8f6 b2b3 g7g6 c1b2 f8g7 g2g3 e8g8 f1g2 d7d6 d2d4 c7c5 e1g1 c5d4 f3d4 c8d7 *
+g1f3 g8f6 b2b3 g7g6 c1b2 f8g7 g2g3 e8g8 f1g2 d7d6 d2d4 c7c5 e1g1 c5d4 f3d4 d6d5 *
 g1f3 c7c5 c2c4 b8c6 b1c3 g7g6 g2g3 f8g7 f1g2 g8f6 e1g1 e8g8 d2d4 c5d4 f3d4 c6d4 *
 g1f3 c7c5 e2e4 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 c1e3 e7e5 d4b3 c8e6 f2f3 f8e7 *
 g1f3 c7c5 e2e4 b8c6 d2d4 c5d4 f3d4 g8f6 b1c3 e7e5 d4b5 d7d6 c1g5 a7a6 b5a3 b7b5 *
@@ -826,7 +826,7 @@ c2c4 e7e5 b1c3 g8f6 g1f3 b8c6 g2g3 g7g6 d2d4 e5d4 f3d4 f8g7 d4c6 b7c6 f1g2 e8g8 
 c2c4 e7e5 b1c3 g8f6 g1f3 b8c6 e2e4 f8b4 d2d3 d7d6 g2g3 e8g8 f1g2 b4c5 e1g1 a7a6 *
 c2c4 e7e5 b1c3 g8f6 e2e3 f8b4 g1e2 e8g8 a2a3 b4e7 d2d4 e5d4 e2d4 d7d5 c4d5 f6d5 *
 c2c4 e7e5 b1c3 g8f6 g2g3 f8b4 f1g2 e8g8 g1f3 f8e8 e1g1 e5e4 f3d4 b4c3 d2c3 h7h6 *
-c2c4 e7e5 b1c3 b8c6 g1f3 f7f5 d2d4 e5e4 c1g5 g8f6 e2e3 f8e7 f1e2 e8g8 e1g1 d7d6 *
+c2c4 e7e5 b1c3 b8c6 g1f3 f7f5 d2d4 e5e4 f3g5 f8b4 g5h3 g8f6 e2e3 b4c3 b2c3 d7d6 *
 c2c4 e7e5 g2g3 c7c6 g1f3 e5e4 f3d4 d7d5 c4d5 d8d5 d4c2 g8f6 b1c3 d5h5 h2h3 f8d6 *
 c2c4 c7c5 b1c3 b8c6 g2g3 g7g6 f1g2 f8g7 g1f3 e7e6 e1g1 g8e7 e2e3 e8g8 d2d4 c5d4 *
 c2c4 c7c5 b1c3 b8c6 g2g3 g7g6 f1g2 f8g7 e2e3 e7e6 g1e2 g8e7 e1g1 e8g8 d2d4 c5d4 *
@@ -839,7 +839,7 @@ c2c4 g8f6 g2g3 g7g6 f1g2 f8g7 b1c3 e8g8 g1f3 d7d6 e1g1 e7e5 d2d3 b8c6 a1b1 a7a5 
 c2c4 g8f6 g2g3 c7c6 g1f3 d7d5 b2b3 c8f5 f1g2 e7e6 e1g1 b8d7 c1b2 h7h6 d2d3 f8e7 *
 c2c4 e7e6 g1f3 d7d5 g2g3 g8f6 f1g2 f8e7 e1g1 e8g8 d2d4 d5c4 d1c2 a7a6 c2c4 b7b5 *
 c2c4 e7e6 b1c3 f8b4 d1b3 c7c5 a2a3 b4a5 g1f3 b8c6 g2g3 d7d5 c4d5 e6d5 f1g2 g8f6 *
-c2c4 c7c6 g1f3 d7d5 e2e3 g8f6 b1c3 a7a6 b2b3 e7e6 c1b2 b8d7 d1c2 f8d6 g2g4 d5c4 *
+c2c4 c7c6 g1f3 d7d5 e2e3 g8f6 b1c3 a7a6 b2b3 e7e6 c1b2 b8d7 d1c2 f8d6 g2g4 f6g4 *
 ! Reti and King's Indian Attack, further lines
 g1f3 d7d5 c2c4 e7e6 g2g3 g8f6 f1g2 f8e7 e1g1 e8g8 b2b3 c7c5 c1b2 b8c6 c4d5 f6d5 *
 g1f3 d7d5 c2c4 e7e6 g2g3 g8f6 f1g2 d5d4 e1g1 b8c6 e2e3 f8e7 e3d4 c6d4 f3d4 d8d4 *
