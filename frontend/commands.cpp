@@ -333,6 +333,7 @@ void befehlsSchleife() {
     for (;;) {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
+        meldungLoeschen();
         logEingabe(line);
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
             // A full game record has no room for the computer's move either.

@@ -25,7 +25,9 @@ void neuesSpiel(int* board);
 // Installs the position of game-record entry spielzugnr on `board`.
 void stellungZurueckholen(int* board);
 
-// Announces draws and resignation after a half-move (XBoard mode only).
+// The game-end test after a half-move: in XBoard mode the draw and
+// resignation lines; at the console mate, stalemate and the draws on the
+// message row.
 void spielendePruefen();
 
 // Tells the user that the game record is full and no further half-move can
