@@ -14,6 +14,7 @@
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/options.h"
+#include "frontend/xboard.h"
 #include "hash/keys.h"
 
 namespace {
@@ -290,6 +291,7 @@ void xboardEditor(int* board) {
     int saved[kBoardWords];
     std::memcpy(saved, board, sizeof saved);
     const std::uint64_t savedKey = hashkey, savedCheck = hashbd;
+    const int savedOpening = eroeffnung;
     int colour = kWhite;
     for (;;) {
         char line[kLineBuffer];
@@ -326,11 +328,14 @@ void xboardEditor(int* board) {
     }
     if (!stellungGueltig(board)) {
         // A position without one king a side is refused: the game goes on
-        // from the position before the edit.
+        // from the position before the edit, and the GUI is told so, since
+        // it shows the edited position otherwise.
         std::memcpy(board, saved, sizeof saved);
         hashkey = savedKey;
         hashbd = savedCheck;
+        eroeffnung = savedOpening;
         alleZuege(board, 1);
+        stellungAbgelehntMelden();
         return;
     }
     neueStellungSchritt(board);

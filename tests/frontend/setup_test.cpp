@@ -190,6 +190,31 @@ TEST(SetUpProgram, ConsoleEditor) {
     EXPECT_EQ(g.amZug(), 1);
 }
 
+TEST(SetUpProgram, ARefusedXBoardEditIsToldAndTheOldGameGoesOn) {
+    const char* const kEditText = "Enter position:\n\n";
+    struct Case {
+        const char* edit;  // the lines after "edit"
+        bool refused;
+    };
+    const Case cases[] = {
+        {"#\nKe1\n.\n", true},                  // no Black king
+        {"#\n.\n", true},                        // no king at all
+        {"Xe8\n.\n", true},                      // the Black king taken off
+        {"#\nKe1\nc\nKe8\nQe2\n.\n", true},     // White, not to move, in check from the Black queen
+        {"#\nKe1\nc\nKe8\nQd3\n.\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string input = std::string("force\ne2e4\nedit\n") + c.edit;
+        const std::string out = nachStartbericht(morvikStarten(input + "quit\n").ausgabe);
+        const std::size_t at = out.find(kEditText);
+        ASSERT_NE(at, std::string::npos) << c.edit;
+        const std::string after = out.substr(at + std::strlen(kEditText));
+        EXPECT_EQ(after, c.refused ? "tellusererror Illegal position\nquit\n" : "quit\n") << c.edit;
+        // After a refusal the game goes on from the position before the edit.
+        if (c.refused) gleicheStellung(input + "e7e5\n", "force\ne2e4\ne7e5\n");
+    }
+}
+
 TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
     struct Case {
         const char* args;
