@@ -44,9 +44,9 @@ ProgrammLauf morvikStarten(const std::string& input, const std::string& args, st
     if (dir.empty()) dir = arbeitsVerzeichnis();
     dateiSchreiben(dir, "stdin.txt", input);
     const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG " + env +
-                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt";
+                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
-    return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1, dateiLesen(dir, "stderr.txt")};
 }
 
 std::string nachStartbericht(const std::string& ausgabe) {
