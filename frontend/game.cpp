@@ -9,6 +9,7 @@
 #include "board/movegen.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
+#include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/xboard.h"
 #include "hash/keys.h"
@@ -50,6 +51,13 @@ void referenzWertSetzen(int* board) {
     letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
 }
 
+void lernDateiLaden() {
+    if (!bPosLearn) return;
+    const int skipped = loadLearnFile();
+    if (skipped > 0 && bLogFile && pLogFile != nullptr)
+        std::fprintf(pLogFile, "Position Learn File: %d implausible records skipped\n", skipped);
+}
+
 void spielZuruecksetzen(int* board) {
     zeitzugnr = 0;
     spielzugnr = 0;
@@ -58,7 +66,7 @@ void spielZuruecksetzen(int* board) {
     spiellisteLoeschen();
     suchTabellenZuruecksetzen();
     clearTablesAndKey(board);
-    if (bPosLearn) loadLearnFile();
+    lernDateiLaden();
     materialZaehlen(board);
     referenzWertSetzen(board);
     zeitzugnr = 1;

@@ -16,6 +16,10 @@ extern int eroeffnungszuege[kOpeningLineMoves];
 // The reference score of the next search: depth 0 and the static value of `board`.
 void referenzWertSetzen(int* board);
 
+// With learning on, loads the learning file into the table; the log tells
+// how many records were skipped as implausible.
+void lernDateiLaden();
+
 // Resets the game record and the search state for the position on `board`.
 void spielZuruecksetzen(int* board);
 
