@@ -283,6 +283,7 @@ void amZugFragen(int* board) {
 }
 
 void xboardEditor(int* board) {
+    const int savedOpening = eroeffnung;
     eroeffnung = 0;
     std::fputs("Edit board position\n===================\n\n#   - clear board\nc   - change color\n"
                ".   - leave edit mode\n\nEnter position:\n\n",
@@ -291,7 +292,6 @@ void xboardEditor(int* board) {
     int saved[kBoardWords];
     std::memcpy(saved, board, sizeof saved);
     const std::uint64_t savedKey = hashkey, savedCheck = hashbd;
-    const int savedOpening = eroeffnung;
     int colour = kWhite;
     for (;;) {
         char line[kLineBuffer];

@@ -2,6 +2,7 @@
 // the input that must be refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,6 +214,13 @@ TEST(SetUpProgram, ARefusedXBoardEditIsToldAndTheOldGameGoesOn) {
         // After a refusal the game goes on from the position before the edit.
         if (c.refused) gleicheStellung(input + "e7e5\n", "force\ne2e4\ne7e5\n");
     }
+    // The game also stays in its opening book: the computer's reply is a book move.
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string link = "ln -s '" MORVIK_BUILT_BOOK "' '" + dir + "/schach.bin'";
+    ASSERT_EQ(std::system(link.c_str()), 0);
+    const std::string out = morvikStarten("new\nedit\n#\nKe1\n.\ngo\nquit\n", "", dir).ausgabe;
+    EXPECT_NE(out.find("tellusererror Illegal position\n1. ... "), std::string::npos) << out;
+    EXPECT_NE(out.find("tellics whisper bookmove\n"), std::string::npos) << out;
 }
 
 TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
