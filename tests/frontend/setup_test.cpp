@@ -12,6 +12,7 @@
 #include "frontend/setup.h"
 #include "frontend/startup.h"
 #include "harness.h"
+#include "screen.h"
 
 namespace {
 
@@ -242,4 +243,115 @@ TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
          "force\nedit\nLEER\nWKD1\nSKE8\nENDE\nW\n"},
     };
     for (const Case& c : cases) gleicheStellung(c.input, c.reference, c.args);
+}
+
+namespace {
+
+// The message row at the end of a console run of `input` in `dir`; the input
+// ends without "quit", which would clear it.
+std::string meldungNach(const std::string& input, const std::string& dir) {
+    return Bildschirm(morvikStarten(input, "console", dir).ausgabe).zeile(21);
+}
+
+}  // namespace
+
+TEST(SetUpProgram, RefusedFilesAndLinesSayWhyOnTheMessageRow) {
+    const std::string dir = arbeitsVerzeichnis();
+    morvikStarten(sichern("good.pos") + "quit\n", "", dir);
+    const std::string good = dateiLesen(dir, "good.pos");
+    ASSERT_EQ(good.size(), 496u);
+    dateiSchreiben(dir, "short.pos", good.substr(0, 400));
+    dateiSchreiben(dir, "noking.pos", mitWort(good, 68, 0) /* e8 */);
+    dateiSchreiben(dir, "s.epd",
+                   "heading\n4k3/8/8/8/8/8/8/4K3 w\nrnbqkbnrr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w\n"
+                   "8/8/8/8/8/8/8/4K3 b\n");
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"load\nmissing.pos\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"load\nshort.pos\n", "Keine Stellungsdatei: sie hat nicht genau 496 Bytes."},
+        {"load\nnoking.pos\n", "Keine spielbare Stellung: Schwarz hat keinen K\x94nig."},
+        {"loadepd\nmissing.epd\n1\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"loadepd\ns.epd\n0\n", "Die Stellungen sind ab 1 gez\x84hlt."},
+        {"loadepd\ns.epd\nabc\n", "Die Stellungen sind ab 1 gez\x84hlt."},
+        {"loadepd\ns.epd\n4\n", "Die Datei hat nur 3 Stellungen."},
+        {"loadepd\ns.epd\n2\n", "Stellung 2: EPD-Zeile: Reihe 8 hat mehr als acht Felder."},
+        {"loadepd\ns.epd\n3\n", "Stellung 3: Schwarz hat keinen K\x94nig."},
+        {"save\nno-such-dir/p.pos\n", "Die Datei kann nicht angelegt werden."},
+        // The message stands until the next line, which loads a position.
+        {"load\nmissing.pos\nloadepd\ns.epd\n1\n", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meldungNach("force\n" + c.input, dir), c.message) << c.input;
+}
+
+TEST_F(PositionSetUp, EpdRefusalsNameTheirCause) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3P w", "EPD-Zeile: Reihe 1 hat mehr als acht Felder."},
+        {"4k2/8/8/8/8/8/8/4K3 w", "EPD-Zeile: Reihe 8 hat weniger als acht Felder."},
+        {"4k3/8/8", "EPD-Zeile: sie endet in Reihe 5."},
+        {"4k3/8/8/8/8/8/8/4K3", "EPD-Zeile: die Angabe, wer am Zug ist, fehlt."},
+        {"4k3/8/8/8/8/8/8/4K3 ", "EPD-Zeile: die Angabe, wer am Zug ist, fehlt."},
+        {"8/8/8/8/8/8/8/8 w", "Keine Seite hat einen K\x94nig."},
+        {"4k3/8/8/8/8/8/8/8 w", "Wei\xE1 hat keinen K\x94nig."},
+        {"K3k3/8/8/8/8/8/8/4K3 w", "EPD-Zeile: mehr als ein wei\xE1" "er K\x94nig."},
+        {"4k3/8/8/8/8/8/8/4K2k w", "EPD-Zeile: mehr als ein schwarzer K\x94nig."},
+        {"4k3/8/8/8/8/8/8/4K2q b", "Wei\xE1 steht im Schach, aber Schwarz ist am Zug."},
+    };
+    for (const Case& c : cases) {
+        char rest[16];
+        Ablehnung grund;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(epdLesen(brett, c.line, rest, sizeof rest, &grund)) << c.line;
+        testing::internal::GetCapturedStdout();
+        EXPECT_STREQ(grund.text, c.reason) << c.line;
+    }
+}
+
+TEST(SetUpProgram, TheConsoleEditorSaysWhyItCannotBeLeft) {
+    const std::string dir = arbeitsVerzeichnis();
+    struct Case {
+        const char* input;  // after "force", "edit" and "LEER"
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ENDE\n", "Keine Seite hat einen K\x94nig."},
+        {"WKE1\nENDE\n", "Schwarz hat keinen K\x94nig."},
+        {"SKE8\nENDE\n", "Wei\xE1 hat keinen K\x94nig."},
+        {"WKE1\nSKE2\nENDE\n", "Beide K\x94nige stehen im Schach."},
+        // A piece put on a king takes its place: that side has no king now.
+        {"WKE1\nSKE8\nSDE1\nENDE\n", "Wei\xE1 hat keinen K\x94nig."},
+        // The answer to the side-to-move question is refused with its reason.
+        {"WKE1\nSKE8\nWDE2\nENDE\nW\n", "Schwarz steht im Schach, aber Wei\xE1 ist am Zug."},
+        {"WKE1\nSKE8\nENDE\nx\n", "Bitte W f\x81r Wei\xE1 oder S f\x81r Schwarz eingeben."},
+        {"WKE1\nSKE8\nWDE2\nENDE\nW\nS\n", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meldungNach(std::string("force\nedit\nLEER\n") + c.input, dir), c.message) << c.input;
+}
+
+TEST(SetUpProgram, ASecondKingInTheConsoleEditorMovesTheKing) {
+    const GespeicherteStellung s =
+        stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nWKD1\nSKA8\nENDE\nW\n", "console");
+    ASSERT_TRUE(s.gelesen);
+    EXPECT_EQ(s.feld("d1"), 7);
+    EXPECT_EQ(s.feld("e1"), 0);
+    EXPECT_EQ(s.feld("a8"), -7);
+    EXPECT_EQ(s.feld("e8"), 0);
+}
+
+TEST(SetUpProgram, TheSideChosenAfterTheConsoleEditorIsThePositionTakenBackTo) {
+    // Entry 0 holds the set-up position with the side the answer chose:
+    // taking Black's first move back gives Black the move again.
+    const std::string setUp = "force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n";
+    const GespeicherteStellung back = stellungNach(setUp + "a7a6\nundo\n", "console");
+    ASSERT_TRUE(back.gelesen);
+    EXPECT_EQ(back.amZug(), -1);
+    EXPECT_EQ(back.feld("a7"), -2);
+    gleicheStellung(setUp + "a7a6\nundo\na7a5\n", setUp + "a7a5\n", "console");
 }
