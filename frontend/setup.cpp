@@ -1,6 +1,7 @@
 // Position set-up.
 #include "frontend/setup.h"
 
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,13 @@ void frageStellen(const char* text, int column, char* answer, int size) {
 
 const char* const kNichtLesbar = "Die Datei fehlt oder kann nicht gelesen werden.";
 
+// Asks for a file name as frageStellen does; false when it was refused.
+bool dateinameFragen(const char* text, int column, char* name, int size) {
+    textAn(1, 20, text);
+    cursorSetzen(column, 20);
+    return dateinameLesen(name, size);
+}
+
 }  // namespace
 
 namespace {
@@ -192,6 +200,20 @@ const char* stellungsFehler(const int* board) {
 }
 
 bool stellungGueltig(const int* board) { return stellungsFehler(board) == nullptr; }
+
+bool dateinameLesen(char* name, int size) {
+    assert(size >= 2 && size < kMaxZeile);
+    // One character more than the name may have shows a name that is too long.
+    char line[kMaxZeile];
+    eingabeLesen(line, size + 1);
+    meldungLoeschen();
+    if (static_cast<int>(std::strlen(line)) >= size) {
+        meldungFormat("Dateiname zu lang: h\x94" "chstens %d Zeichen.", size - 1);
+        return false;
+    }
+    std::memcpy(name, line, std::strlen(line) + 1);
+    return true;
+}
 
 namespace {
 
@@ -251,7 +273,7 @@ void epdDateiLaden(int* board) {
     eroeffnung = 0;
     char name[kFileNameBuffer];
     char number[kLineBuffer];
-    frageStellen("Dateiname:                ", 12, name, sizeof name);
+    if (!dateinameFragen("Dateiname:                ", 12, name, sizeof name)) return;
     frageStellen("Stellung Nr.:                ", 15, number, sizeof number);
     const long n = std::strtol(number, nullptr, 10);
     std::FILE* file = std::fopen(name, "r");
@@ -285,7 +307,7 @@ void epdDateiLaden(int* board) {
 
 void stellungSichern(const int* board) {
     char name[kFileNameBuffer];
-    frageStellen("Dateiname:   ", 12, name, sizeof name);
+    if (!dateinameFragen("Dateiname:   ", 12, name, sizeof name)) return;
     std::FILE* file = std::fopen(name, "wb");
     if (file == nullptr) {
         meldungZeigen("Die Datei kann nicht angelegt werden.");
@@ -324,7 +346,7 @@ bool positionsDateiLesen(const char* name, int* board, Ablehnung* grund) {
 void stellungDateiLaden(int* board) {
     eroeffnung = 0;
     char name[kFileNameBuffer];
-    frageStellen("Dateiname:   ", 12, name, sizeof name);
+    if (!dateinameFragen("Dateiname:   ", 12, name, sizeof name)) return;
     Ablehnung grund;
     if (!positionsDateiLesen(name, board, &grund)) {
         meldungZeigen(grund.text);

@@ -27,6 +27,12 @@ bool stellungGueltig(const int* board);
 // and the reason in `grund` when given.
 bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Ablehnung* grund = nullptr);
 
+// Reads a file name of at most size - 1 characters into name[size] (size
+// below kMaxZeile). A longer name is refused, never cut to another name:
+// a message on the message row and false.
+constexpr int kMaxZeile = 1024;
+bool dateinameLesen(char* name, int size);
+
 // The step that ends every set-up: a new game at half-move 1 outside the book
 // with the position in entry 0 and the ply-1 moves generated.
 void neueStellungSchritt(int* board);

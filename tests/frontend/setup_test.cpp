@@ -355,3 +355,17 @@ TEST(SetUpProgram, TheSideChosenAfterTheConsoleEditorIsThePositionTakenBackTo) {
     EXPECT_EQ(back.feld("a7"), -2);
     gleicheStellung(setUp + "a7a6\nundo\na7a5\n", setUp + "a7a5\n", "console");
 }
+
+TEST(SetUpProgram, FileNamesLongerThan255CharactersAreRefusedNotCut) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string longest = std::string(251, 'a') + ".pos", tooLong = std::string(252, 'a') + ".pos";
+    // The longest name is written as it is.
+    morvikStarten("force\n" + sichern(longest) + "quit\n", "console", dir);
+    EXPECT_EQ(dateiLesen(dir, longest).size(), 496u);
+    const char* const kZuLang = "Dateiname zu lang: h\x94" "chstens 255 Zeichen.";
+    for (const char* command : {"save", "load", "loadepd", "bt", "test"}) {
+        EXPECT_EQ(meldungNach(std::string("force\n") + command + "\n" + tooLong + "\n", dir), kZuLang) << command;
+        // Nothing was written under the name cut to 255 characters.
+        EXPECT_EQ(dateiLesen(dir, tooLong.substr(0, 255)), "") << command;
+    }
+}
