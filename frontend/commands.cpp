@@ -281,7 +281,8 @@ const Befehl* befehlSuchen(const char* line) {
 int legalerZug(const char* line) {
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
-    const int code = zugCodeAusZeile(line);
+    const int castling = rochadeAusZeile(line, brett[kSideToMove]);
+    const int code = castling != 0 ? castling : zugCodeAusZeile(line);
     for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
         if (zugStack[1][i] == code) return code;
     return 0;
@@ -315,6 +316,30 @@ int zugCodeAusZeile(const char* line) {
     return c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3] - 68478;
 }
 
+namespace {
+
+bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
+
+}  // namespace
+
+int rochadeAusZeile(const char* line, int side) {
+    // Two or three castling letters joined by dashes.
+    int letters = 0;
+    const char* p = line;
+    while (rochadeBuchstabe(*p)) {
+        ++letters;
+        ++p;
+        if (*p != '-' || !rochadeBuchstabe(p[1])) break;
+        ++p;
+    }
+    if (letters < 2 || letters > 3) return 0;
+    if (*p == '+' || *p == '#') ++p;
+    while (*p == ' ') ++p;
+    if (*p != '\0') return 0;
+    if (letters == 2) return side == kWhite ? kWhiteShortCastle : kBlackShortCastle;
+    return side == kWhite ? kWhiteLongCastle : kBlackLongCastle;
+}
+
 int umwandlungsFigurAusZeile(const char* line) {
     for (int i = 0; i < 4; ++i)
         if (line[i] == '\0') return kQueen;
@@ -333,6 +358,7 @@ void befehlsSchleife() {
     for (;;) {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
+        meldungLoeschen();
         logEingabe(line);
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
             // A full game record has no room for the computer's move either.

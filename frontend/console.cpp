@@ -162,6 +162,35 @@ void textAn(int column, int row, const char* text) {
     ausgabeText(text);
 }
 
+namespace {
+
+constexpr int kMeldungsZeile = 21;
+bool meldungSichtbar = false;
+
+}  // namespace
+
+void meldungZeigen(const char* text) {
+    textAn(1, kMeldungsZeile, text);
+    std::fflush(stdout);
+    meldungSichtbar = true;
+}
+
+void meldungFormat(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    meldungZeigen(buffer);
+}
+
+void meldungLoeschen() {
+    if (!meldungSichtbar) return;
+    cursorSetzen(1, kMeldungsZeile);
+    zeileLoeschen();
+    meldungSichtbar = false;
+}
+
 void brettZeichnen(const int* board) {
     cursorSetzen(1, 1);
     farbenSetzen(40, 32);

@@ -35,6 +35,15 @@ void farbenSetzen(int background, int foreground);
 // Cursor to (column, row), clear to end of line, then the text.
 void textAn(int column, int row, const char* text);
 
+// Writes a one-line message (code page 437) on the message row, row 21, and
+// flushes standard output. It stands until meldungLoeschen.
+void meldungZeigen(const char* text);
+// Formatted meldungZeigen.
+void meldungFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Clears the message row when a message stands there; the input routines call
+// it once the player has answered, so a message is seen until the next line.
+void meldungLoeschen();
+
 // Draws the board frame, the pieces and the program name.
 void brettZeichnen(const int* board);
 

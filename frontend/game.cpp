@@ -3,11 +3,13 @@
 
 #include <cstdio>
 
+#include "board/attacks.h"
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
+#include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/xboard.h"
 #include "hash/keys.h"
@@ -49,6 +51,13 @@ void referenzWertSetzen(int* board) {
     letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
 }
 
+void lernDateiLaden() {
+    if (!bPosLearn) return;
+    const int skipped = loadLearnFile();
+    if (skipped > 0 && bLogFile && pLogFile != nullptr)
+        std::fprintf(pLogFile, "Position Learn File: %d implausible records skipped\n", skipped);
+}
+
 void spielZuruecksetzen(int* board) {
     zeitzugnr = 0;
     spielzugnr = 0;
@@ -57,7 +66,7 @@ void spielZuruecksetzen(int* board) {
     spiellisteLoeschen();
     suchTabellenZuruecksetzen();
     clearTablesAndKey(board);
-    if (bPosLearn) loadLearnFile();
+    lernDateiLaden();
     materialZaehlen(board);
     referenzWertSetzen(board);
     zeitzugnr = 1;
@@ -95,8 +104,45 @@ void stellungZurueckholen(int* board) {
     }
 }
 
+namespace {
+
+// True when the side to move on brett has a legal move. The moves are
+// generated at ply 2, whose en passant test reads the move just played
+// (entry spielzugnr - 1); the command loop and the search make their own
+// lists afterwards.
+bool zugMoeglich() {
+    alleZuege(brett, 2);
+    legaleZuege(brett, 2);
+    return zugStack[2][kMoveCount] > 0;
+}
+
+// The end of the game at the console, on the message row: mate and stalemate
+// first (a mating move ends the game even when it also completes fifty
+// moves), then the draws by the fifty-move rule, repetition and bare kings.
+void konsolenSpielende() {
+    const int n = spielzugnr;
+    if (!zugMoeglich()) {
+        if (imSchach(brett))
+            meldungZeigen(brett[kSideToMove] == kWhite ? "Matt! Schwarz gewinnt." : "Matt! Wei\xE1 gewinnt.");
+        else
+            meldungZeigen(brett[kSideToMove] == kWhite ? "Patt: Wei\xE1 kann nicht ziehen. Remis."
+                                                       : "Patt: Schwarz kann nicht ziehen. Remis.");
+    } else if (fuenfzigZuegeErreicht(n)) {
+        meldungZeigen("Remis: 50 Z\x81ge ohne Bauernzug und ohne Schlagen.");
+    } else if (wiederholungenZaehlen(n, 2) >= 2) {
+        meldungZeigen("Remis: dieselbe Stellung zum dritten Mal.");
+    } else if (brett[kWhiteMaterial] == 0 && brett[kBlackMaterial] == 0) {
+        meldungZeigen("Remis: nur noch die beiden K\x94nige.");
+    }
+}
+
+}  // namespace
+
 void spielendePruefen() {
-    if (!bXBoard) return;
+    if (!bXBoard) {
+        konsolenSpielende();
+        return;
+    }
     const int n = spielzugnr;
     bool drawn = false;
     if (fuenfzigZuegeErreicht(n)) {
@@ -127,7 +173,6 @@ void spiellisteVollMelden() {
     } else {
         char text[80];
         std::snprintf(text, sizeof text, "Partie zu lang: h\x94" "chstens %d Halbz\x81" "ge", halbzuege);
-        textAn(1, 21, text);
-        std::fflush(stdout);
+        meldungZeigen(text);
     }
 }

@@ -16,6 +16,10 @@ extern int eroeffnungszuege[kOpeningLineMoves];
 // The reference score of the next search: depth 0 and the static value of `board`.
 void referenzWertSetzen(int* board);
 
+// With learning on, loads the learning file into the table; the log tells
+// how many records were skipped as implausible.
+void lernDateiLaden();
+
 // Resets the game record and the search state for the position on `board`.
 void spielZuruecksetzen(int* board);
 
@@ -25,7 +29,9 @@ void neuesSpiel(int* board);
 // Installs the position of game-record entry spielzugnr on `board`.
 void stellungZurueckholen(int* board);
 
-// Announces draws and resignation after a half-move (XBoard mode only).
+// The game-end test after a half-move: in XBoard mode the draw and
+// resignation lines; at the console mate, stalemate and the draws on the
+// message row.
 void spielendePruefen();
 
 // Tells the user that the game record is full and no further half-move can

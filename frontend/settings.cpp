@@ -185,7 +185,11 @@ void einstellungenAusgeben(std::FILE* s) {
     if (hashing) {
         std::fprintf(s, "clear transposition table between moves: %s\n", bHashClearBetweenMoves ? "yes" : "no");
         std::fprintf(s, "hashing in quiescence search: %s\n", einAus(bHashInQuiesce));
-        std::fprintf(s, "transposition table size: %lld Bytes\n", static_cast<long long>(ttblsz * 24));
+        // The size of the table the start-up allocates: a power of two of at
+        // least two entries. From 2^61 entries on the byte count exceeds 64
+        // bits; three times a power of two is exact in a long double.
+        const long double bytes = static_cast<long double>(usableTableEntries(ttblsz)) * sizeof(TTEntry);
+        std::fprintf(s, "transposition table size: %.0Lf Bytes\n", bytes);
     }
     std::fprintf(s, "Position Learning: %s\n", einAus(bPosLearn));
     if (bCanResign)

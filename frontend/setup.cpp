@@ -1,9 +1,12 @@
 // Position set-up.
 #include "frontend/setup.h"
 
+#include <cassert>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "board/attacks.h"
 #include "board/board.h"
@@ -14,6 +17,7 @@
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/options.h"
+#include "frontend/xboard.h"
 #include "hash/keys.h"
 
 namespace {
@@ -58,21 +62,47 @@ int bauernCode(int colour, int square) {
 
 bool istKoenig(int code) { return code == kKing || code == kKingUnmoved || code == -kKing || code == -kKingUnmoved; }
 
+// Copies a reason into `grund` when the caller wants one.
+void grundSetzen(Ablehnung* grund, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void grundSetzen(Ablehnung* grund, const char* format, ...) {
+    if (grund == nullptr) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(grund->text, sizeof grund->text, format, args);
+    va_end(args);
+}
+
 // Reads the placement of an EPD line into board; returns the character after
-// the blank that ends it, or null when the placement is malformed.
-const char* platzierungLesen(int* board, const char* p) {
+// the blank that ends it, or null (with the reason) when it is malformed.
+const char* platzierungLesen(int* board, const char* p, Ablehnung* grund) {
     int file = 20;
     int rank = 8;
     while (rank >= 1) {
         const char c = *p;
-        if (c == '\0' || c == '\n' || c == '\r' || c == '/' || c == ' ') return nullptr;
+        if (c == '\0' || c == '\n' || c == '\r') {
+            grundSetzen(grund, "EPD-Zeile: sie endet in Reihe %d.", rank);
+            return nullptr;
+        }
+        if (c == '/' || c == ' ') {
+            grundSetzen(grund, "EPD-Zeile: Reihe %d hat weniger als acht Felder.", rank);
+            return nullptr;
+        }
         if (c >= '1' && c <= '8') {
             file += 10 * (c - '0');
         } else {
             const int s = file + rank;
             const int colour = (c >= 'a' && c <= 'z') ? -1 : 1;
             switch (c) {
-                case 'K': case 'k': koenigSetzen(board, colour, s, kKing); break;
+                case 'K': case 'k':
+                    // A second king of a colour would leave its first one
+                    // without its king-square word.
+                    if (koenigsFeldWort(board, colour) != 0) {
+                        grundSetzen(grund, colour > 0 ? "EPD-Zeile: mehr als ein wei\xE1" "er K\x94nig."
+                                                      : "EPD-Zeile: mehr als ein schwarzer K\x94nig.");
+                        return nullptr;
+                    }
+                    koenigSetzen(board, colour, s, kKing);
+                    break;
                 case 'Q': case 'q': board[s] = colour * kQueen; break;
                 case 'R': case 'r': board[s] = colour * kRook; break;
                 case 'B': case 'b': board[s] = colour * kBishop; break;
@@ -83,9 +113,20 @@ const char* platzierungLesen(int* board, const char* p) {
             file += 10;
         }
         ++p;
-        if (file > 100) return nullptr;
+        const bool lineEnds = *p == '\0' || *p == '\n' || *p == '\r';
+        if (file > 100 || (file == 100 && *p != (rank == 1 ? ' ' : '/') && !lineEnds)) {
+            grundSetzen(grund, "EPD-Zeile: Reihe %d hat mehr als acht Felder.", rank);
+            return nullptr;
+        }
         if (file == 100) {
-            if (*p != (rank == 1 ? ' ' : '/')) return nullptr;
+            if (lineEnds && rank == 1) {
+                grundSetzen(grund, "EPD-Zeile: die Angabe, wer am Zug ist, fehlt.");
+                return nullptr;
+            }
+            if (lineEnds) {
+                grundSetzen(grund, "EPD-Zeile: sie endet in Reihe %d.", rank - 1);
+                return nullptr;
+            }
             ++p;
             --rank;
             file = 20;
@@ -99,48 +140,108 @@ void frageStellen(const char* text, int column, char* answer, int size) {
     textAn(1, 20, text);
     cursorSetzen(column, 20);
     eingabeLesen(answer, size);
+    meldungLoeschen();
+}
+
+const char* const kNichtLesbar = "Die Datei fehlt oder kann nicht gelesen werden.";
+
+// Asks for a file name as frageStellen does; false when it was refused.
+bool dateinameFragen(const char* text, int column, char* name, int size) {
+    textAn(1, 20, text);
+    cursorSetzen(column, 20);
+    return dateinameLesen(name, size);
 }
 
 }  // namespace
 
-bool stellungGueltig(const int* board) {
+namespace {
+
+// The reason the squares, king words and side-to-move word of `board` make
+// no position at all, whoever is to move; null when they do.
+const char* aufbauFehler(const int* board) {
+    // The material count indexes its tables by piece code: codes come first.
+    for (int s = 0; s < kSquareWords; ++s) {
+        const bool onBoard = isOnBoardSquare(s);
+        if (onBoard && (board[s] < -kQueen || board[s] > kQueen)) return "Ein Feld enth\x84lt keine Figur.";
+        if (!onBoard && board[s] != kOffBoard) return "Der Brettrand ist besch\x84" "digt.";
+    }
+    int kings[2] = {0, 0};  // Black, White
+    for (int s = 21; s <= 98; ++s)
+        if (isOnBoardSquare(s) && istKoenig(board[s])) ++kings[board[s] > 0 ? 1 : 0];
+    if (kings[0] == 0 && kings[1] == 0) return "Keine Seite hat einen K\x94nig.";
+    if (kings[1] == 0) return "Wei\xE1 hat keinen K\x94nig.";
+    if (kings[0] == 0) return "Schwarz hat keinen K\x94nig.";
+    if (kings[1] > 1) return "Wei\xE1 hat mehr als einen K\x94nig.";
+    if (kings[0] > 1) return "Schwarz hat mehr als einen K\x94nig.";
+    for (const int word : {kWhiteKingSquare, kBlackKingSquare}) {
+        const int square = board[word];
+        if (!isOnBoardSquare(square) || !istKoenig(board[square]) || (board[square] > 0) != (word == kWhiteKingSquare))
+            return "Das K\x94nigsfeld passt nicht zum Brett.";
+    }
+    if (board[kSideToMove] != kWhite && board[kSideToMove] != kBlack) return "Unklar, wer am Zug ist.";
     int checked[kBoardWords];
     std::memcpy(checked, board, sizeof checked);
-    // The material count indexes its tables by piece code: codes come first.
-    for (int s = 0; s < kSquareWords; ++s)
-        if (isOnBoardSquare(s) && (checked[s] < -kQueen || checked[s] > kQueen)) return false;
     materialZaehlen(checked);
-    if (!brettKonsistent(checked)) return false;
-    // The king words name one king of each colour; there must be no other.
-    int kings = 0;
-    for (int s = 21; s <= 98; ++s)
-        if (isOnBoardSquare(s) && istKoenig(board[s])) ++kings;
-    if (kings != 2) return false;
+    if (!brettKonsistent(checked)) return "Die Stellung ist fehlerhaft.";
+    return nullptr;
+}
+
+}  // namespace
+
+const char* stellungsFehler(const int* board) {
+    if (const char* fehler = aufbauFehler(board)) return fehler;
     // The side not to move must not be in check: its king could be taken.
-    checked[kSideToMove] = -checked[kSideToMove];
-    return imSchach(checked) == 0;
+    int other[kBoardWords];
+    std::memcpy(other, board, sizeof other);
+    other[kSideToMove] = -board[kSideToMove];
+    if (imSchach(other) == 0) return nullptr;
+    return board[kSideToMove] == kWhite ? "Schwarz steht im Schach, aber Wei\xE1 ist am Zug."
+                                        : "Wei\xE1 steht im Schach, aber Schwarz ist am Zug.";
+}
+
+bool stellungGueltig(const int* board) { return stellungsFehler(board) == nullptr; }
+
+bool dateinameLesen(char* name, int size) {
+    assert(size >= 2 && size < kMaxZeile);
+    // One character more than the name may have shows a name that is too long.
+    char line[kMaxZeile];
+    eingabeLesen(line, size + 1);
+    meldungLoeschen();
+    if (static_cast<int>(std::strlen(line)) >= size) {
+        meldungFormat("Dateiname zu lang: h\x94" "chstens %d Zeichen.", size - 1);
+        return false;
+    }
+    std::memcpy(name, line, std::strlen(line) + 1);
+    return true;
 }
 
 namespace {
 
-// stellungGueltig for the position with `side` to move.
-bool gueltigMitAmZug(const int* board, int side) {
+// stellungsFehler for the position with `side` to move.
+const char* fehlerMitAmZug(const int* board, int side) {
     int chosen[kBoardWords];
     std::memcpy(chosen, board, sizeof chosen);
     chosen[kSideToMove] = side;
-    return stellungGueltig(chosen);
+    return stellungsFehler(chosen);
 }
 
 }  // namespace
 
-bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize) {
+bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Ablehnung* grund) {
     int candidate[kBoardWords];
     std::memcpy(candidate, board, sizeof candidate);
     brettLeeren(candidate);
-    const char* p = platzierungLesen(candidate, line);
-    if (p == nullptr || *p == '\0' || *p == '\n' || *p == '\r') return false;
+    const char* p = platzierungLesen(candidate, line, grund);
+    if (p == nullptr) return false;
+    if (*p == '\0' || *p == '\n' || *p == '\r') {
+        grundSetzen(grund, "EPD-Zeile: die Angabe, wer am Zug ist, fehlt.");
+        return false;
+    }
     candidate[kSideToMove] = (*p == 'w' || *p == 'W') ? kWhite : kBlack;
-    if (!stellungGueltig(candidate)) return false;
+    if (const char* fehler = stellungsFehler(candidate)) {
+        grundSetzen(grund, "%s", fehler);
+        return false;
+    }
     const char* tail = p[1] != '\0' ? p + 2 : p + 1;
     if (restSize > 0) {
         std::strncpy(rest, tail, restSize - 1);
@@ -172,44 +273,72 @@ void epdDateiLaden(int* board) {
     eroeffnung = 0;
     char name[kFileNameBuffer];
     char number[kLineBuffer];
-    frageStellen("Dateiname:                ", 12, name, sizeof name);
+    if (!dateinameFragen("Dateiname:                ", 12, name, sizeof name)) return;
     frageStellen("Stellung Nr.:                ", 15, number, sizeof number);
     const long n = std::strtol(number, nullptr, 10);
     std::FILE* file = std::fopen(name, "r");
-    if (file == nullptr) return;
+    if (file == nullptr) {
+        meldungZeigen(kNichtLesbar);
+        return;
+    }
+    if (n < 1) {
+        std::fclose(file);
+        meldungZeigen("Die Stellungen sind ab 1 gez\x84hlt.");
+        return;
+    }
+    // The first line is a heading; position i stands on line i + 1.
     char line[kFileNameBuffer];
-    bool found = n >= 1 && dateiZeileLesen(file, line, sizeof line);
-    for (long i = 0; found && i < n; ++i) found = dateiZeileLesen(file, line, sizeof line);
+    long positions = -1;
+    while (positions < n && dateiZeileLesen(file, line, sizeof line)) ++positions;
     std::fclose(file);
-    if (!found) return;
+    if (positions < n) {
+        meldungFormat("Die Datei hat nur %ld Stellungen.", positions < 0 ? 0 : positions);
+        return;
+    }
     char rest[kFileNameBuffer];
-    if (!epdLesen(board, line, rest, sizeof rest)) return;
+    Ablehnung grund;
+    if (!epdLesen(board, line, rest, sizeof rest, &grund)) {
+        meldungFormat("Stellung %ld: %s", n, grund.text);
+        return;
+    }
     neueStellungSchritt(board);
     brettZeichnen(board);
 }
 
 void stellungSichern(const int* board) {
     char name[kFileNameBuffer];
-    frageStellen("Dateiname:   ", 12, name, sizeof name);
+    if (!dateinameFragen("Dateiname:   ", 12, name, sizeof name)) return;
     std::FILE* file = std::fopen(name, "wb");
-    if (file == nullptr) return;
+    if (file == nullptr) {
+        meldungZeigen("Die Datei kann nicht angelegt werden.");
+        return;
+    }
     std::fwrite(board, sizeof(int), kBlackKingSquare + 2, file);
     std::fwrite(&board[kSideToMove], sizeof(int), 1, file);
     std::fclose(file);
 }
 
-bool positionsDateiLesen(const char* name, int* board) {
+bool positionsDateiLesen(const char* name, int* board, Ablehnung* grund) {
     std::FILE* file = std::fopen(name, "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr) {
+        grundSetzen(grund, "%s", kNichtLesbar);
+        return false;
+    }
     int words[kPositionFileBytes / sizeof(int) + 1];
     const std::size_t got = std::fread(words, 1, sizeof words, file);
     std::fclose(file);
-    if (got != kPositionFileBytes) return false;
+    if (got != kPositionFileBytes) {
+        grundSetzen(grund, "Keine Stellungsdatei: sie hat nicht genau %d Bytes.", kPositionFileBytes);
+        return false;
+    }
     int candidate[kBoardWords];
     std::memcpy(candidate, board, sizeof candidate);
     std::memcpy(candidate, words, (kWhiteKingSquare + 1) * sizeof(int));
     candidate[kSideToMove] = words[kWhiteKingSquare + 1];
-    if (!stellungGueltig(candidate)) return false;
+    if (const char* fehler = stellungsFehler(candidate)) {
+        grundSetzen(grund, "Keine spielbare Stellung: %s", fehler);
+        return false;
+    }
     std::memcpy(board, candidate, sizeof candidate);
     return true;
 }
@@ -217,13 +346,46 @@ bool positionsDateiLesen(const char* name, int* board) {
 void stellungDateiLaden(int* board) {
     eroeffnung = 0;
     char name[kFileNameBuffer];
-    frageStellen("Dateiname:   ", 12, name, sizeof name);
-    if (!positionsDateiLesen(name, board)) return;
+    if (!dateinameFragen("Dateiname:   ", 12, name, sizeof name)) return;
+    Ablehnung grund;
+    if (!positionsDateiLesen(name, board, &grund)) {
+        meldungZeigen(grund.text);
+        return;
+    }
     spielZuruecksetzen(board);
     stellungSpeichern(0, board);
     alleZuege(board, 1);
     brettZeichnen(board);
 }
+
+namespace {
+
+// Puts `code` on square `s` in the console editor. A king that stood there
+// is gone, so its colour's king-square word is cleared with it: the words
+// always name the kings on the board.
+void feldBesetzen(int* board, int s, int code) {
+    if (istKoenig(board[s])) koenigsFeldWort(board, board[s] > 0 ? kWhite : kBlack) = 0;
+    board[s] = code;
+}
+
+// Puts the king of `colour` on `s` in the console editor; a king that
+// colour already has moves there.
+void koenigVersetzen(int* board, int colour, int s) {
+    int& word = koenigsFeldWort(board, colour);
+    if (word != 0 && board[word] == colour * kKing) board[word] = kEmpty;
+    feldBesetzen(board, s, colour * kKing);
+    word = s;
+}
+
+// Why the console editor cannot be left with `board`, or null: the position
+// must be playable with one side or the other to move.
+const char* editorFehler(const int* board) {
+    if (const char* fehler = aufbauFehler(board)) return fehler;
+    if (fehlerMitAmZug(board, kWhite) == nullptr || fehlerMitAmZug(board, kBlack) == nullptr) return nullptr;
+    return "Beide K\x94nige stehen im Schach.";
+}
+
+}  // namespace
 
 void konsolenEditor(int* board) {
     eroeffnung = 0;
@@ -234,31 +396,28 @@ void konsolenEditor(int* board) {
         if (std::strncmp(line, "LEER", 4) == 0) {
             brettLeeren(board);
         } else if (std::strncmp(line, "ENDE", 4) == 0) {
-            // Leaving is refused while a side lacks its one king: nothing
-            // could be searched or drawn correctly from such a position.
-            // The side to move is asked for next: one of the two must do.
-            if (gueltigMitAmZug(board, board[kSideToMove]) || gueltigMitAmZug(board, -board[kSideToMove])) break;
-            textAn(1, 21, "Jede Seite braucht genau einen K\x94nig.");
+            // Leaving is refused while the position is none to play from;
+            // the side to move is asked for next, so one of the two must do.
+            const char* fehler = editorFehler(board);
+            if (fehler == nullptr) break;
+            meldungZeigen(fehler);
             continue;
         } else if (const int s = std::strlen(line) >= 4 ? feldAus(line[2], line[3]) : 0; s != 0) {
             const int colour = line[0] == 'S' ? -1 : 1;
             switch (line[1]) {
-                case 'B': board[s] = bauernCode(colour, s); break;
-                case 'S': board[s] = colour * kKnight; break;
-                case 'L': board[s] = colour * kBishop; break;
-                case 'T': board[s] = colour * kRook; break;
-                case 'D': board[s] = colour * kQueen; break;
-                case 'K': koenigSetzen(board, colour, s, kKing); break;
-                case '0':
-                    if (istKoenig(board[s])) koenigsFeldWort(board, colour) = 0;
-                    board[s] = kEmpty;
-                    break;
+                case 'B': feldBesetzen(board, s, bauernCode(colour, s)); break;
+                case 'S': feldBesetzen(board, s, colour * kKnight); break;
+                case 'L': feldBesetzen(board, s, colour * kBishop); break;
+                case 'T': feldBesetzen(board, s, colour * kRook); break;
+                case 'D': feldBesetzen(board, s, colour * kQueen); break;
+                case 'K': koenigVersetzen(board, colour, s); break;
+                case '0': feldBesetzen(board, s, kEmpty); break;
                 default: break;
             }
         }
         brettZeichnen(board);
     }
-    textAn(1, 21, "");
+    meldungLoeschen();
     neueStellungSchritt(board);
 }
 
@@ -269,9 +428,17 @@ void amZugFragen(int* board) {
         frageStellen("Ist (W)ei\xE1 oder (S)chwarz am Zug?      ", 45, line, sizeof line);
         grossSchreiben(line, 1);
         answer = line[0];
+        if (answer != 'W' && answer != 'S') {
+            meldungZeigen("Bitte W f\x81r Wei\xE1 oder S f\x81r Schwarz eingeben.");
+            continue;
+        }
         // A side whose opponent is in check cannot be to move.
-        if ((answer == 'W' || answer == 'S') && !gueltigMitAmZug(board, answer == 'W' ? kWhite : kBlack)) answer = 0;
+        if (const char* fehler = fehlerMitAmZug(board, answer == 'W' ? kWhite : kBlack)) {
+            meldungZeigen(fehler);
+            answer = 0;
+        }
     }
+    meldungLoeschen();
     textAn(1, 20, " ");
     board[kSideToMove] = answer == 'W' ? kWhite : kBlack;
     // The new-position step ran before the side was known: bring entry 0, the
@@ -282,6 +449,7 @@ void amZugFragen(int* board) {
 }
 
 void xboardEditor(int* board) {
+    const int savedOpening = eroeffnung;
     eroeffnung = 0;
     std::fputs("Edit board position\n===================\n\n#   - clear board\nc   - change color\n"
                ".   - leave edit mode\n\nEnter position:\n\n",
@@ -326,11 +494,14 @@ void xboardEditor(int* board) {
     }
     if (!stellungGueltig(board)) {
         // A position without one king a side is refused: the game goes on
-        // from the position before the edit.
+        // from the position before the edit, and the GUI is told so, since
+        // it shows the edited position otherwise.
         std::memcpy(board, saved, sizeof saved);
         hashkey = savedKey;
         hashbd = savedCheck;
+        eroeffnung = savedOpening;
         alleZuege(board, 1);
+        stellungAbgelehntMelden();
         return;
     }
     neueStellungSchritt(board);

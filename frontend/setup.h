@@ -6,17 +6,32 @@
 // Size of a position file: board words 0..122 and word 194.
 constexpr int kPositionFileBytes = 496;
 
-// True when `board` is a position the program can play from: border squares
-// off-board, piece codes -9..9 on the squares, exactly one king of each colour
-// on the square its king-square word names, side to move 1 or -1, and the
-// side not to move not in check.
+// Why a set-up was refused: one line in code page 437 for the message row.
+struct Ablehnung {
+    char text[128] = "";
+};
+
+// The reason `board` is no position the program can play from, or null. It
+// must have border squares off-board, piece codes -9..9 on the squares,
+// exactly one king of each colour on the square its king-square word names,
+// side to move 1 or -1, and the side not to move not in check.
+const char* stellungsFehler(const int* board);
+
+// True when stellungsFehler finds nothing.
 bool stellungGueltig(const int* board);
 
 // Sets up `board` from an EPD line and copies the rest of the line after the
 // side to move into rest[restSize]. A malformed line (a rank of more or fewer
 // than eight files, a line ending inside or right after the placement) or a
-// position without one king of each colour is refused: false, board unchanged.
-bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize);
+// position that stellungsFehler refuses is refused: false, board unchanged,
+// and the reason in `grund` when given.
+bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Ablehnung* grund = nullptr);
+
+// Reads a file name of at most size - 1 characters into name[size] (size
+// below kMaxZeile). A longer name is refused, never cut to another name:
+// a message on the message row and false.
+constexpr int kMaxZeile = 1024;
+bool dateinameLesen(char* name, int size);
 
 // The step that ends every set-up: a new game at half-move 1 outside the book
 // with the position in entry 0 and the ply-1 moves generated.
@@ -32,8 +47,9 @@ void stellungSichern(const int* board);
 void stellungDateiLaden(int* board);
 
 // Reads a position file into `board` when it has exactly the right size and
-// holds a valid position; false otherwise, board unchanged.
-bool positionsDateiLesen(const char* name, int* board);
+// holds a valid position; false otherwise, board unchanged, and the reason
+// in `grund` when given.
+bool positionsDateiLesen(const char* name, int* board, Ablehnung* grund = nullptr);
 
 // The console editor ("edit" in the console dialogue), ending with the new-position step.
 void konsolenEditor(int* board);

@@ -34,7 +34,7 @@ void startInitialisierung(int* board) {
     fillSquareAndMoveTables();
     suchTabellenZuruecksetzen();
     allocateTables(board);
-    if (bPosLearn) loadLearnFile();
+    lernDateiLaden();
     spiellisteLoeschen();
 }
 

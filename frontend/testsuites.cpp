@@ -88,8 +88,8 @@ bool epdZeileLesen(std::FILE* f, char* line, int size) {
 void testsuiteBt(int* board) {
     eroeffnung = 0;
     char name[kNameBuffer];
-    frage("Dateiname:   ", name, sizeof name);
-    if (!suiteOeffnen(name, "bt_out.erg")) return;
+    textAn(1, 20, "Dateiname:   ");
+    if (!dateinameLesen(name, sizeof name) || !suiteOeffnen(name, "bt_out.erg")) return;
     int tenths = 0;
     if (std::fscanf(pAnalysisFileIn, "%d", &tenths) != 1) tenths = 0;
     gesamtZeitMinuten = tenths;
@@ -112,8 +112,8 @@ void testsuiteBt(int* board) {
 void testsuiteTest(int* board) {
     eroeffnung = 0;
     char name[kNameBuffer];
-    frage("Dateiname:   ", name, sizeof name);
-    if (!suiteOeffnen(name, "testout.erg")) return;
+    textAn(1, 20, "Dateiname:   ");
+    if (!dateinameLesen(name, sizeof name) || !suiteOeffnen(name, "testout.erg")) return;
     char answer[kLineBuffer];
     frage("Sekunden pro Stellung: ", answer, sizeof answer);
     // Seconds beyond what the period (in tenths) can hold are cut to the largest period.

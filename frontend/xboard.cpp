@@ -75,3 +75,8 @@ void kibitzGruss() {
     std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
     std::fflush(stdout);
 }
+
+void stellungAbgelehntMelden() {
+    std::puts("tellusererror Illegal position");
+    std::fflush(stdout);
+}

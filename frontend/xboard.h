@@ -12,6 +12,10 @@ void featureZeilen();
 // The greeting after "new".
 void kibitzGruss();
 
+// Tells the GUI that the position of an edit was refused and the game goes
+// on from the old one: "tellusererror Illegal position".
+void stellungAbgelehntMelden();
+
 // Row 1 of HVar from column 1 to `stream`: the first entry always (four
 // blanks for none), then every following non-zero entry, each followed by a
 // blank. Thinking lines and analysis lines share it.

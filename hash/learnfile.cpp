@@ -1,8 +1,10 @@
 // The learning file "position.lrn".
 #include "hash/learnfile.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include "board/board.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
 
@@ -34,15 +36,72 @@ bool prepareLearnFile() {
     return true;
 }
 
-void loadLearnFile() {
-    if (ftable == nullptr) return;
+namespace {
+
+// Flag bits a record may carry: one bound kind, the search's two hint bits
+// and the learned mark.
+constexpr std::uint8_t kBoundBits = kTTExact | kTTLowerBound | kTTUpperBound;
+constexpr std::uint8_t kRecordFlagBits = kBoundBits | 8 | 16 | kTTLearned;
+
+// True when the move code names two different squares of the board.
+bool zugNenntZweiFelder(int move) {
+    const int from = move / 100, to = move % 100;
+    return move >= 2100 && move <= 9898 && isOnBoardSquare(from) && isOnBoardSquare(to) && from != to;
+}
+
+// True when a score can be a search result of a record with flags `bound`.
+// Beyond the mate limit a score is 10000 minus a distance in plies, which
+// the ply tables bound. An exact mate is kept as its distance from the
+// stored node, which has a move: a side to move that mates needs an odd
+// number of plies, one that is mated an even number, at least two.
+bool wertMoeglich(int score, std::uint8_t bound) {
+    const int magnitude = std::abs(score);
+    if (magnitude <= kMateScoreLimit) return true;
+    const int distance = kMateValue - magnitude;
+    if (distance < 1 || distance > kMaxTablePly) return false;
+    if (bound != kTTExact) return true;
+    return score > 0 ? distance % 2 == 1 : distance % 2 == 0;
+}
+
+// True when record number `number` holds what the search stores: it sits in
+// the record its key and side choose, carries exactly one bound kind and no
+// unknown flag, a depth the iterations can reach, a move and a score the
+// search can produce. The file may have been edited or damaged; a record
+// that fails is not loaded, since a false mate score would make the program
+// claim a win it does not have.
+bool satzGlaubwuerdig(const TTEntry& r, std::uint64_t number) {
+    if ((r.key & (kLearnHalf - 1)) != (number & (kLearnHalf - 1))) return false;
+    const std::uint8_t bound = r.flags & kBoundBits;
+    if (bound != kTTExact && bound != kTTLowerBound && bound != kTTUpperBound) return false;
+    if ((r.flags & ~kRecordFlagBits) != 0) return false;
+    if (r.depth < 1 || r.depth > kMaxTablePly) return false;
+    return zugNenntZweiFelder(r.move) && wertMoeglich(r.score, bound);
+}
+
+bool leererSatz(const TTEntry& r) {
+    static const TTEntry kLeer{};
+    return std::memcmp(&r, &kLeer, sizeof r) == 0;
+}
+
+}  // namespace
+
+int loadLearnFile() {
+    if (ftable == nullptr) return 0;
+    int skipped = 0;
     std::fseek(ftable, 0, SEEK_SET);
     for (std::uint64_t i = 0; i < kLearnRecords; ++i) {
         TTEntry r;
         if (std::fread(&r, sizeof r, 1, ftable) != 1) break;
+        // An empty record is copied like the others: it lands in slot 0 of
+        // its half, where no position's check word matches it.
+        if (!leererSatz(r) && !satzGlaubwuerdig(r, i)) {
+            ++skipped;
+            continue;
+        }
         r.flags |= kTTLearned;
         ttable[(r.key & (ttblszHalbe - 1)) + (i >= kLearnHalf ? ttblszHalbe : 0)] = r;
     }
+    return skipped;
 }
 
 void storeLearnFile(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {

@@ -28,8 +28,12 @@ constexpr std::uint64_t lernSatzNummer(std::uint64_t key, int side) {
 bool prepareLearnFile();
 
 // Copies every record of ftable into the transposition table, marked as
-// learned; nothing without an open file.
-void loadLearnFile();
+// learned; nothing without an open file. A record the search cannot have
+// written (in the wrong record for its key, no single bound kind, unknown
+// flags, a depth outside 1..50, a move that names no two squares, a score
+// beyond the engine's range or a mate score that does not fit its
+// distance) is skipped; returns how many were.
+int loadLearnFile();
 
 // Writes a search result of the current position to its record of ftable
 // and flushes the file; the arguments are those of storeTable. A record of

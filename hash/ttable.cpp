@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,10 +61,24 @@ std::uint64_t usableTableEntries(std::uint64_t requested) {
     return std::bit_floor(requested);
 }
 
+namespace {
+
+// Ends the start-up with exit code 1 when memory for `what` cannot be had,
+// saying why on standard error (an XBoard GUI does not read it).
+[[noreturn]] void keinSpeicherFuer(const char* what, std::uint64_t count, std::size_t bytesEach) {
+    std::fprintf(stderr,
+                 "Morvik: not enough memory for the %s (%llu entries of %zu bytes); "
+                 "a smaller HASH_SIZE in chess.ini makes the table smaller\n",
+                 what, static_cast<unsigned long long>(count), bytesEach);
+    std::exit(1);
+}
+
+}  // namespace
+
 void allocateTables(const int* board) {
     ttblsz = usableTableEntries(ttblsz);
     // The byte count must not wrap: 2^61 entries of 24 bytes would ask for 0 bytes.
-    if (ttblsz > SIZE_MAX / sizeof(TTEntry)) std::exit(1);
+    if (ttblsz > SIZE_MAX / sizeof(TTEntry)) keinSpeicherFuer("transposition table", ttblsz, sizeof(TTEntry));
     ttblszHalbe = ttblsz / 2;
     // A second start-up (tests and the fuzz targets run several in one
     // process) replaces the tables; no pointer is left to freed memory, even
@@ -76,11 +91,11 @@ void allocateTables(const int* board) {
         cache = nullptr;
     }
     ttable = static_cast<TTEntry*>(std::calloc(ttblsz, sizeof(TTEntry)));
-    if (ttable == nullptr) std::exit(1);
+    if (ttable == nullptr) keinSpeicherFuer("transposition table", ttblsz, sizeof(TTEntry));
     allocatedEntries = ttblsz;
     for (auto& cache : etab) {
         cache = static_cast<EvalCacheEntry*>(std::calloc(kEvalCacheEntries, sizeof(EvalCacheEntry)));
-        if (cache == nullptr) std::exit(1);
+        if (cache == nullptr) keinSpeicherFuer("evaluation cache", kEvalCacheEntries, sizeof(EvalCacheEntry));
     }
     clearTablesAndKey(board);
 }

@@ -60,8 +60,9 @@ std::uint64_t usableTableEntries(std::uint64_t requested);
 
 // Allocates the table and both evaluation caches zero-filled, then clears
 // them and computes the keys of `board`. ttblsz is first replaced by
-// usableTableEntries(ttblsz). Ends the program with exit code 1 when the
-// byte count does not fit in a size_t or an allocation fails.
+// usableTableEntries(ttblsz). Ends the program with exit code 1 and a line
+// on standard error when the byte count does not fit in a size_t or an
+// allocation fails.
 void allocateTables(const int* board);
 
 // Zeroes the table, both evaluation caches and all their counters.

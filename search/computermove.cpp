@@ -287,7 +287,9 @@ void computerZug() {
     }
     killerTabellenLoeschen();
     if (!bookMove) searchMove();
-    if (!bXBoard) brettZeichnen(brett);
+    // A ponder search plays the guessed reply on the board; the screen keeps
+    // the real position, which is drawn again after the computer's own move.
+    if (!bXBoard && !bPondering) brettZeichnen(brett);
 }
 
 namespace {

@@ -140,6 +140,27 @@ TEST(Moves, CastlingIsTheKingsMove) {
     EXPECT_EQ(moved.feld("e2"), 7);
 }
 
+TEST(Moves, CastlingWordsAsPlayersWriteThem) {
+    // Both sides' kings and rooks are unmoved; each word castles the side to move.
+    const std::string open = "force\nd2d4\nd7d5\nb1c3\nb8c6\nc1f4\nc8f5\nd1d2\nd8d7\ne2e3\ne7e6\ng1f3\ng8f6\n"
+                             "f1e2\nf8e7\n";
+    struct Case {
+        const char* words;  // White's castling, then Black's
+        const char* kings;  // the same moves as the king's two-square step
+    };
+    const Case cases[] = {
+        {"o-o\nO-O\n", "e1g1\ne8g8\n"},       {"0-0\n0-0+\n", "e1g1\ne8g8\n"},
+        {"O-O-O\no-o-o\n", "e1c1\ne8c8\n"},   {"0-0-0 \nO-O-O#\n", "e1c1\ne8c8\n"},
+        {"O-O\no-o-o\n", "e1g1\ne8c8\n"},
+    };
+    for (const Case& c : cases) gleicheStellung(open + c.words, open + c.kings);
+    // Castling through the words obeys the same rules: not while the way is
+    // blocked, and words with anything else after them are no move.
+    for (const char* word : {"o-o", "O-O-O", "0-0-0-0", "o-o-", "oo", "o-o x", "O-OO"})
+        gleicheStellung(std::string("force\n") + word + "\n", "force\n");
+    gleicheStellung(open + "o-o-ox\nO-O-O\n", open + "e1c1\n");
+}
+
 TEST(Moves, EnPassantRightAfterTheDoubleStep) {
     const std::string setup = "force\nedit\n#\nKe1\nPe2\nc\nKe8\nPd4\n.\ne2e4\n";
     const GespeicherteStellung s = stellungNach(setup + "d4e3\n");

@@ -6,6 +6,7 @@
 
 #include "frontend/console.h"
 #include "harness.h"
+#include "screen.h"
 
 namespace {
 
@@ -58,6 +59,27 @@ TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
     }
     // The drawing ends in white on black, and the prompt waits at column 10 of row 20.
     EXPECT_TRUE(enthaelt(out, " T \x1b[40m\x1b[37m\x1b[20;1f\x1b[0KIhr Zug:        \x1b[20;10f"));
+}
+
+TEST(ConsoleScreen, TheBoardShowsTheRealPositionAfterTheComputerMoveAndItsPonderSearch) {
+    // The rating limit keeps both searches short; pondering is on by default.
+    const std::string out = konsole("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\nquit\n");
+    const Bildschirm screen(out);
+    const std::string reply = screen.text(50, 14, 4);
+    ASSERT_EQ(screen.text(40, 14, 10), "Mein Zug: ") << out;
+    // The ponder search ran: its line stands in the principal-variation row.
+    ASSERT_NE(screen.zeile(23).size(), 0u);
+
+    std::vector<std::string> expected = {"tsldklst", "bbbbbbbb", "........", "........",
+                                         "........", "........", "BBBBBBBB", "TSLDKLST"};
+    const auto play = [&expected](const std::string& move) {
+        char& from = expected[8 - (move[1] - '0')][move[0] - 'a'];
+        expected[8 - (move[3] - '0')][move[2] - 'a'] = from;
+        from = '.';
+    };
+    play("h2h4");
+    play(reply);
+    EXPECT_EQ(screen.brett(), expected) << "reply " << reply;
 }
 
 TEST(ConsoleScreen, CodePage437UnlessTheLocaleNamesUtf8) {

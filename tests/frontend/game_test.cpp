@@ -14,6 +14,7 @@
 #include "frontend/setup.h"
 #include "frontend/startup.h"
 #include "harness.h"
+#include "screen.h"
 #include "hash/keys.h"
 
 namespace {
@@ -104,10 +105,12 @@ TEST_F(GameEnd, FiftyMoveRuleComesFirstAndAlone) {
     }
 }
 
-TEST_F(GameEnd, NothingIsAnnouncedInTheConsoleDialogue) {
+TEST_F(GameEnd, TheConsoleDialogueGetsNoXBoardLines) {
     aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
     bXBoard = 0;
-    EXPECT_EQ(ziehen("e1e2"), "");
+    const std::string out = ziehen("e1e2");
+    EXPECT_EQ(out.find("1/2-1/2"), std::string::npos) << out;
+    EXPECT_NE(out.find("Remis"), std::string::npos) << out;
 }
 
 TEST_F(GameEnd, ResignationAfterFourLosingComputerMoves) {
@@ -183,4 +186,37 @@ TEST(GameProgram, FiftyMoveRuleAfterTheHundredthCountedHalfMove) {
     const std::string tail = std::string(kRepetition) + "\nNew time: 10\n\n" + kFifty + "quit\n";
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {
+    const std::string dance = "g1f3\ng8f6\nf3g1\nf6g8\n";
+    std::string fifty;
+    for (int i = 0; i < 25; ++i) fifty += dance;
+    // An editor set-up: two kings and what stands beside them, White to move.
+    const auto aufbau = [](const std::string& pieces) { return "edit\nLEER\n" + pieces + "ENDE\nW\n"; };
+    struct Case {
+        const char* what;
+        std::string input;  // after "force"; the input ends without "quit", so the last row stays
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fool's mate", "f2f3\ne7e5\ng2g4\nd8h4\n", "Matt! Schwarz gewinnt."},
+        {"scholar's mate", "e2e4\ne7e5\nd1h5\nb8c6\nf1c4\ng8f6\nh5f7\n", "Matt! Wei\xE1 gewinnt."},
+        {"stalemate", aufbau("WKF7\nWDG5\nSKH8\n") + "g5g6\n", "Patt: Schwarz kann nicht ziehen. Remis."},
+        {"repetition", dance + dance, "Remis: dieselbe Stellung zum dritten Mal."},
+        {"fifty moves", fifty + "g1f3\n", "Remis: 50 Z\x81ge ohne Bauernzug und ohne Schlagen."},
+        {"bare kings", aufbau("WKE1\nSKE8\nSDE2\n") + "e1e2\n", "Remis: nur noch die beiden K\x94nige."},
+        // Black's only move is the en passant capture of the pawn just moved.
+        {"stalemate but for en passant", aufbau("WKC7\nWSB5\nWBD3\nWBE2\nSKA8\nSBD4\n") + "e2e4\n", ""},
+        {"a move before the third time", dance + "g1f3\ng8f6\nf3g1\n", ""},
+        {"a check that is no mate", "e2e4\nf7f6\nd1h5\n", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string out = morvikStarten("force\n" + c.input, "console").ausgabe;
+        EXPECT_EQ(Bildschirm(out).zeile(21), c.message) << c.what;
+        EXPECT_EQ(out.find("1/2-1/2"), std::string::npos) << c.what;
+    }
+    // The message stands until the player's next line.
+    const std::string later = morvikStarten("force\nf2f3\ne7e5\ng2g4\nd8h4\nneu\n", "console").ausgabe;
+    EXPECT_EQ(Bildschirm(later).zeile(21), "");
 }

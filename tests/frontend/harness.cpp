@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -44,9 +45,13 @@ ProgrammLauf morvikStarten(const std::string& input, const std::string& args, st
     if (dir.empty()) dir = arbeitsVerzeichnis();
     dateiSchreiben(dir, "stdin.txt", input);
     const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG " + env +
-                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt";
+                                " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
-    return {dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    ProgrammLauf lauf{dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                      dateiLesen(dir, "stderr.txt")};
+    // Still shown as before, so that a sanitizer's report of the run is seen.
+    std::fputs(lauf.fehler.c_str(), stderr);
+    return lauf;
 }
 
 std::string nachStartbericht(const std::string& ausgabe) {

@@ -8,6 +8,7 @@
 struct ProgrammLauf {
     std::string ausgabe;
     int exitCode;
+    std::string fehler;  // what it wrote to standard error
 };
 
 // A fresh scratch directory for one run (and the files it should find).

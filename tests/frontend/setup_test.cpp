@@ -2,6 +2,7 @@
 // the input that must be refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frontend/setup.h"
 #include "frontend/startup.h"
 #include "harness.h"
+#include "screen.h"
 
 namespace {
 
@@ -190,6 +192,38 @@ TEST(SetUpProgram, ConsoleEditor) {
     EXPECT_EQ(g.amZug(), 1);
 }
 
+TEST(SetUpProgram, ARefusedXBoardEditIsToldAndTheOldGameGoesOn) {
+    const char* const kEditText = "Enter position:\n\n";
+    struct Case {
+        const char* edit;  // the lines after "edit"
+        bool refused;
+    };
+    const Case cases[] = {
+        {"#\nKe1\n.\n", true},                  // no Black king
+        {"#\n.\n", true},                        // no king at all
+        {"Xe8\n.\n", true},                      // the Black king taken off
+        {"#\nKe1\nc\nKe8\nQe2\n.\n", true},     // White, not to move, in check from the Black queen
+        {"#\nKe1\nc\nKe8\nQd3\n.\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string input = std::string("force\ne2e4\nedit\n") + c.edit;
+        const std::string out = nachStartbericht(morvikStarten(input + "quit\n").ausgabe);
+        const std::size_t at = out.find(kEditText);
+        ASSERT_NE(at, std::string::npos) << c.edit;
+        const std::string after = out.substr(at + std::strlen(kEditText));
+        EXPECT_EQ(after, c.refused ? "tellusererror Illegal position\nquit\n" : "quit\n") << c.edit;
+        // After a refusal the game goes on from the position before the edit.
+        if (c.refused) gleicheStellung(input + "e7e5\n", "force\ne2e4\ne7e5\n");
+    }
+    // The game also stays in its opening book: the computer's reply is a book move.
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string link = "ln -s '" MORVIK_BUILT_BOOK "' '" + dir + "/schach.bin'";
+    ASSERT_EQ(std::system(link.c_str()), 0);
+    const std::string out = morvikStarten("new\nedit\n#\nKe1\n.\ngo\nquit\n", "", dir).ausgabe;
+    EXPECT_NE(out.find("tellusererror Illegal position\n1. ... "), std::string::npos) << out;
+    EXPECT_NE(out.find("tellics whisper bookmove\n"), std::string::npos) << out;
+}
+
 TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
     struct Case {
         const char* args;
@@ -209,4 +243,129 @@ TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
          "force\nedit\nLEER\nWKD1\nSKE8\nENDE\nW\n"},
     };
     for (const Case& c : cases) gleicheStellung(c.input, c.reference, c.args);
+}
+
+namespace {
+
+// The message row at the end of a console run of `input` in `dir`; the input
+// ends without "quit", which would clear it.
+std::string meldungNach(const std::string& input, const std::string& dir) {
+    return Bildschirm(morvikStarten(input, "console", dir).ausgabe).zeile(21);
+}
+
+}  // namespace
+
+TEST(SetUpProgram, RefusedFilesAndLinesSayWhyOnTheMessageRow) {
+    const std::string dir = arbeitsVerzeichnis();
+    morvikStarten(sichern("good.pos") + "quit\n", "", dir);
+    const std::string good = dateiLesen(dir, "good.pos");
+    ASSERT_EQ(good.size(), 496u);
+    dateiSchreiben(dir, "short.pos", good.substr(0, 400));
+    dateiSchreiben(dir, "noking.pos", mitWort(good, 68, 0) /* e8 */);
+    dateiSchreiben(dir, "s.epd",
+                   "heading\n4k3/8/8/8/8/8/8/4K3 w\nrnbqkbnrr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w\n"
+                   "8/8/8/8/8/8/8/4K3 b\n");
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"load\nmissing.pos\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"load\nshort.pos\n", "Keine Stellungsdatei: sie hat nicht genau 496 Bytes."},
+        {"load\nnoking.pos\n", "Keine spielbare Stellung: Schwarz hat keinen K\x94nig."},
+        {"loadepd\nmissing.epd\n1\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"loadepd\ns.epd\n0\n", "Die Stellungen sind ab 1 gez\x84hlt."},
+        {"loadepd\ns.epd\nabc\n", "Die Stellungen sind ab 1 gez\x84hlt."},
+        {"loadepd\ns.epd\n4\n", "Die Datei hat nur 3 Stellungen."},
+        {"loadepd\ns.epd\n2\n", "Stellung 2: EPD-Zeile: Reihe 8 hat mehr als acht Felder."},
+        {"loadepd\ns.epd\n3\n", "Stellung 3: Schwarz hat keinen K\x94nig."},
+        {"save\nno-such-dir/p.pos\n", "Die Datei kann nicht angelegt werden."},
+        // The message stands until the next line, which loads a position.
+        {"load\nmissing.pos\nloadepd\ns.epd\n1\n", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meldungNach("force\n" + c.input, dir), c.message) << c.input;
+}
+
+TEST_F(PositionSetUp, EpdRefusalsNameTheirCause) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3P w", "EPD-Zeile: Reihe 1 hat mehr als acht Felder."},
+        {"4k2/8/8/8/8/8/8/4K3 w", "EPD-Zeile: Reihe 8 hat weniger als acht Felder."},
+        {"4k3/8/8", "EPD-Zeile: sie endet in Reihe 5."},
+        {"4k3/8/8/8/8/8/8/4K3", "EPD-Zeile: die Angabe, wer am Zug ist, fehlt."},
+        {"4k3/8/8/8/8/8/8/4K3 ", "EPD-Zeile: die Angabe, wer am Zug ist, fehlt."},
+        {"8/8/8/8/8/8/8/8 w", "Keine Seite hat einen K\x94nig."},
+        {"4k3/8/8/8/8/8/8/8 w", "Wei\xE1 hat keinen K\x94nig."},
+        {"K3k3/8/8/8/8/8/8/4K3 w", "EPD-Zeile: mehr als ein wei\xE1" "er K\x94nig."},
+        {"4k3/8/8/8/8/8/8/4K2k w", "EPD-Zeile: mehr als ein schwarzer K\x94nig."},
+        {"4k3/8/8/8/8/8/8/4K2q b", "Wei\xE1 steht im Schach, aber Schwarz ist am Zug."},
+    };
+    for (const Case& c : cases) {
+        char rest[16];
+        Ablehnung grund;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(epdLesen(brett, c.line, rest, sizeof rest, &grund)) << c.line;
+        testing::internal::GetCapturedStdout();
+        EXPECT_STREQ(grund.text, c.reason) << c.line;
+    }
+}
+
+TEST(SetUpProgram, TheConsoleEditorSaysWhyItCannotBeLeft) {
+    const std::string dir = arbeitsVerzeichnis();
+    struct Case {
+        const char* input;  // after "force", "edit" and "LEER"
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ENDE\n", "Keine Seite hat einen K\x94nig."},
+        {"WKE1\nENDE\n", "Schwarz hat keinen K\x94nig."},
+        {"SKE8\nENDE\n", "Wei\xE1 hat keinen K\x94nig."},
+        {"WKE1\nSKE2\nENDE\n", "Beide K\x94nige stehen im Schach."},
+        // A piece put on a king takes its place: that side has no king now.
+        {"WKE1\nSKE8\nSDE1\nENDE\n", "Wei\xE1 hat keinen K\x94nig."},
+        // The answer to the side-to-move question is refused with its reason.
+        {"WKE1\nSKE8\nWDE2\nENDE\nW\n", "Schwarz steht im Schach, aber Wei\xE1 ist am Zug."},
+        {"WKE1\nSKE8\nENDE\nx\n", "Bitte W f\x81r Wei\xE1 oder S f\x81r Schwarz eingeben."},
+        {"WKE1\nSKE8\nWDE2\nENDE\nW\nS\n", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meldungNach(std::string("force\nedit\nLEER\n") + c.input, dir), c.message) << c.input;
+}
+
+TEST(SetUpProgram, ASecondKingInTheConsoleEditorMovesTheKing) {
+    const GespeicherteStellung s =
+        stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nWKD1\nSKA8\nENDE\nW\n", "console");
+    ASSERT_TRUE(s.gelesen);
+    EXPECT_EQ(s.feld("d1"), 7);
+    EXPECT_EQ(s.feld("e1"), 0);
+    EXPECT_EQ(s.feld("a8"), -7);
+    EXPECT_EQ(s.feld("e8"), 0);
+}
+
+TEST(SetUpProgram, TheSideChosenAfterTheConsoleEditorIsThePositionTakenBackTo) {
+    // Entry 0 holds the set-up position with the side the answer chose:
+    // taking Black's first move back gives Black the move again.
+    const std::string setUp = "force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n";
+    const GespeicherteStellung back = stellungNach(setUp + "a7a6\nundo\n", "console");
+    ASSERT_TRUE(back.gelesen);
+    EXPECT_EQ(back.amZug(), -1);
+    EXPECT_EQ(back.feld("a7"), -2);
+    gleicheStellung(setUp + "a7a6\nundo\na7a5\n", setUp + "a7a5\n", "console");
+}
+
+TEST(SetUpProgram, FileNamesLongerThan255CharactersAreRefusedNotCut) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string longest = std::string(251, 'a') + ".pos", tooLong = std::string(252, 'a') + ".pos";
+    // The longest name is written as it is.
+    morvikStarten("force\n" + sichern(longest) + "quit\n", "console", dir);
+    EXPECT_EQ(dateiLesen(dir, longest).size(), 496u);
+    const char* const kZuLang = "Dateiname zu lang: h\x94" "chstens 255 Zeichen.";
+    for (const char* command : {"save", "load", "loadepd", "bt", "test"}) {
+        EXPECT_EQ(meldungNach(std::string("force\n") + command + "\n" + tooLong + "\n", dir), kZuLang) << command;
+        // Nothing was written under the name cut to 255 characters.
+        EXPECT_EQ(dateiLesen(dir, tooLong.substr(0, 255)), "") << command;
+    }
 }

@@ -77,6 +77,8 @@ TEST(Startup, SettingsKeysChangeTheReport) {
     };
     const std::vector<Case> cases = {
         {"hash size is a power of two", "hash_size 20\n", {"transposition table size: 25165824 Bytes\n"}, {}},
+        // One entry per half is the least: HASH_SIZE 0 asks for one entry and gets two.
+        {"the smallest table", "HASH_SIZE 0\n", {"transposition table size: 48 Bytes\n"}, {}},
         {"resign 0 switches resigning off", "RESIGN 0\n", {"Resign: disabled\n"}, {"resign value"}},
         {"resign value", "Resign 300\n", {"Resign: enabled, resign value: 300\n"}, {}},
         {"no table, no table lines", "HASHTABLE 0\n",
@@ -99,6 +101,35 @@ TEST(Startup, SettingsKeysChangeTheReport) {
         const std::string out = berichtMit(c.ini);
         for (const std::string& p : c.present) EXPECT_NE(out.find(p), std::string::npos) << c.what << ": " << p;
         for (const std::string& a : c.absent) EXPECT_EQ(out.find(a), std::string::npos) << c.what << ": " << a;
+    }
+}
+
+TEST(Startup, ATableTooLargeForMemoryEndsWithExitCodeOneAndSaysWhyOnStandardError) {
+    struct Case {
+        const char* ini;
+        const char* bytes;
+    };
+    const std::vector<Case> cases = {
+        {"HASH_SIZE 62\n", "110680464442257309696"},  // more bytes than 64 bits can count
+#if !defined(__SANITIZE_ADDRESS__)
+        // More than the address space (AddressSanitizer aborts on such a request).
+        {"HASH_SIZE 46\n", "1688849860263936"},
+#endif
+    };
+    for (const Case& c : cases) {
+        const std::string dir = arbeitsVerzeichnis();
+        dateiSchreiben(dir, "chess.ini", c.ini);
+        for (const char* args : {"", "console"}) {
+            const ProgrammLauf lauf = morvikStarten("quit\n", args, dir);
+            EXPECT_EQ(lauf.exitCode, 1) << c.ini << args;
+            EXPECT_NE(lauf.fehler.find("not enough memory for the transposition table"), std::string::npos)
+                << c.ini << args << lauf.fehler;
+            EXPECT_NE(lauf.fehler.find("HASH_SIZE"), std::string::npos) << c.ini << args;
+            EXPECT_EQ(lauf.ausgabe.find("memory"), std::string::npos) << c.ini << args;
+        }
+        const std::string report = morvikStarten("quit\n", "", dir).ausgabe;
+        EXPECT_NE(report.find(std::string("transposition table size: ") + c.bytes + " Bytes\n"), std::string::npos)
+            << report;
     }
 }
 

@@ -215,6 +215,53 @@ TEST_F(LearnFile, LoadedRecordsAreMarkedAndCountedByTheProbe) {
     EXPECT_EQ(nFTableHitsW, 1u);
 }
 
+TEST_F(LearnFile, RecordsTheSearchCannotHaveWrittenAreSkipped) {
+    // Each record sits in record 7 of the Black half unless it says otherwise;
+    // key 0x40007 chooses it. A probe then finds the record or nothing.
+    struct Case {
+        const char* what;
+        TTEntry record;
+        bool loaded;
+        std::uint64_t number = 7;
+    };
+    const std::uint64_t key = 0x40007, check = 0xC0FFEE;
+    const Case cases[] = {
+        {"a plain exact score", {check, key, 5755, kTTExact, 10, 33, 0}, true},
+        {"hint bits and the learned mark", {check, key, 5755, kTTUpperBound | 8 | 16 | kTTLearned, 10, -40, 0}, true},
+        {"mate in one ply for the side to move", {check, key, 5755, kTTExact, 10, 9999, 0}, true},
+        {"mated in two plies", {check, key, 5755, kTTExact, 10, -9998, 0}, true},
+        {"a mate bound from further away", {check, key, 5755, kTTLowerBound, 10, 9951, 0}, true},
+        {"the deepest iteration", {check, key, 5755, kTTExact, 50, 33, 0}, true},
+        {"mated at the node itself", {check, key, 5755, kTTExact, 10, -10000, 0}, false},
+        {"below the engine's scores", {check, key, 5755, kTTExact, 10, -32000, 0}, false},
+        {"above them", {check, key, 5755, kTTLowerBound, 10, 32000, 0}, false},
+        {"a mate further than the ply tables reach", {check, key, 5755, kTTExact, 10, 9500, 0}, false},
+        {"a mate bound further than the tables reach", {check, key, 5755, kTTUpperBound, 10, -9001, 0}, false},
+        {"mating with an even distance", {check, key, 5755, kTTExact, 10, 9998, 0}, false},
+        {"mated with an odd distance", {check, key, 5755, kTTExact, 10, -9999, 0}, false},
+        {"no bound kind", {check, key, 5755, 8, 10, 33, 0}, false},
+        {"two bound kinds", {check, key, 5755, kTTExact | kTTLowerBound, 10, 33, 0}, false},
+        {"an unknown flag", {check, key, 5755, kTTExact | 0x40, 10, 33, 0}, false},
+        {"depth 0", {check, key, 5755, kTTExact, 0, 33, 0}, false},
+        {"a negative depth", {check, key, 5755, kTTExact, -3, 33, 0}, false},
+        {"deeper than any iteration", {check, key, 5755, kTTExact, 51, 33, 0}, false},
+        {"no move", {check, key, 0, kTTExact, 10, 33, 0}, false},
+        {"a move from a border square", {check, key, 1255, kTTExact, 10, 33, 0}, false},
+        {"a move to its own square", {check, key, 5757, kTTExact, 10, 33, 0}, false},
+        {"a move code beyond h8h8", {check, key, 65535, kTTExact, 10, 33, 0}, false},
+        {"a key of another record", {check, key, 5755, kTTExact, 10, 33, 0}, false, 8},
+    };
+    for (const Case& c : cases) {
+        clearTables();
+        satzSetzen(c.number, c.record);
+        const int skipped = loadLearnFile();
+        satzSetzen(c.number, TTEntry{});
+        EXPECT_EQ(skipped, c.loaded ? 0 : 1) << c.what;
+        const TTEntry& slot = ttable[key & (ttblszHalbe - 1)];
+        EXPECT_EQ(slot.check, c.loaded ? check : 0u) << c.what;
+    }
+}
+
 TEST_F(LearnFile, WithoutAnOpenFileNothingIsLoaded) {
     std::fclose(ftable);
     ftable = nullptr;
@@ -306,4 +353,35 @@ TEST(LearnFileProgram, ARecordWrittenDuringTheSearchIsOnDiskAtOnce) {
     EXPECT_EQ(root.depth, depth);
     EXPECT_NE(root.move, 0);
     std::remove((dir + "/position.lrn").c_str());
+}
+
+TEST(LearnFileProgram, AFalseMateRecordMakesNoClaimAndTheLogCountsIt) {
+    // The position after 1.e4, learned as a mate for White at once (-10000)
+    // or with a score beyond the engine's range (-32000): trusted, either
+    // makes the computer, as White, claim a win after its first move.
+    const BuchStellung afterE4 = stellungNachZuegen({"e2e4"});
+    ASSERT_EQ(afterE4.sideToMove, -1);
+    for (const int score : {-10000, -32000}) {
+        const std::string dir = arbeitsVerzeichnis();
+        dateiSchreiben(dir, "chess.ini", "POS_LEARN 1\nLOGFILE 1\n");
+        std::string bytes(kLearnFileBytes, '\0');
+        const TTEntry bad{afterE4.check, afterE4.key, 5755, kTTExact, 10, static_cast<std::int16_t>(score), 0};
+        std::memcpy(&bytes[lernSatzNummer(afterE4.key, -1) * sizeof bad], &bad, sizeof bad);
+        dateiSchreiben(dir, "position.lrn", bytes);
+        // The rating limit ends the search after depth 6.
+        const ProgrammLauf lauf =
+            morvikStarten("option ELO-Value=1600\noption ELO-Setting=1\nnew\ngo\nquit\n", "", dir);
+        EXPECT_EQ(lauf.ausgabe.find("mates}"), std::string::npos) << score;
+        EXPECT_NE(lauf.ausgabe.find("tellics whisper depth: 6, score: "), std::string::npos) << score << lauf.ausgabe;
+        EXPECT_EQ(lauf.ausgabe.find("score: +99."), std::string::npos) << score;
+        EXPECT_EQ(lauf.ausgabe.find("score: +320."), std::string::npos) << score;
+        // The settings report keeps its text; the log says what was skipped,
+        // at the start and again at "new".
+        EXPECT_NE(lauf.ausgabe.find("\nPosition Learning: enabled\nResign: enabled"), std::string::npos);
+        const std::string log = logDatei(dir);
+        const std::string line = "Position Learn File: 1 implausible records skipped\n";
+        const std::size_t first = log.find(line);
+        ASSERT_NE(first, std::string::npos) << log;
+        EXPECT_NE(log.find(line, first + 1), std::string::npos) << log;
+    }
 }
