@@ -10,6 +10,7 @@
 #include "frontend/game.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
