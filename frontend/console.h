@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+// ausgabeFormat, farbenSetzen, textAn, brettZeichnen and wertungZeigen, which
+// the search calls too.
+#include "frontend/report.h"
+
 // 1 when the console dialogue writes UTF-8 instead of code page 437.
 extern int bUtf8Konsole;
 
@@ -17,9 +21,6 @@ void zeichensatzWaehlen();
 // Writes code page 437 text to standard output in the console's character set.
 void ausgabeText(const char* text);
 
-// Formatted ausgabeText.
-void ausgabeFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // Translates the UTF-8 forms of the code page 437 letters and box characters
 // in `line` to their code page 437 bytes, in place.
 void eingabeNachCp437(char* line);
@@ -31,9 +32,6 @@ void bildschirmLoeschen();
 void zeileLoeschen();
 // Column and row count from 1.
 void cursorSetzen(int column, int row);
-void farbenSetzen(int background, int foreground);
-// Cursor to (column, row), clear to end of line, then the text.
-void textAn(int column, int row, const char* text);
 
 // Writes a one-line message (code page 437) on the message row, row 21, and
 // flushes standard output. It stands until meldungLoeschen.
@@ -43,9 +41,3 @@ void meldungFormat(const char* format, ...) __attribute__((format(printf, 1, 2))
 // Clears the message row when a message stands there; the input routines call
 // it once the player has answered, so a message is seen until the next line.
 void meldungLoeschen();
-
-// Draws the board frame, the pieces and the program name.
-void brettZeichnen(const int* board);
-
-// Writes a score as +pp.hh or -pp.hh at (1, 23), then a line end.
-void wertungZeigen(int score);

@@ -1,6 +1,7 @@
 // What the search and the time control show on the console screen.
 #include <cstdio>
 
+#include "frontend/console.h"
 #include "frontend/report.h"
 #include "hash/ttable.h"
 #include "search/searchstate.h"

@@ -14,6 +14,7 @@
 #include "frontend/xboard.h"
 #include "hash/keys.h"
 #include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-// The log stream, or null when logging is off.
-extern std::FILE* pLogFile;
+// pLogFile, which the search writes the computer's moves to.
+#include "frontend/report.h"
 
 // Creates the log file under a new unique name "morvik-XXXXXX.log" in the
 // working directory; switches logging off when that fails.

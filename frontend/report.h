@@ -1,12 +1,29 @@
 // The output routines that the search and the time control call: the move
 // notation, the thinking line, the move announcement, the mate result, the
-// analysis line, and the console screen routines.
+// analysis line, the log stream, and the few console screen routines they use.
+// The lower floors include it instead of console.h and logs.h, so it declares
+// only what they call.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
-#include "frontend/console.h"
+// The log stream, or null when logging is off.
+extern std::FILE* pLogFile;
+
+// Formatted output of code page 437 text in the console's character set.
+void ausgabeFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void farbenSetzen(int background, int foreground);
+// Cursor to (column, row), clear to end of line, then the text. Column and
+// row count from 1.
+void textAn(int column, int row, const char* text);
+
+// Draws the board frame, the pieces and the program name.
+void brettZeichnen(const int* board);
+
+// Writes a score as +pp.hh or -pp.hh at (1, 23), then a line end.
+void wertungZeigen(int score);
 
 // Writes `move` in coordinate notation (four blanks for 0) to `stream`.
 void zugAusgeben(int move, std::FILE* stream);

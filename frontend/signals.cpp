@@ -2,12 +2,9 @@
 // can act on it safely.
 #include "frontend/signals.h"
 
-#include <poll.h>
+#include <csignal>
 
 #include "frontend/options.h"
-
-volatile std::sig_atomic_t bBeendenAngefordert = 0;
-volatile std::sig_atomic_t bUnterbrechungErhalten = 0;
 
 namespace {
 
@@ -32,10 +29,3 @@ void signaleEinrichten() {
     // SIGTERM does not, so that a read waiting for input returns at once.
     handlerSetzen(SIGTERM, beiSigterm, 0);
 }
-
-bool eingabeWartet() {
-    pollfd p{0, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
-}
-
-bool ponderAbbrechen() { return bBeendenAngefordert || bUnterbrechungErhalten || eingabeWartet(); }

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "hash/ttable.h"
-
 std::uint64_t hashcode[2][7][99][2];
 std::uint64_t hashkey = 0;
 std::uint64_t hashbd = 0;
@@ -70,10 +68,4 @@ void schluesselBerechnen(const int* board, std::uint64_t* key, std::uint64_t* ch
     }
     *key = k;
     *check = b;
-}
-
-void clearTablesAndKey(const int* board) {
-    clearTables();
-    hashcodeErzeugen();
-    schluesselBerechnen(board, &hashkey, &hashbd);
 }

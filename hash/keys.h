@@ -22,10 +22,6 @@ void hashcodeErzeugen();
 // Computes both keys of `board` from scratch.
 void schluesselBerechnen(const int* board, std::uint64_t* key, std::uint64_t* check);
 
-// Clears the transposition table and evaluation cache, fills hashcode the
-// first time, and sets hashkey and hashbd from scratch for `board`.
-void clearTablesAndKey(const int* board);
-
 // XORs the key-table entry of piece code c (non-zero) on square s into both keys.
 inline void toggleKeys(int c, int s) {
     const std::uint64_t* e = hashcode[c > 0 ? 1 : 0][transFig[c > 0 ? c : -c]][s];

@@ -109,6 +109,12 @@ void clearTables() {
     nECacheInsW = nECacheInsB = nECacheHitsW = nECacheHitsB = 0;
 }
 
+void clearTablesAndKey(const int* board) {
+    clearTables();
+    hashcodeErzeugen();
+    schluesselBerechnen(board, &hashkey, &hashbd);
+}
+
 std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }
 
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags) {

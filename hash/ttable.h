@@ -68,6 +68,10 @@ void allocateTables(const int* board);
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();
 
+// Clears the transposition table and evaluation cache, fills hashcode the
+// first time, and sets hashkey and hashbd from scratch for `board`.
+void clearTablesAndKey(const int* board);
+
 // Index of the home slot of the current position (hashkey) for `side`
 // (1 White to move, anything else Black).
 std::uint64_t homeSlot(int side);

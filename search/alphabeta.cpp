@@ -9,7 +9,6 @@
 #include "board/movegen.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
-#include "frontend/logs.h"
 #include "frontend/report.h"
 #include "hash/keys.h"
 #include "hash/learnfile.h"

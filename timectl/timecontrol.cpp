@@ -8,8 +8,8 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
-#include "frontend/signals.h"
 #include "search/searchstate.h"
+#include "timectl/interrupt.h"
 
 int gesamtZeitMinuten = 2;
 int gesamtZeitSekunden = 0;

@@ -18,6 +18,7 @@
 #include "frontend/options.h"
 #include "frontend/startup.h"
 #include "hash/keys.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"

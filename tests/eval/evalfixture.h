@@ -8,15 +8,19 @@
 
 #include "board/board.h"
 #include "board/fen.h"
+#include "eval/evaluate.h"
 #include "frontend/startup.h"
 
-// Sets up the engine and the position; fails the test on a malformed FEN.
+// Sets up the engine and the position as the root of a search; fails the
+// test on a malformed FEN. Evaluating it at the root gives the trade term the
+// root's piece and pawn counts of this position, not of an earlier test's.
 inline void setPosition(const std::string& fen) {
     startInitialisierung(brett);
     int doubleStep = 0;
     const char* error = "";
     ASSERT_TRUE(fenLesen(fen.c_str(), brett, &doubleStep, &error)) << fen << ": " << error;
     fenStellungEinrichten(brett, doubleStep);
+    evaluatePosition(brett, 1);
 }
 
 // The FEN with the colours exchanged, the ranks mirrored and the other side

@@ -21,6 +21,7 @@ protected:
         bLazyEval = 1;
         nLazyEvalMaxTiefe = 100;
         for (int& b : bauernDrohung) b = 0;
+        maxStell = 75;
     }
     void TearDown() override {
         bLazyEval = 1;

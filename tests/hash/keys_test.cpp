@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "hash/keys.h"
+#include "hash/ttable.h"
 #include "tests/support/position.h"
 
 namespace {

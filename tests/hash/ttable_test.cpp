@@ -23,8 +23,10 @@ protected:
         hashkey = 5;
         hashbd = 0x1234567890abcdefULL;
     }
+    // A test that allocated other sizes leaves the default table behind.
     void TearDown() override {
         ttblsz = kDefaultEntries;
+        allocateTables(brett);
         spielzugnr = 0;
     }
     struct Probe {

@@ -9,7 +9,9 @@
 #include "board/board.h"
 #include "frontend/game.h"
 #include "frontend/options.h"
+#include "frontend/startup.h"
 #include "hash/keys.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
@@ -34,8 +36,11 @@ inline bool testInterrupt() {
 
 class SearchTest : public ::testing::Test {
 protected:
+    // Default options, tables of the default size and a fresh game record,
+    // whatever tests ran before.
     void SetUp() override {
         optionenVorbelegen();
+        startInitialisierung(brett);
         bXBoard = 1;
         testNow = 1000000000;
         testStep = 0;
