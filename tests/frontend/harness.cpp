@@ -8,13 +8,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// The scratch directories of this test process, removed when it ends so that
+// runs of the suite leave nothing behind in /tmp.
+struct ScratchDirectories {
+    std::vector<std::string> paths;
+    ~ScratchDirectories() {
+        std::error_code ignored;
+        for (const std::string& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+};
+
+ScratchDirectories scratchDirectories;
+
+}  // namespace
 
 std::string arbeitsVerzeichnis() {
     char name[] = "/tmp/morvik-test-XXXXXX";
     const char* dir = mkdtemp(name);
-    return dir != nullptr ? dir : "/tmp";
+    if (dir == nullptr) return "/tmp";
+    scratchDirectories.paths.emplace_back(dir);
+    return dir;
 }
 
 void dateiSchreiben(const std::string& dir, const std::string& name, const std::string& content) {
