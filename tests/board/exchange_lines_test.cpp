@@ -1,5 +1,6 @@
-// Exchange evaluator: attackers that stand behind a pawn or a king on the
-// line to the target, and x-ray attackers that take their place by value.
+// Exchange evaluator: attackers that stand behind a pawn, a king or the
+// capturer on the line to the target, and x-ray attackers that take their
+// place by value.
 #include <gtest/gtest.h>
 
 #include "board/board.h"
@@ -35,6 +36,8 @@ TEST(ExchangeLines, AttackersHiddenBehindPawnsAndKings) {
         // White king now guards e5. Balances 325, -175, 150, -19850, 150: result 150.
         // Without the bishop the king's capture would lose it: -175.
         {"bishop behind the capturing side's king", "8/3n4/4k3/4n3/3K4/2B5/8/4R3 w - -", "e1e5", 150},
+        // Rxd7 Rxd7: the d1 rook defends d7 through the square the capturer left.
+        {"defender behind the capturer", "7k/3r4/8/8/8/8/3R3K/3r4 w - -", "d2d7", 0},
     };
     for (const Case& c : cases) {
         setUpFen(c.fen);

@@ -1,5 +1,5 @@
-// The legality filter on pinned pieces, and capture generation for kings
-// that have not moved.
+// The legality filter on pinned pieces, and capture generation for kings,
+// rooks and pawns that have not moved.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,21 +39,26 @@ TEST(LegalityFilter, PinnedPiecesKeepNoMove) {
     }
 }
 
-TEST(CaptureGeneration, AnUnmovedKingCaptures) {
+TEST(CaptureGeneration, PiecesThatHaveNotMovedCapture) {
     struct Case {
         const char* what;
         const char* fen;
-        int capture;  // the only capture, worth the undefended pawn
+        int capture;  // the only capture, of an undefended piece
+        int score;
     };
     const Case cases[] = {
-        {"white king on e1 with its castling right", "4k3/8/8/8/8/8/3p4/4K2R w K -", 6152},
-        {"black king on e8 with its castling right", "r3k3/3P4/8/8/8/8/8/4K3 b q -", 6857},
+        {"white king on e1 with its castling right", "4k3/8/8/8/8/8/3p4/4K2R w K -", 6152, 100},
+        {"black king on e8 with its castling right", "r3k3/3P4/8/8/8/8/8/4K3 b q -", 6857, 100},
+        {"white rook on a1 with its castling right", "r3k3/8/8/8/8/8/8/R3K3 w Q -", 2128, 500},
+        {"black rook on a8 with its castling right", "r3k3/8/8/8/8/8/8/R3K3 b q -", 2821, 500},
+        {"white pawn on its start square", "4k3/8/8/8/8/3n4/4P3/4K3 w - -", 6253, 325},
+        {"black pawn on its start square", "4k3/4p3/3N4/8/8/8/8/4K3 b - -", 6756, 325},
     };
     for (const Case& c : cases) {
         setUpFen(c.fen);
         schlagzuege(brett, 1, 1);
         EXPECT_EQ(listMoves(1), std::vector<int>{c.capture}) << c.what;
-        EXPECT_EQ(orderScoreOf(1, c.capture), 100) << c.what;
+        EXPECT_EQ(orderScoreOf(1, c.capture), c.score) << c.what;
     }
 }
 
