@@ -194,4 +194,15 @@ TEST_F(NodeEvalTest, CacheHitAtANodeStillSetsPlyStell) {
     EXPECT_EQ(hung[0] + hung[1], 0);
 }
 
+TEST_F(NodeEvalTest, ACacheHitGivesTheHalvedBishopScore) {
+    // Light f2 bishop against dark f7 bishop: the cache keeps the halved value.
+    setPosition("4k3/pp3b2/8/8/8/8/PPP2B2/4K3 w - - 0 1");
+    const int whole = evaluatePosition(brett, 2) + brett[kMaterialBalance];
+    ASSERT_NE(whole / 2, whole);
+    clearTables();
+    EXPECT_EQ(evaluate(brett, 1, 2), whole / 2);
+    EXPECT_EQ(evaluate(brett, 1, 2), whole / 2);
+    EXPECT_EQ(nECacheHitsW, 1u);
+}
+
 }  // namespace
