@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/fen.h"
+#include "eval/evaluate.h"
 #include "frontend/startup.h"
 
 // Sets up the engine and the position; fails the test on a malformed FEN.
@@ -57,4 +58,11 @@ inline std::string mirroredFen(const std::string& fen) {
         if (swapped.find(ch) != std::string::npos) ordered += ch;
     if (ep != "-") ep[1] = static_cast<char>('1' + ('8' - ep[1]));
     return out + " " + (side == "w" ? "b" : "w") + " " + ordered + " " + ep + clocks;
+}
+
+// The value of one evaluation group for the position `fen`, evaluated at ply 0.
+inline int groupValue(const std::string& fen, EvalGroup group) {
+    setPosition(fen);
+    evaluatePosition(brett, 0);
+    return evalGroups[group];
 }

@@ -15,14 +15,6 @@ struct Case {
     int value;
 };
 
-void expectGroups(const Case* cases, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        setPosition(cases[i].fen);
-        evaluatePosition(brett, 0);
-        EXPECT_EQ(evalGroups[cases[i].group], cases[i].value) << cases[i].what << ": " << cases[i].fen;
-    }
-}
-
 TEST(PawnTables, IsolatedPawnByFile) {
     // A lone pawn on rank 3: isolated by file, weak -6 - 4 (no enemy pawn on
     // its file), advance 3.
@@ -36,7 +28,7 @@ TEST(PawnTables, IsolatedPawnByFile) {
         {"g-file -16", "4k3/8/8/8/8/6P1/8/4K3 w - - 0 1", kGroupPawns, -16 - 10 + 3},
         {"h-file -12", "4k3/8/8/8/8/7P/8/4K3 w - - 0 1", kGroupPawns, -12 - 10 + 3},
     };
-    expectGroups(cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, c.group), c.value) << c.what << ": " << c.fen;
 }
 
 TEST(PawnTables, WeakPawnByAttacks) {
@@ -50,7 +42,7 @@ TEST(PawnTables, WeakPawnByAttacks) {
         {"four attacks -28", "4k3/7r/2n1n3/1n3n2/3P4/8/8/R3K2Q w - - 0 1", kGroupPawns, -24 - 28 - 4 + 4},
         {"five attacks -28", "4k3/7r/2n1n3/1n3n2/3P4/8/4n3/R3K2Q w - - 0 1", kGroupPawns, -24 - 28 - 4 + 4},
     };
-    expectGroups(cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, c.group), c.value) << c.what << ": " << c.fen;
 }
 
 TEST(PawnTables, PasserTermsByRankAndPhase) {
@@ -70,7 +62,7 @@ TEST(PawnTables, PasserTermsByRankAndPhase) {
         {"candidate against most of the pieces", "4k2r/7r/1p4nn/7q/2P5/1P6/8/4K2Q w - - 0 1", kGroupPawns,
          (16 + 4) + (-6 + 3) - (-16 - 6 + 3)},
     };
-    expectGroups(cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, c.group), c.value) << c.what << ": " << c.fen;
 }
 
 }  // namespace

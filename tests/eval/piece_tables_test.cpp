@@ -15,14 +15,6 @@ struct Case {
     int value;
 };
 
-void expectGroup(EvalGroup group, const Case* cases, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        setPosition(cases[i].fen);
-        evaluatePosition(brett, 0);
-        EXPECT_EQ(evalGroups[group], cases[i].value) << cases[i].what << ": " << cases[i].fen;
-    }
-}
-
 TEST(PieceTables, KnightByDistanceToTheEnemyKing) {
     // Knights on the g-file (no edge, no outpost) against the h8 king.
     const Case cases[] = {
@@ -32,7 +24,7 @@ TEST(PieceTables, KnightByDistanceToTheEnemyKing) {
         {"distance 4", "7k/8/8/8/6N1/8/8/4K3 b - - 0 1", 4},
         {"distance 5", "7k/8/8/8/8/6N1/8/4K3 b - - 0 1", 0},
     };
-    expectGroup(kGroupKnights, cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, kGroupKnights), c.value) << c.what;
 }
 
 TEST(PieceTables, RookAndQueenLinesToTheEnemyKing) {
@@ -49,7 +41,7 @@ TEST(PieceTables, RookAndQueenLinesToTheEnemyKing) {
         {"rook distance 6", "6bk/7n/8/8/8/8/1R6/4K3 b - - 0 1", 8 - 9},
         {"rook distance 7", "6bk/7n/8/8/8/8/8/R3K3 b - - 0 1", 8 - 11},
     };
-    expectGroup(kGroupRooks, rooks, std::size(rooks));
+    for (const Case& c : rooks) EXPECT_EQ(groupValue(c.fen, kGroupRooks), c.value) << c.what;
     const Case queens[] = {
         {"queen distance 0", "6bk/7n/8/8/8/8/7Q/4K3 b - - 0 1", 0},
         {"queen distance 1", "6bk/7n/8/6Q1/8/8/8/4K3 b - - 0 1", -1},
@@ -60,7 +52,7 @@ TEST(PieceTables, RookAndQueenLinesToTheEnemyKing) {
         {"queen distance 6", "6bk/7n/8/8/8/8/1Q6/4K3 b - - 0 1", -6},
         {"queen distance 7", "6bk/7n/8/8/8/8/8/Q3K3 b - - 0 1", -7},
     };
-    expectGroup(kGroupQueens, queens, std::size(queens));
+    for (const Case& c : queens) EXPECT_EQ(groupValue(c.fen, kGroupQueens), c.value) << c.what;
 }
 
 TEST(PieceTables, OutpostSquares) {
@@ -78,14 +70,13 @@ TEST(PieceTables, OutpostSquares) {
         {"black on d4", "8/7k/8/8/3b4/8/8/K7 w - - 0 1", -10},
         {"black on e2", "8/7k/8/8/8/8/4b3/K7 w - - 0 1", -2},
     };
-    expectGroup(kGroupBishops, cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, kGroupBishops), c.value) << c.what;
 }
 
 TEST(PieceTables, BishopShutInOnA7) {
     // The b7 pawn shuts it in and the c7 king covers b6; a dark bishop with the
     // king on e1 gets no fianchetto bonus.
-    const Case cases[] = {{"a7 bishop", "8/Bpk5/8/8/8/8/8/4K3 w - - 0 1", -150}};
-    expectGroup(kGroupBishops, cases, std::size(cases));
+    EXPECT_EQ(groupValue("8/Bpk5/8/8/8/8/8/4K3 w - - 0 1", kGroupBishops), -150);
 }
 
 TEST(PieceTables, FilesAtAMovedKing) {
@@ -97,7 +88,7 @@ TEST(PieceTables, FilesAtAMovedKing) {
         {"king on c1", "q3k2r/8/8/8/3Q4/8/8/2K5 w - - 0 1", 3 * (-4 - 9) + 3 * -6},
         {"king on f1", "q3k2r/8/8/8/3Q4/8/8/5K2 w - - 0 1", 3 * (-4 - 9) + 3 * -6},
     };
-    expectGroup(kGroupKing, cases, std::size(cases));
+    for (const Case& c : cases) EXPECT_EQ(groupValue(c.fen, kGroupKing), c.value) << c.what;
     bKingSafetyEval = 1;
 }
 
