@@ -213,6 +213,7 @@ TEST_F(MoveOrdering, NoRecaptureBonusAtTheRoot) {
     fillList({2122, 3155}, {400, 100});
     schlagzuegeOrdnen(kPly);
     EXPECT_EQ(listMoves(kPly), (std::vector<int>{3155, 2122}));
+    letztesZielFeld[0] = 0;
 }
 
 }  // namespace
