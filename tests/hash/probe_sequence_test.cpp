@@ -68,4 +68,26 @@ TEST_F(ProbeSequenceTest, StoreUsesTheThirdFollowingSlotBeforeGivingUp) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(following(i).move, 1111) << i;
 }
 
+TEST_F(ProbeSequenceTest, AShallowEntryAnswersOnlyWithAMateScore) {
+    // 9000 is no mate score, 9001 is.
+    for (int stored : {9000, 9001}) {
+        clearTables();
+        storeTable(1, stored, 2, 1, -32000, 9999, 0, 0);
+        int alpha = -32000, beta = 32000, score = 0;
+        std::uint8_t flags = 0;
+        EXPECT_EQ(probeTable(1, 8, 1, alpha, beta, score, flags), stored == 9001 ? 1 : 0) << stored;
+    }
+}
+
+TEST_F(ProbeSequenceTest, AnEqualDepthReplacesTheFollowingSlot) {
+    // Depth 6 at home, depth 4 in the first following slot: another depth-4
+    // result of the position takes that slot, not the next one.
+    storeTable(1, 10, 6, 1, 0, 100, 1111, 0);
+    storeTable(1, 20, 4, 1, 0, 100, 2222, 0);
+    storeTable(1, 30, 4, 1, 0, 100, 3333, 0);
+    EXPECT_EQ(following(0).move, 1111);
+    EXPECT_EQ(following(1).move, 3333);
+    EXPECT_EQ(following(2).check, 0u);
+}
+
 }  // namespace
