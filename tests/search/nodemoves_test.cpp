@@ -39,6 +39,7 @@ TEST(NodeMove, GivesCheckAndLeavesTheKingCapturable) {
         {"pinned knight leaves the file", "r3k3/8/8/8/8/8/N7/K7 w q -", "a2c3", false, true},
         {"king steps away along the checking rook's rank", "4k3/8/8/8/8/8/8/r2K4 w - -", "d1e1", false, true},
         {"king steps off the checking rook's rank", "4k3/8/8/8/8/8/8/r2K4 w - -", "d1d2", false, false},
+        {"king steps next to the enemy king (each attacks the other)", "8/8/8/3k4/8/3K4/8/8 w - -", "d3d4", true, true},
         {"king takes a rook the bishop defends", "4k3/8/8/8/5b2/8/3r4/4K3 w - -", "e1d2", false, true},
         {"quiet opening move", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e2e4", false, false},
     };
