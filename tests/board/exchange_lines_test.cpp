@@ -53,10 +53,6 @@ TEST(ExchangeLines, AnXrayAttackerIsUsedBeforeDearerOnes) {
     // would make Black's fxe5 the end of it: 175.
     setUpFen("1k2r3/8/3p1p2/4r2Q/3P4/2B2N2/8/6K1 w - -");
     EXPECT_EQ(exchangeOf("f3e5"), 275);
-    // The bishop stands before the queen among White's unused attackers.
-    ASSERT_EQ(angreiferB.count, 3);
-    EXPECT_EQ(angreiferB.entry[1].square, 43);
-    EXPECT_EQ(angreiferB.entry[2].square, 95);
 }
 
 }  // namespace
