@@ -73,4 +73,20 @@ TEST(Attacks, CheckTestLooksAtTheKingOfTheSideToMove) {
     EXPECT_EQ(imSchach(brett), 0);
 }
 
+TEST(Attacks, PawnsOnTheirStartSquaresAttackToo) {
+    // Codes 2 and -2 attack like moved pawns: e2 covers d3 and f3, d7 covers c6 and e6.
+    const AttackCase cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 w - -", 53, kWhite, 1},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - -", 73, kWhite, 1},
+        {"4k3/3p4/8/8/8/8/8/4K3 w - -", 46, kBlack, 1},
+        {"4k3/3p4/8/8/8/8/8/4K3 w - -", 66, kBlack, 1},
+    };
+    for (const AttackCase& c : cases) {
+        setUpFen(c.fen);
+        EXPECT_EQ(feldAngegriffen(brett, c.square, c.colour), c.expected) << c.fen << " square " << c.square;
+    }
+    setUpFen("4k3/3p4/4K3/8/8/8/8/8 w - -");  // the d7 pawn checks the e6 king
+    EXPECT_EQ(imSchach(brett), 1);
+}
+
 }  // namespace

@@ -62,3 +62,10 @@ inline std::string mirroredFen(const std::string& fen) {
     if (ep != "-") ep[1] = static_cast<char>('1' + ('8' - ep[1]));
     return out + " " + (side == "w" ? "b" : "w") + " " + ordered + " " + ep + clocks;
 }
+
+// The value of one evaluation group for the position `fen`, evaluated at ply 0.
+inline int groupValue(const std::string& fen, EvalGroup group) {
+    setPosition(fen);
+    evaluatePosition(brett, 0);
+    return evalGroups[group];
+}

@@ -195,4 +195,38 @@ TEST_F(NodeEvalTest, CacheHitAtANodeStillSetsPlyStell) {
     EXPECT_EQ(hung[0] + hung[1], 0);
 }
 
+TEST_F(NodeEvalTest, ACacheHitGivesTheHalvedBishopScore) {
+    // Light f2 bishop against dark f7 bishop: the cache keeps the halved value.
+    setPosition("4k3/pp3b2/8/8/8/8/PPP2B2/4K3 w - - 0 1");
+    const int whole = evaluatePosition(brett, 2) + brett[kMaterialBalance];
+    ASSERT_NE(whole / 2, whole);
+    clearTables();
+    EXPECT_EQ(evaluate(brett, 1, 2), whole / 2);
+    EXPECT_EQ(evaluate(brett, 1, 2), whole / 2);
+    EXPECT_EQ(nECacheHitsW, 1u);
+}
+
+TEST_F(NodeEvalTest, LazyEstimateFromExactlyTwoHundredOutside) {
+    // Window -50..50: an estimate of 250 or -250 is taken as it is, 249 and
+    // -249 get the full evaluation.
+    setPosition(kMiddlegame);
+    const int balance = brett[kMaterialBalance];
+    const int full = fullValue(1);
+    for (int estimate : {250, 249, -250, -249}) {
+        clearTables();
+        plyStell[2] = estimate - balance;
+        const bool lazy = estimate == 250 || estimate == -250;
+        EXPECT_EQ(evaluateNode(brett, 1, -50, 50, 3, 1), lazy ? estimate : full) << estimate;
+    }
+}
+
+TEST_F(NodeEvalTest, PawnsOnOneSideOnlyGetTheFullEvaluation) {
+    // No pieces, and only White has a pawn: never the estimate.
+    setPosition("8/6k1/8/8/8/8/4P3/4K3 w - - 0 1");
+    const int full = fullValue(1);
+    plyStell[2] = 1000;
+    ASSERT_NE(full, 1000 + brett[kMaterialBalance]);
+    EXPECT_EQ(evaluateNode(brett, 1, -50, 50, 3, 1), full);
+}
+
 }  // namespace

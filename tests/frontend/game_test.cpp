@@ -220,3 +220,24 @@ TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {
     const std::string later = morvikStarten("force\nf2f3\ne7e5\ng2g4\nd8h4\nneu\n", "console").ausgabe;
     EXPECT_EQ(Bildschirm(later).zeile(21), "");
 }
+
+TEST_F(GameEnd, MaterialOnEitherSideIsNoBareKingsDraw) {
+    // Black's knight takes the last White piece: White has a bare king, Black not.
+    aufstellen("4k3/8/8/8/5n2/8/4Q3/4K3 b - - 0 1");
+    EXPECT_EQ(ziehen("f4e2"), "");
+    // White's knight takes the last Black piece.
+    aufstellen("4k3/4q3/8/5N2/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(ziehen("f5e7"), "");
+}
+
+TEST_F(GameEnd, ALatestScoreOfMinus8999StillResigns) {
+    // -8999 is the last score that is not a mate against the computer.
+    spielzugnr = 9;
+    for (int e = 0; e <= spielzugnr; ++e) spielliste[e][kRepKeyLow] = e + 1;
+    const int scores[4] = {-8999, -900, -1200, -850};  // entries n-1, n-3, n-5, n-7
+    for (int k = 0; k < 4; ++k) spielliste[spielzugnr - 1 - 2 * k][kMoveScore] = scores[k];
+    computerSpieltWeiss = 0;
+    testing::internal::CaptureStdout();
+    spielendePruefen();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Black resigns.\n1-0 {Black resigns}\n");
+}

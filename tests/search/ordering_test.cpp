@@ -130,3 +130,90 @@ TEST(History, CountStopsAtItsLimit) {
 }
 
 }  // namespace
+
+// The history sort's order among equal counts, and captures first among
+// equal and non-positive order scores.
+namespace {
+
+// Quiet moves 1001..1000+n in record kPly; the positions 1..n they came
+// from, in the order zuegeOrdnen leaves them.
+std::vector<int> orderedPositions(int n) {
+    std::vector<int> moves, scores;
+    for (int i = 1; i <= n; ++i) {
+        moves.push_back(1000 + i);
+        scores.push_back(0);
+    }
+    fillList(moves, scores);
+    zuegeOrdnen(brett, 3, kPly);
+    std::vector<int> out;
+    for (int m : listMoves(kPly)) out.push_back(m - 1000);
+    return out;
+}
+
+TEST_F(MoveOrdering, AllEqualCountsByListLength) {
+    // Traced step by step from the exchange rule: pivot the middle element,
+    // swap from both ends inwards, sort the left part, continue with the right.
+    struct Case {
+        int n;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {1, {1}},
+        {2, {2, 1}},
+        {3, {3, 2, 1}},
+        {4, {3, 4, 1, 2}},
+        {6, {4, 5, 6, 1, 2, 3}},
+        {7, {5, 6, 7, 4, 1, 2, 3}},
+        {8, {6, 5, 8, 7, 2, 1, 4, 3}},
+        {9, {7, 6, 9, 8, 5, 2, 1, 4, 3}},
+        {12, {9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4}},
+        {16, {11, 12, 9, 10, 15, 16, 13, 14, 3, 4, 1, 2, 7, 8, 5, 6}},
+        {31, {21, 22, 23, 20, 17, 18, 19, 24, 29, 30, 31, 28, 25, 26, 27, 16,
+              5,  6,  7,  4,  1,  2,  3,  8,  13, 14, 15, 12, 9,  10, 11}},
+        {40, {27, 26, 28, 30, 29, 22, 21, 23, 25, 24, 37, 36, 38, 40, 39, 32, 31, 33, 35, 34,
+              7,  6,  8,  10, 9,  2,  1,  3,  5,  4,  17, 16, 18, 20, 19, 12, 11, 13, 15, 14}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(orderedPositions(c.n), c.order) << "length " << c.n;
+}
+
+TEST_F(MoveOrdering, EqualEndsWithHigherCountsBetween) {
+    // Counts 0 0 3 0 0 1 0 3 0 0, pivot the fifth (0): both 3s first (3 then 8),
+    // then the 1 (6), then the zeros in the order the exchanges leave them.
+    history[1][1003] = 3;
+    history[1][1008] = 3;
+    history[1][1006] = 1;
+    EXPECT_EQ(orderedPositions(10), (std::vector<int>{3, 8, 6, 7, 9, 10, 2, 1, 5, 4}));
+}
+
+TEST_F(MoveOrdering, EqualScoresKeepTheirOrderAndNonPositiveScoresStayBehind) {
+    // Falling history counts keep the generation order through the history sort.
+    const std::vector<int> moves = {2122, 3132, 4142, 5152, 6162, 7172};
+    for (std::size_t i = 0; i < moves.size(); ++i) history[1][moves[i]] = 60 - 10 * static_cast<int>(i);
+    // Scores -900, 0, 300, 300, 0, 500: 500 first, then the two 300s in their
+    // order, then the rest as they stood.
+    fillList(moves, {-900, 0, 300, 300, 0, 500});
+    zuegeOrdnen(brett, 3, kPly);
+    EXPECT_EQ(listMoves(kPly), (std::vector<int>{7172, 4142, 5152, 2122, 3132, 6162}));
+}
+
+TEST_F(MoveOrdering, NoRecaptureBonusAtTheRoot) {
+    // The last move went to d5 (55); at the root the capture on d5 gets no
+    // bonus and keeps its place behind the better capture.
+    letztesZielFeld[0] = 55;
+    int* root = zugStack[1];
+    root[kMoveCount] = 2;
+    root[1] = 2122;
+    root[2] = 3155;
+    root[kMoveOrder + 1] = 400;
+    root[kMoveOrder + 2] = 100;
+    schlagzuegeOrdnen(1);
+    EXPECT_EQ(listMoves(1), (std::vector<int>{2122, 3155}));
+    // Deeper in the tree the bonus of 2000 puts it first.
+    letztesZielFeld[kPly - 1] = 55;
+    fillList({2122, 3155}, {400, 100});
+    schlagzuegeOrdnen(kPly);
+    EXPECT_EQ(listMoves(kPly), (std::vector<int>{3155, 2122}));
+    letztesZielFeld[0] = 0;
+}
+
+}  // namespace
