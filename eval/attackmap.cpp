@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "eval/piecelist.h"
 
 int atak[kAttackMapWords];
 KingAttack kingAttack;
@@ -42,8 +43,6 @@ constexpr VictimTable kRookVictims = victims(2, 1, 1, 1, 1, 15, 5);
 constexpr VictimTable kRookXray = victims(0, 1, 1, 1, 1, 3, 5);
 constexpr VictimTable kKingVictims = victims(1, 1, 1, 1, 1, 0, 1);
 
-constexpr int victim(const VictimTable& t, int code, int colour) { return t.v[code * colour + 10]; }
-
 // King-centre values for a king whose opponent is low on material.
 constexpr std::array<int, 120> makeKingCentreTable() {
     std::array<int, 120> t{};
@@ -60,129 +59,159 @@ constexpr int kBishopZoneWeight = 1;
 constexpr int kRookZoneWeight = 2;
 constexpr int kQueenZoneWeight = 4;
 
-// State of one attack pass.
-struct Pass {
-    const int* board;
-    int* map;        // the attacker's section of atak
-    int colour;      // the attacker's colour
-    int enemyKing;   // square of the enemy king
-    int* zoneCount;  // the attacker's kingAttack fields
-    int* zoneWeight;
+// The attack pass of one side, C = kWhite or kBlack: marks C's section of
+// atak, counts into C's kingAttack fields and sums C's score.
+template <int C>
+class SidePass {
+public:
+    SidePass(const int* board, int* zoneCount, int* zoneWeight)
+        : board_(board),
+          map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
+          kingRow_(maxSZAbstand + board[C > 0 ? kBlackKingSquare : kWhiteKingSquare] * 120),
+          zoneCount_(zoneCount),
+          zoneWeight_(zoneWeight) {}
 
-    void mark(int square, int flag) const { map[square] = (map[square] + 1) | flag; }
-    bool inZone(int square) const { return chebyshev(square, enemyKing) <= 1; }
-    bool isEnemy(int code) const { return code != kOffBoard && code * colour < 0; }
-    void zoneHit(int weight) const {
-        ++*zoneCount;
-        *zoneWeight += weight;
+    int pawns(const std::uint8_t* list, int n) const {
+        int e = 0;
+        for (int i = 0; i < n; ++i) {
+            const int s = list[i];
+            for (const int t : {s + C * 11, s - C * 9}) {
+                mark(t, kPawnAttack);
+                e += victim(kPawnVictims, board_[t]);
+                if (inZone(t)) ++*zoneCount_;  // also for an off-board capture square
+            }
+        }
+        return e;
     }
+
+    int knights(const std::uint8_t* list, int n) const {
+        int e = 0;
+        for (int i = 0; i < n; ++i) {
+            const int s = list[i];
+            bool zone = false;
+            for (int k = 1; k <= 8; ++k) {
+                const int t = s + springer[k];
+                mark(t, kKnightAttack);
+                const int code = board_[t];
+                e += victim(kKnightVictims, code);
+                zone = zone || (code != kOffBoard && inZone(t));
+            }
+            if (zone) zoneHit(kKnightZoneWeight);
+        }
+        return e;
+    }
+
+    int bishops(const std::uint8_t* list, int n, int* light, int* dark) const {
+        int e = 0;
+        for (int i = 0; i < n; ++i) {
+            const int s = list[i];
+            ++*(squareColour[s] ? light : dark);
+            Ray ray;
+            for (int k = 1; k <= 4; ++k) e += walk(ray, s, laeufer[k], kBishopAttack, kBishopVictims, &kBishopXray);
+            e += 5 * ray.empty;
+            if (ray.empty < 3) e -= 3 * (3 - ray.empty);
+            if (ray.zone) zoneHit(kBishopZoneWeight);
+        }
+        return e;
+    }
+
+    // Only a rook that has moved looks past an enemy piece.
+    int rooks(const std::uint8_t* list, int n) const {
+        int e = 0;
+        for (int i = 0; i < n; ++i) {
+            const int s = list[i];
+            const VictimTable* xray = board_[s] * C == kRook ? &kRookXray : nullptr;
+            Ray ray;
+            for (int k = 1; k <= 4; ++k) e += walk(ray, s, turm[k], kRookAttack, kRookVictims, xray);
+            e += kRookVictims.v[10] * ray.empty;
+            if (ray.zone) zoneHit(kRookZoneWeight);
+        }
+        return e;
+    }
+
+    int queens(const std::uint8_t* list, int n) const {
+        constexpr VictimTable kNone{};
+        int e = 0;
+        for (int i = 0; i < n; ++i) {
+            Ray ray;
+            for (int k = 1; k <= 8; ++k) walk(ray, list[i], koenig[k], kQueenAttack, kNone, nullptr);
+            if (ray.zone) zoneHit(kQueenZoneWeight);
+            e += ray.onBoard;
+        }
+        return e;
+    }
+
+    int kings(const std::uint8_t* list, int n, int active) const {
+        int e = 0;
+        for (int i = 0; i < n; ++i)
+            for (int k = 1; k <= 8; ++k) {
+                const int t = list[i] + koenig[k];
+                mark(t, kKingAttack);
+                e += victim(kKingVictims, board_[t]);
+                if (active) e += kKingCentre[t];
+            }
+        return e;
+    }
+
+private:
+    // What the rays of one slider have seen so far.
+    struct Ray {
+        int empty = 0;    // empty squares visited
+        int onBoard = 0;  // on-board squares visited, the stopping piece included
+        bool zone = false;
+    };
+
+    void mark(int square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
+    bool inZone(int square) const { return kingRow_[square] <= 1; }
+    void zoneHit(int weight) const {
+        ++*zoneCount_;
+        *zoneWeight_ += weight;
+    }
+    static constexpr int victim(const VictimTable& t, int code) { return t.v[code * C + 10]; }
+    static constexpr bool isEnemy(int code) { return code != kOffBoard && code * C < 0; }
+
+    // One ray from s along `step`: marks every visited square, returns the
+    // victim value of the stopping square (with the x-ray value of the next
+    // piece beyond an enemy when `xray` is given).
+    int walk(Ray& ray, int s, int step, int flag, const VictimTable& table, const VictimTable* xray) const {
+        int t = s + step;
+        for (;; t += step) {
+            mark(t, flag);
+            const int code = board_[t];
+            if (code == kOffBoard) return 0;
+            ++ray.onBoard;
+            ray.zone = ray.zone || inZone(t);
+            if (code != kEmpty) break;
+            ++ray.empty;
+        }
+        const int code = board_[t];
+        int v = victim(table, code);
+        if (xray != nullptr && isEnemy(code)) {
+            int u = t + step;
+            while (board_[u] == kEmpty) u += step;
+            if (board_[u] != kOffBoard) v += victim(*xray, board_[u]);
+        }
+        return v;
+    }
+
+    const int* board_;
+    int* map_;
+    const int* kingRow_;  // Chebyshev distances to the enemy king by square
+    int* zoneCount_;
+    int* zoneWeight_;
 };
 
-int pawnAttacks(const Pass& p, int s) {
-    const int targets[2] = {p.colour > 0 ? s + 11 : s - 11, p.colour > 0 ? s - 9 : s + 9};
-    int e = 0;
-    for (int t : targets) {
-        p.mark(t, kPawnAttack);
-        e += victim(kPawnVictims, p.board[t], p.colour);
-        if (p.inZone(t)) ++*p.zoneCount;  // also for an off-board capture square
-    }
-    return e;
-}
-
-int knightAttacks(const Pass& p, int s) {
-    int e = 0;
-    bool zone = false;
-    for (int k = 1; k <= 8; ++k) {
-        const int t = s + springer[k];
-        p.mark(t, kKnightAttack);
-        e += victim(kKnightVictims, p.board[t], p.colour);
-        zone = zone || (p.board[t] != kOffBoard && p.inZone(t));
-    }
-    if (zone) p.zoneHit(kKnightZoneWeight);
-    return e;
-}
-
-// Value of the first piece beyond `square` along `step` (0 off the board).
-int xrayValue(const Pass& p, int square, int step, const VictimTable& table) {
-    int t = square + step;
-    while (p.board[t] == kEmpty) t += step;
-    return p.board[t] == kOffBoard ? 0 : victim(table, p.board[t], p.colour);
-}
-
-// One ray of a slider: marks every visited square, returns the victim value
-// of the stopping square (with the x-ray value when `xray` is given), counts
-// the empty squares and notes a visit to the enemy king's zone.
-int walkRay(const Pass& p, int s, int step, int flag, const VictimTable& table, const VictimTable* xray,
-            int* empty, int* onBoard, bool* zone) {
-    int t = s + step;
-    for (;; t += step) {
-        p.mark(t, flag);
-        const int code = p.board[t];
-        if (code == kOffBoard) return 0;
-        ++*onBoard;
-        *zone = *zone || p.inZone(t);
-        if (code != kEmpty) break;
-        ++*empty;
-    }
-    int v = victim(table, p.board[t], p.colour);
-    if (xray != nullptr && p.isEnemy(p.board[t])) v += xrayValue(p, t, step, *xray);
-    return v;
-}
-
-int bishopAttacks(const Pass& p, int s) {
-    int e = 0, empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 4; ++k)
-        e += walkRay(p, s, laeufer[k], kBishopAttack, kBishopVictims, &kBishopXray, &empty, &onBoard, &zone);
-    e += 5 * empty;
-    if (empty < 3) e -= 3 * (3 - empty);
-    if (zone) p.zoneHit(kBishopZoneWeight);
-    return e;
-}
-
-int rookAttacks(const Pass& p, int s, int code) {
-    const VictimTable* xray = code * p.colour == kRook ? &kRookXray : nullptr;
-    int e = 0, empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 4; ++k) e += walkRay(p, s, turm[k], kRookAttack, kRookVictims, xray, &empty, &onBoard, &zone);
-    e += victim(kRookVictims, kEmpty, p.colour) * empty;
-    if (zone) p.zoneHit(kRookZoneWeight);
-    return e;
-}
-
-int queenAttacks(const Pass& p, int s) {
-    constexpr VictimTable kNone{};
-    int empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 8; ++k) walkRay(p, s, koenig[k], kQueenAttack, kNone, nullptr, &empty, &onBoard, &zone);
-    if (zone) p.zoneHit(kQueenZoneWeight);
-    return onBoard;
-}
-
-int kingAttacks(const Pass& p, int s, int active) {
-    int e = 0;
-    for (int k = 1; k <= 8; ++k) {
-        const int t = s + koenig[k];
-        p.mark(t, kKingAttack);
-        e += victim(kKingVictims, p.board[t], p.colour);
-        if (active) e += kKingCentre[t];
-    }
-    return e;
-}
-
-int pieceAttacks(const Pass& p, int s, int code, int kingActive) {
-    switch (code * p.colour) {
-        case kPawn:
-        case kPawnUnmoved: return pawnAttacks(p, s);
-        case kKnight: return knightAttacks(p, s);
-        case kBishop: return bishopAttacks(p, s);
-        case kRook:
-        case kRookUnmoved: return rookAttacks(p, s, code);
-        case kQueen: return queenAttacks(p, s);
-        case kKing:
-        case kKingUnmoved: return kingAttacks(p, s, kingActive);
-        default: return 0;
-    }
+// The whole attack pass of side C over its piece lists.
+template <int C>
+int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
+    const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
+                           C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
+    return pass.pawns(p.listOf(C, kPawnKind), p.countOf(C, kPawnKind)) +
+           pass.knights(p.listOf(C, kKnightKind), p.countOf(C, kKnightKind)) +
+           pass.bishops(p.listOf(C, kBishopKind), p.countOf(C, kBishopKind), light, dark) +
+           pass.rooks(p.listOf(C, kRookKind), p.countOf(C, kRookKind)) +
+           pass.queens(p.listOf(C, kQueenKind), p.countOf(C, kQueenKind)) +
+           pass.kings(p.listOf(C, kKingKind), p.countOf(C, kKingKind), kingActive);
 }
 
 // An escape square for a piece worth `value`: the enemy does not attack it,
@@ -227,25 +256,24 @@ bool sliderTrapped(const int* board, int s, int colour, const int* steps, int co
 
 }  // namespace
 
+int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingActive, int whiteKingActive,
+                    BishopColours* bishops) {
+    *bishops = BishopColours{};
+    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+    return sideAttacks<kWhite>(board, pieces, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
+           sideAttacks<kBlack>(board, pieces, blackKingActive, &bishops->blackLight, &bishops->blackDark);
+}
+
 int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, int* whiteLight, int* whiteDark,
                     int* blackLight, int* blackDark) {
-    *whiteLight = *whiteDark = *blackLight = *blackDark = 0;
-    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
-    const Pass white{board, atak + kWhiteAttackBase, kWhite, board[kBlackKingSquare], &kingAttack.whiteCount,
-                     &kingAttack.whiteWeight};
-    const Pass black{board, atak + kBlackAttackBase, kBlack, board[kWhiteKingSquare], &kingAttack.blackCount,
-                     &kingAttack.blackWeight};
-    int e = 0;
-    for (int s = 21; s <= 98; ++s) {
-        const int code = board[s];
-        if (code == kEmpty || code == kOffBoard) continue;
-        if (code == kBishop) ++*(squareColour[s] ? whiteLight : whiteDark);
-        if (code == -kBishop) ++*(squareColour[s] ? blackLight : blackDark);
-        if (code > 0)
-            e += pieceAttacks(white, s, code, whiteKingActive);
-        else
-            e -= pieceAttacks(black, s, code, blackKingActive);
-    }
+    EvalPieces pieces;
+    collectPieces(board, pieces);
+    BishopColours bishops;
+    const int e = buildAttackMaps(board, pieces, blackKingActive, whiteKingActive, &bishops);
+    *whiteLight = bishops.whiteLight;
+    *whiteDark = bishops.whiteDark;
+    *blackLight = bishops.blackLight;
+    *blackDark = bishops.blackDark;
     return e;
 }
 

@@ -4,6 +4,7 @@
 // with relative ranks, and turned to White's view by the owner's colour.
 #include "eval/evaluate.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -13,6 +14,7 @@
 #include "eval/evalboard.h"
 #include "eval/kingsafety.h"
 #include "eval/pawns.h"
+#include "eval/piecelist.h"
 
 int exakteEndspielWertung[kMaxPly];
 int hung[2];
@@ -63,8 +65,6 @@ constexpr int kQueenHangLimit = 0x41;
 struct Walk {
     int pieces[2];   // [0] Black, [1] White: knights, bishops, rooks, queens
     int pawns[2];
-    int bishops[2];
-    int rooks[2];
 };
 
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
@@ -138,12 +138,12 @@ int trappedBishop(const int* board, int s, int colour) {
     return shutIn && feldAngegriffen(board, sixth, -colour) ? kTrappedBishop : 0;
 }
 
-int bishopTerms(const int* board, int s, int colour, Walk& walk) {
+// `index` counts the side's bishops met before this one in square order.
+int bishopTerms(const int* board, int s, int colour, int index) {
     int v = undeveloped(s, colour, 4, 7);
     v += outpost(board, s, colour);
-    if (++walk.bishops[sideIndex(colour)] == 2) v += kBishopPair;
+    if (index == 1) v += kBishopPair;
     v += fianchetto(board, s, colour);
-    (colour > 0 ? lastWhiteBishop : lastBlackBishop) = s;
     v += trappedBishop(board, s, colour);
     return v;
 }
@@ -153,7 +153,8 @@ int rookFile(const int* board, int f, int colour) {
     return pawnCount(board, -colour, f) == 0 ? 8 : 5;
 }
 
-int rookTerms(const int* board, int s, int colour, Walk& walk) {
+// `index` counts the side's rooks met before this one in square order.
+int rookTerms(const int* board, int s, int colour, int index) {
     const int enemyK = enemyKing(board, colour);
     int v = 0;
     if (board[s] * colour == kRook) {
@@ -164,7 +165,7 @@ int rookTerms(const int* board, int s, int colour, Walk& walk) {
         v += rookFile(board, fileDigitOf(s), colour);
     }
     v += kRookLine[minDistance(s, enemyK)];
-    if (++walk.rooks[sideIndex(colour)] == 2) {
+    if (index == 1) {
         if (isRookOf(firstPieceAlong(board, s, 1), colour)) v += 10;
         if (isRookOf(firstPieceAlong(board, s, -1), colour)) v += 10;
     }
@@ -191,20 +192,12 @@ int queenTerms(const int* board, int s, int colour) {
     return v;
 }
 
-int hangLimit(int kind) {
-    switch (kind) {
-        case kPawn: case kPawnUnmoved: return kPawnHangLimit;
-        case kKnight: case kBishop: return kMinorHangLimit;
-        case kRook: case kRookUnmoved: return kRookHangLimit;
-        default: return kQueenHangLimit;
-    }
-}
-
-// The hanging test of a piece other than a king, from White's view.
-int hanging(const int* board, int s, int colour, int kind) {
+// The hanging test of a piece other than a king, from White's view; `limit`
+// is the hang limit of its kind.
+int hanging(const int* board, int s, int colour, int limit) {
     const int enemy = attackWord(-colour, s) & kAttackWordMask;
     const int own = attackWord(colour, s) & kAttackWordMask;
-    if (enemy == 0 || (enemy <= hangLimit(kind) && own != 0)) return 0;
+    if (enemy == 0 || (enemy <= limit && own != 0)) return 0;
     int& count = hung[sideIndex(colour)];
     ++count;
     if (isTrapped(board, s)) ++count;
@@ -235,48 +228,89 @@ int tradeTerm(const int* board, int ply, const Walk& walk) {
     return 0;
 }
 
-// The terms of the piece on s, added to its group; then its hanging test.
-void pieceTerms(const int* board, int s, const BishopColours& bishops, Walk& walk) {
-    const int code = board[s];
-    const int colour = code > 0 ? kWhite : kBlack;
-    const int kind = code * colour;
-    const int side = sideIndex(colour);
-    switch (kind) {
-        case kPawn:
-        case kPawnUnmoved:
-            ++walk.pawns[side];
-            evalGroups[kGroupPawns] += pawnTerms(board, s, bishops);
-            break;
-        case kKnight:
-            ++walk.pieces[side];
-            evalGroups[kGroupKnights] += colour * knightTerms(board, s, colour);
-            break;
-        case kBishop:
-            ++walk.pieces[side];
-            evalGroups[kGroupBishops] += colour * bishopTerms(board, s, colour, walk);
-            break;
-        case kRook:
-        case kRookUnmoved:
-            ++walk.pieces[side];
-            evalGroups[kGroupRooks] += colour * rookTerms(board, s, colour, walk);
-            break;
-        case kQueen:
-            ++walk.pieces[side];
-            evalGroups[kGroupQueens] += colour * queenTerms(board, s, colour);
-            break;
-        case kKing:
-        case kKingUnmoved:
-            evalGroups[kGroupKing] += kingTerms(board, s, phaseWhite, phaseBlack);
-            return;
-        default:
-            return;
-    }
-    evalGroups[kGroupHanging] += hanging(board, s, colour, kind);
+// The terms of one evaluation, group by group, before they are summed.
+using Groups = std::array<int, kEvalGroupCount>;
+
+// The hanging tests of colour's pieces of one kind.
+int hangingOfKind(const int* board, const EvalPieces& p, int colour, int kind, int limit) {
+    const std::uint8_t* list = p.listOf(colour, kind);
+    int v = 0;
+    for (int i = 0, n = p.countOf(colour, kind); i < n; ++i) v += hanging(board, list[i], colour, limit);
+    return v;
 }
 
-int groupSum() {
+// The terms of C's knights, bishops, rooks, queens and king, each in its
+// group, and the hanging tests of all C's pieces but the king.
+template <int C>
+void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
+    const std::uint8_t* knights = p.listOf(C, kKnightKind);
+    for (int i = 0, n = p.countOf(C, kKnightKind); i < n; ++i) g[kGroupKnights] += C * knightTerms(board, knights[i], C);
+    const std::uint8_t* bishops = p.listOf(C, kBishopKind);
+    const int bishopCount = p.countOf(C, kBishopKind);
+    for (int i = 0; i < bishopCount; ++i) g[kGroupBishops] += C * bishopTerms(board, bishops[i], C, i);
+    if (bishopCount > 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = bishops[bishopCount - 1];
+    const std::uint8_t* rooks = p.listOf(C, kRookKind);
+    for (int i = 0, n = p.countOf(C, kRookKind); i < n; ++i) g[kGroupRooks] += C * rookTerms(board, rooks[i], C, i);
+    const std::uint8_t* queens = p.listOf(C, kQueenKind);
+    for (int i = 0, n = p.countOf(C, kQueenKind); i < n; ++i) g[kGroupQueens] += C * queenTerms(board, queens[i], C);
+    const std::uint8_t* kings = p.listOf(C, kKingKind);
+    for (int i = 0, n = p.countOf(C, kKingKind); i < n; ++i)
+        g[kGroupKing] += kingTerms(board, kings[i], phaseWhite, phaseBlack);
+    g[kGroupHanging] += hangingOfKind(board, p, C, kPawnKind, kPawnHangLimit) +
+                        hangingOfKind(board, p, C, kKnightKind, kMinorHangLimit) +
+                        hangingOfKind(board, p, C, kBishopKind, kMinorHangLimit) +
+                        hangingOfKind(board, p, C, kRookKind, kRookHangLimit) +
+                        hangingOfKind(board, p, C, kQueenKind, kQueenHangLimit);
+}
+
+// The walk counters of one side, from its piece lists.
+void countSide(const EvalPieces& p, int colour, Walk& walk) {
+    walk.pawns[sideIndex(colour)] = p.countOf(colour, kPawnKind);
+    walk.pieces[sideIndex(colour)] = p.countOf(colour, kKnightKind) + p.countOf(colour, kBishopKind) +
+                                     p.countOf(colour, kRookKind) + p.countOf(colour, kQueenKind);
+}
+
+// The evaluation; with kFillGroups it also leaves the groups in evalGroups
+// for the developer tool, the search's instantiation does not.
+template <bool kFillGroups>
+int evaluateWith(const int* board, int ply) {
+    assert(ply >= 0 && ply < kMaxPly);
+    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
+    exakteEndspielWertung[ply] = 0;
+    clearPassedPawns();
+    int recognised = 0;
+    if (recogniseEndgame(board, ply, &recognised)) {
+        if constexpr (kFillGroups) {
+            std::fill(std::begin(evalGroups), std::end(evalGroups), 0);
+            evalGroups[kGroupRecogniser] = recognised;
+        }
+        return recognised;
+    }
+
+    phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
+    phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
+    koenigsGewichteSetzen(phaseWhite, phaseBlack);
+    kingAttack = KingAttack{};
+    EvalPieces pieces;
+    collectPieces(board, pieces);
+    BishopColours bishops;
+    Groups g{};
+    g[kGroupAttack] = buildAttackMaps(board, pieces, board[kWhiteMaterial] < kLowMaterial,
+                                      board[kBlackMaterial] < kLowMaterial, &bishops);
+    hung[0] = hung[1] = 0;
+    g[kGroupPawns] = pawnTermsFrom(board, probePawnCache(board, pieces.pawns[1], pieces.pawns[0]), bishops);
+    sideTerms<kWhite>(board, pieces, g);
+    sideTerms<kBlack>(board, pieces, g);
+
+    g[kGroupPassed] = passedPawnClosing();
+    g[kGroupHanging] += hangingPenalty();
+    Walk walk{};
+    countSide(pieces, kWhite, walk);
+    countSide(pieces, kBlack, walk);
+    g[kGroupTrade] = tradeTerm(board, ply, walk);
+    if constexpr (kFillGroups) std::copy(g.begin(), g.end(), evalGroups);
     int sum = 0;
-    for (int v : evalGroups) sum += v;
+    for (const int v : g) sum += v;
     return sum;
 }
 
@@ -288,30 +322,6 @@ int phaseIndex(int pieceMaterial) {
     return (kAllPieces - pieceMaterial) / 250;
 }
 
-int evaluatePosition(const int* board, int ply) {
-    assert(ply >= 0 && ply < kMaxPly);
-    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
-    exakteEndspielWertung[ply] = 0;
-    clearPassedPawns();
-    for (int& g : evalGroups) g = 0;
-    int recognised = 0;
-    if (recogniseEndgame(board, ply, &recognised)) return evalGroups[kGroupRecogniser] = recognised;
+int evaluatePosition(const int* board, int ply) { return evaluateWith<true>(board, ply); }
 
-    phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
-    phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
-    koenigsGewichteSetzen(phaseWhite, phaseBlack);
-    kingAttack = KingAttack{};
-    BishopColours bishops{};
-    evalGroups[kGroupAttack] =
-        buildAttackMaps(board, board[kWhiteMaterial] < kLowMaterial, board[kBlackMaterial] < kLowMaterial,
-                        &bishops.whiteLight, &bishops.whiteDark, &bishops.blackLight, &bishops.blackDark);
-    hung[0] = hung[1] = 0;
-    Walk walk{};
-    for (int s = 21; s <= 98; ++s)
-        if (board[s] != kEmpty && board[s] != kOffBoard) pieceTerms(board, s, bishops, walk);
-
-    evalGroups[kGroupPassed] = passedPawnClosing();
-    evalGroups[kGroupHanging] += hangingPenalty();
-    evalGroups[kGroupTrade] = tradeTerm(board, ply, walk);
-    return groupSum();
-}
+int positionalScore(const int* board, int ply) { return evaluateWith<false>(board, ply); }
