@@ -78,7 +78,7 @@ public:
             for (const int t : {s + C * 11, s - C * 9}) {
                 mark(t, kPawnAttack);
                 e += victim(kPawnVictims, board_[t]);
-                if (inZone(t)) ++*zoneCount_;  // also for an off-board capture square
+                *zoneCount_ += inZone(t);  // also for an off-board capture square
             }
         }
         return e;
@@ -94,7 +94,7 @@ public:
                 mark(t, kKnightAttack);
                 const int code = board_[t];
                 e += victim(kKnightVictims, code);
-                zone = zone || (code != kOffBoard && inZone(t));
+                zone |= (code != kOffBoard) & inZone(t);
             }
             if (zone) zoneHit(kKnightZoneWeight);
         }
@@ -115,14 +115,13 @@ public:
         return e;
     }
 
-    // Only a rook that has moved looks past an enemy piece.
-    int rooks(const std::uint8_t* list, int n) const {
+    // Only a rook that has moved (code 5) looks past an enemy piece.
+    int rooks(const std::uint8_t* list, int n, bool moved) const {
+        const VictimTable* xray = moved ? &kRookXray : nullptr;
         int e = 0;
         for (int i = 0; i < n; ++i) {
-            const int s = list[i];
-            const VictimTable* xray = board_[s] * C == kRook ? &kRookXray : nullptr;
             Ray ray;
-            for (int k = 1; k <= 4; ++k) e += walk(ray, s, turm[k], kRookAttack, kRookVictims, xray);
+            for (int k = 1; k <= 4; ++k) e += walk(ray, list[i], turm[k], kRookAttack, kRookVictims, xray);
             e += kRookVictims.v[10] * ray.empty;
             if (ray.zone) zoneHit(kRookZoneWeight);
         }
@@ -180,7 +179,7 @@ private:
             const int code = board_[t];
             if (code == kOffBoard) return 0;
             ++ray.onBoard;
-            ray.zone = ray.zone || inZone(t);
+            ray.zone |= inZone(t);
             if (code != kEmpty) break;
             ++ray.empty;
         }
@@ -206,12 +205,15 @@ template <int C>
 int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
     const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
                            C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
-    return pass.pawns(p.listOf(C, kPawnKind), p.countOf(C, kPawnKind)) +
-           pass.knights(p.listOf(C, kKnightKind), p.countOf(C, kKnightKind)) +
-           pass.bishops(p.listOf(C, kBishopKind), p.countOf(C, kBishopKind), light, dark) +
-           pass.rooks(p.listOf(C, kRookKind), p.countOf(C, kRookKind)) +
-           pass.queens(p.listOf(C, kQueenKind), p.countOf(C, kQueenKind)) +
-           pass.kings(p.listOf(C, kKingKind), p.countOf(C, kKingKind), kingActive);
+    return pass.pawns(p.listOf(C * kPawn), p.countOf(C * kPawn)) +
+           pass.pawns(p.listOf(C * kPawnUnmoved), p.countOf(C * kPawnUnmoved)) +
+           pass.knights(p.listOf(C * kKnight), p.countOf(C * kKnight)) +
+           pass.bishops(p.listOf(C * kBishop), p.countOf(C * kBishop), light, dark) +
+           pass.rooks(p.listOf(C * kRook), p.countOf(C * kRook), true) +
+           pass.rooks(p.listOf(C * kRookUnmoved), p.countOf(C * kRookUnmoved), false) +
+           pass.queens(p.listOf(C * kQueen), p.countOf(C * kQueen)) +
+           pass.kings(p.listOf(C * kKing), p.countOf(C * kKing), kingActive) +
+           pass.kings(p.listOf(C * kKingUnmoved), p.countOf(C * kKingUnmoved), kingActive);
 }
 
 // An escape square for a piece worth `value`: the enemy does not attack it,

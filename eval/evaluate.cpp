@@ -231,43 +231,60 @@ int tradeTerm(const int* board, int ply, const Walk& walk) {
 // The terms of one evaluation, group by group, before they are summed.
 using Groups = std::array<int, kEvalGroupCount>;
 
-// The hanging tests of colour's pieces of one kind.
-int hangingOfKind(const int* board, const EvalPieces& p, int colour, int kind, int limit) {
-    const std::uint8_t* list = p.listOf(colour, kind);
+// The hanging tests of the pieces with code `code` (of colour `colour`).
+int hangingOfCode(const int* board, const EvalPieces& p, int colour, int code, int limit) {
+    const std::uint8_t* list = p.listOf(code);
     int v = 0;
-    for (int i = 0, n = p.countOf(colour, kind); i < n; ++i) v += hanging(board, list[i], colour, limit);
+    for (int i = 0, n = p.countOf(code); i < n; ++i) v += hanging(board, list[i], colour, limit);
     return v;
+}
+
+// The terms of C's rooks, moved or not, visited in square order (the
+// second rook's terms differ).
+template <int C>
+int rooksInOrder(const int* board, const EvalPieces& p) {
+    const std::uint8_t* moved = p.listOf(C * kRook);
+    const std::uint8_t* unmoved = p.listOf(C * kRookUnmoved);
+    const int nMoved = p.countOf(C * kRook);
+    const int nUnmoved = p.countOf(C * kRookUnmoved);
+    int v = 0;
+    for (int i = 0, j = 0; i < nMoved || j < nUnmoved;) {
+        const bool takeMoved = j == nUnmoved || (i < nMoved && moved[i] < unmoved[j]);
+        const int s = takeMoved ? moved[i++] : unmoved[j++];
+        v += rookTerms(board, s, C, i + j - 1);
+    }
+    return C * v;
 }
 
 // The terms of C's knights, bishops, rooks, queens and king, each in its
 // group, and the hanging tests of all C's pieces but the king.
 template <int C>
 void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
-    const std::uint8_t* knights = p.listOf(C, kKnightKind);
-    for (int i = 0, n = p.countOf(C, kKnightKind); i < n; ++i) g[kGroupKnights] += C * knightTerms(board, knights[i], C);
-    const std::uint8_t* bishops = p.listOf(C, kBishopKind);
-    const int bishopCount = p.countOf(C, kBishopKind);
+    const std::uint8_t* knights = p.listOf(C * kKnight);
+    for (int i = 0, n = p.countOf(C * kKnight); i < n; ++i) g[kGroupKnights] += C * knightTerms(board, knights[i], C);
+    const std::uint8_t* bishops = p.listOf(C * kBishop);
+    const int bishopCount = p.countOf(C * kBishop);
     for (int i = 0; i < bishopCount; ++i) g[kGroupBishops] += C * bishopTerms(board, bishops[i], C, i);
     if (bishopCount > 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = bishops[bishopCount - 1];
-    const std::uint8_t* rooks = p.listOf(C, kRookKind);
-    for (int i = 0, n = p.countOf(C, kRookKind); i < n; ++i) g[kGroupRooks] += C * rookTerms(board, rooks[i], C, i);
-    const std::uint8_t* queens = p.listOf(C, kQueenKind);
-    for (int i = 0, n = p.countOf(C, kQueenKind); i < n; ++i) g[kGroupQueens] += C * queenTerms(board, queens[i], C);
-    const std::uint8_t* kings = p.listOf(C, kKingKind);
-    for (int i = 0, n = p.countOf(C, kKingKind); i < n; ++i)
-        g[kGroupKing] += kingTerms(board, kings[i], phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOfKind(board, p, C, kPawnKind, kPawnHangLimit) +
-                        hangingOfKind(board, p, C, kKnightKind, kMinorHangLimit) +
-                        hangingOfKind(board, p, C, kBishopKind, kMinorHangLimit) +
-                        hangingOfKind(board, p, C, kRookKind, kRookHangLimit) +
-                        hangingOfKind(board, p, C, kQueenKind, kQueenHangLimit);
+    g[kGroupRooks] += rooksInOrder<C>(board, p);
+    const std::uint8_t* queens = p.listOf(C * kQueen);
+    for (int i = 0, n = p.countOf(C * kQueen); i < n; ++i) g[kGroupQueens] += C * queenTerms(board, queens[i], C);
+    g[kGroupKing] += kingTerms(board, ownKing(board, C), phaseWhite, phaseBlack);
+    g[kGroupHanging] += hangingOfCode(board, p, C, C * kPawn, kPawnHangLimit) +
+                        hangingOfCode(board, p, C, C * kPawnUnmoved, kPawnHangLimit) +
+                        hangingOfCode(board, p, C, C * kKnight, kMinorHangLimit) +
+                        hangingOfCode(board, p, C, C * kBishop, kMinorHangLimit) +
+                        hangingOfCode(board, p, C, C * kRook, kRookHangLimit) +
+                        hangingOfCode(board, p, C, C * kRookUnmoved, kRookHangLimit) +
+                        hangingOfCode(board, p, C, C * kQueen, kQueenHangLimit);
 }
 
 // The walk counters of one side, from its piece lists.
 void countSide(const EvalPieces& p, int colour, Walk& walk) {
-    walk.pawns[sideIndex(colour)] = p.countOf(colour, kPawnKind);
-    walk.pieces[sideIndex(colour)] = p.countOf(colour, kKnightKind) + p.countOf(colour, kBishopKind) +
-                                     p.countOf(colour, kRookKind) + p.countOf(colour, kQueenKind);
+    walk.pawns[sideIndex(colour)] = p.countOf(colour * kPawn) + p.countOf(colour * kPawnUnmoved);
+    walk.pieces[sideIndex(colour)] = p.countOf(colour * kKnight) + p.countOf(colour * kBishop) +
+                                     p.countOf(colour * kRook) + p.countOf(colour * kRookUnmoved) +
+                                     p.countOf(colour * kQueen);
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups
@@ -298,7 +315,7 @@ int evaluateWith(const int* board, int ply) {
     g[kGroupAttack] = buildAttackMaps(board, pieces, board[kWhiteMaterial] < kLowMaterial,
                                       board[kBlackMaterial] < kLowMaterial, &bishops);
     hung[0] = hung[1] = 0;
-    g[kGroupPawns] = pawnTermsFrom(board, probePawnCache(board, pieces.pawns[1], pieces.pawns[0]), bishops);
+    g[kGroupPawns] = pawnTermsFrom(board, probePawnCache(board, pieces.pawnSet(kWhite), pieces.pawnSet(kBlack)), bishops);
     sideTerms<kWhite>(board, pieces, g);
     sideTerms<kBlack>(board, pieces, g);
 

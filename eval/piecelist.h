@@ -1,20 +1,18 @@
 // The pieces of a board record gathered once per evaluation: one list of
-// squares per colour and kind, each in increasing square order, so that the
+// squares per piece code, each in increasing square order, so that the
 // attack pass and the term walk visit pieces instead of all 64 squares.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
 #include "board/board.h"
 
-// Kinds of the lists; moved and unmoved pawns, rooks and kings share one.
-enum PieceKind : int { kPawnKind, kKnightKind, kBishopKind, kRookKind, kKingKind, kQueenKind, kPieceKindCount };
-
-// The list kind of each piece code (1..9).
-inline constexpr int kKindOfCode[10] = {-1,         kPawnKind, kPawnKind, kKnightKind, kBishopKind,
-                                        kRookKind,  kRookKind, kKingKind, kKingKind,   kQueenKind};
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The 64 on-board squares in increasing order (file a from rank 1 up, then b, ...).
 constexpr std::array<std::uint8_t, 64> makeBoardSquares() {
@@ -34,31 +32,50 @@ inline constexpr std::array<std::uint64_t, 120> kSquareBit = makeSquareBits();
 
 // Room per list: more than any legal position (ten knights after eight
 // promotions) and enough for any placement a set-up can make.
-constexpr int kMaxPiecesPerKind = 64;
+constexpr int kMaxPiecesPerCode = 64;
 
 struct EvalPieces {
-    // [side][kind] with side 0 Black, 1 White.
-    int count[2][kPieceKindCount];
-    std::uint8_t squares[2][kPieceKindCount][kMaxPiecesPerKind];
-    // Pawn squares of each side as square sets: [0] Black, [1] White.
-    std::uint64_t pawns[2];
+    // By piece code + 9 (codes -9..9; the empty code's list stays unused).
+    int count[19];
+    std::uint8_t squares[19][kMaxPiecesPerCode];
 
-    int countOf(int colour, int kind) const { return count[colour > 0 ? 1 : 0][kind]; }
-    const std::uint8_t* listOf(int colour, int kind) const { return squares[colour > 0 ? 1 : 0][kind]; }
+    int countOf(int code) const { return count[code + 9]; }
+    const std::uint8_t* listOf(int code) const { return squares[code + 9]; }
+    // colour's pawns, moved or not, as a square set.
+    std::uint64_t pawnSet(int colour) const {
+        std::uint64_t set = 0;
+        for (const int code : {colour * kPawn, colour * kPawnUnmoved})
+            for (int i = 0; i < countOf(code); ++i) set |= kSquareBit[listOf(code)[i]];
+        return set;
+    }
 };
+
+// The occupied squares of `board` as a set over the 64 on-board squares.
+inline std::uint64_t occupiedSquares(const int* board) {
+    std::uint64_t set = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int f = 0; f < 8; ++f) {
+        const int* file = board + squareOf(2 + f, 1);
+        const __m128i low = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(file)), zero);
+        const __m128i high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(file + 4)), zero);
+        const int empty = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
+        set |= static_cast<std::uint64_t>(~empty & 0xff) << (8 * f);
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (board[kBoardSquares[i]] != kEmpty) set |= std::uint64_t{1} << i;
+#endif
+    return set;
+}
 
 // Fills `p` from the squares of `board`.
 inline void collectPieces(const int* board, EvalPieces& p) {
-    for (auto& side : p.count)
-        for (int& n : side) n = 0;
-    p.pawns[0] = p.pawns[1] = 0;
-    for (const int s : kBoardSquares) {
+    for (int& n : p.count) n = 0;
+    for (std::uint64_t set = occupiedSquares(board); set != 0; set &= set - 1) {
+        const int s = kBoardSquares[std::countr_zero(set)];
         const int code = board[s];
-        if (code == kEmpty) continue;
         assert(code != kOffBoard && code >= -kQueen && code <= kQueen);
-        const int side = code > 0 ? 1 : 0;
-        const int kind = kKindOfCode[code > 0 ? code : -code];
-        p.squares[side][kind][p.count[side][kind]++] = static_cast<std::uint8_t>(s);
-        if (kind == kPawnKind) p.pawns[side] |= kSquareBit[s];
+        p.squares[code + 9][p.count[code + 9]++] = static_cast<std::uint8_t>(s);
     }
 }
