@@ -53,6 +53,25 @@ constexpr std::array<int, 120> makeKingCentreTable() {
 }
 constexpr std::array<int, 120> kKingCentre = makeKingCentreTable();
 
+// [k][s]: a knight on s has a target on the board within one king step of
+// square k (the zone of a king on k).
+struct KnightZoneTable {
+    bool t[120][120];
+};
+constexpr KnightZoneTable makeKnightZoneTable() {
+    KnightZoneTable z{};
+    const auto near = [](int a, int b) {
+        const int df = a / 10 - b / 10, dr = a % 10 - b % 10;
+        return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
+    };
+    for (int k = 21; k <= 98; ++k)
+        for (int s = 21; s <= 98; ++s)
+            for (int j = 1; j <= 8; ++j)
+                if (isOnBoardSquare(s + springer[j]) && near(s + springer[j], k)) z.t[k][s] = true;
+    return z;
+}
+constexpr KnightZoneTable kKnightReachesZone = makeKnightZoneTable();
+
 // Zone-hit weights of the piece kinds.
 constexpr int kKnightZoneWeight = 1;
 constexpr int kBishopZoneWeight = 1;
@@ -68,13 +87,13 @@ public:
         : board_(board),
           map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
           kingRow_(maxSZAbstand + board[C > 0 ? kBlackKingSquare : kWhiteKingSquare] * 120),
+          knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           zoneCount_(zoneCount),
           zoneWeight_(zoneWeight) {}
 
-    int pawns(const std::uint8_t* list, int n) const {
+    int pawns(std::uint64_t set) const {
         int e = 0;
-        for (int i = 0; i < n; ++i) {
-            const int s = list[i];
+        for (const int s : SquaresOf(set)) {
             for (const int t : {s + C * 11, s - C * 9}) {
                 mark(t, kPawnAttack);
                 e += victim(kPawnVictims, board_[t]);
@@ -84,27 +103,22 @@ public:
         return e;
     }
 
-    int knights(const std::uint8_t* list, int n) const {
+    int knights(std::uint64_t set) const {
         int e = 0;
-        for (int i = 0; i < n; ++i) {
-            const int s = list[i];
-            bool zone = false;
+        for (const int s : SquaresOf(set)) {
             for (int k = 1; k <= 8; ++k) {
                 const int t = s + springer[k];
                 mark(t, kKnightAttack);
-                const int code = board_[t];
-                e += victim(kKnightVictims, code);
-                zone |= (code != kOffBoard) & inZone(t);
+                e += victim(kKnightVictims, board_[t]);
             }
-            if (zone) zoneHit(kKnightZoneWeight);
+            if (knightZone_[s]) zoneHit(kKnightZoneWeight);
         }
         return e;
     }
 
-    int bishops(const std::uint8_t* list, int n, int* light, int* dark) const {
+    int bishops(std::uint64_t set, int* light, int* dark) const {
         int e = 0;
-        for (int i = 0; i < n; ++i) {
-            const int s = list[i];
+        for (const int s : SquaresOf(set)) {
             ++*(squareColour[s] ? light : dark);
             Ray ray;
             for (int k = 1; k <= 4; ++k) e += walk(ray, s, laeufer[k], kBishopAttack, kBishopVictims, &kBishopXray);
@@ -116,35 +130,35 @@ public:
     }
 
     // Only a rook that has moved (code 5) looks past an enemy piece.
-    int rooks(const std::uint8_t* list, int n, bool moved) const {
+    int rooks(std::uint64_t set, bool moved) const {
         const VictimTable* xray = moved ? &kRookXray : nullptr;
         int e = 0;
-        for (int i = 0; i < n; ++i) {
+        for (const int s : SquaresOf(set)) {
             Ray ray;
-            for (int k = 1; k <= 4; ++k) e += walk(ray, list[i], turm[k], kRookAttack, kRookVictims, xray);
+            for (int k = 1; k <= 4; ++k) e += walk(ray, s, turm[k], kRookAttack, kRookVictims, xray);
             e += kRookVictims.v[10] * ray.empty;
             if (ray.zone) zoneHit(kRookZoneWeight);
         }
         return e;
     }
 
-    int queens(const std::uint8_t* list, int n) const {
+    int queens(std::uint64_t set) const {
         constexpr VictimTable kNone{};
         int e = 0;
-        for (int i = 0; i < n; ++i) {
+        for (const int s : SquaresOf(set)) {
             Ray ray;
-            for (int k = 1; k <= 8; ++k) walk(ray, list[i], koenig[k], kQueenAttack, kNone, nullptr);
+            for (int k = 1; k <= 8; ++k) walk(ray, s, koenig[k], kQueenAttack, kNone, nullptr);
             if (ray.zone) zoneHit(kQueenZoneWeight);
-            e += ray.onBoard;
+            e += ray.empty + ray.stops;  // every on-board square visited
         }
         return e;
     }
 
-    int kings(const std::uint8_t* list, int n, int active) const {
+    int kings(std::uint64_t set, int active) const {
         int e = 0;
-        for (int i = 0; i < n; ++i)
+        for (const int s : SquaresOf(set))
             for (int k = 1; k <= 8; ++k) {
-                const int t = list[i] + koenig[k];
+                const int t = s + koenig[k];
                 mark(t, kKingAttack);
                 e += victim(kKingVictims, board_[t]);
                 if (active) e += kKingCentre[t];
@@ -155,8 +169,8 @@ public:
 private:
     // What the rays of one slider have seen so far.
     struct Ray {
-        int empty = 0;    // empty squares visited
-        int onBoard = 0;  // on-board squares visited, the stopping piece included
+        int empty = 0;  // empty squares visited
+        int stops = 0;  // rays stopped by a piece rather than the edge
         bool zone = false;
     };
 
@@ -174,16 +188,17 @@ private:
     // piece beyond an enemy when `xray` is given).
     int walk(Ray& ray, int s, int step, int flag, const VictimTable& table, const VictimTable* xray) const {
         int t = s + step;
+        int code;
         for (;; t += step) {
             mark(t, flag);
-            const int code = board_[t];
-            if (code == kOffBoard) return 0;
-            ++ray.onBoard;
-            ray.zone |= inZone(t);
+            code = board_[t];
             if (code != kEmpty) break;
+            ray.zone |= inZone(t);
             ++ray.empty;
         }
-        const int code = board_[t];
+        if (code == kOffBoard) return 0;
+        ray.zone |= inZone(t);
+        ++ray.stops;
         int v = victim(table, code);
         if (xray != nullptr && isEnemy(code)) {
             int u = t + step;
@@ -196,6 +211,7 @@ private:
     const int* board_;
     int* map_;
     const int* kingRow_;  // Chebyshev distances to the enemy king by square
+    const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
     int* zoneCount_;
     int* zoneWeight_;
 };
@@ -205,15 +221,10 @@ template <int C>
 int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
     const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
                            C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
-    return pass.pawns(p.listOf(C * kPawn), p.countOf(C * kPawn)) +
-           pass.pawns(p.listOf(C * kPawnUnmoved), p.countOf(C * kPawnUnmoved)) +
-           pass.knights(p.listOf(C * kKnight), p.countOf(C * kKnight)) +
-           pass.bishops(p.listOf(C * kBishop), p.countOf(C * kBishop), light, dark) +
-           pass.rooks(p.listOf(C * kRook), p.countOf(C * kRook), true) +
-           pass.rooks(p.listOf(C * kRookUnmoved), p.countOf(C * kRookUnmoved), false) +
-           pass.queens(p.listOf(C * kQueen), p.countOf(C * kQueen)) +
-           pass.kings(p.listOf(C * kKing), p.countOf(C * kKing), kingActive) +
-           pass.kings(p.listOf(C * kKingUnmoved), p.countOf(C * kKingUnmoved), kingActive);
+    return pass.pawns(p.pawnSet(C)) + pass.knights(p.of(C * kKnight)) +
+           pass.bishops(p.of(C * kBishop), light, dark) + pass.rooks(p.of(C * kRook), true) +
+           pass.rooks(p.of(C * kRookUnmoved), false) + pass.queens(p.of(C * kQueen)) +
+           pass.kings(p.of(C * kKing) | p.of(C * kKingUnmoved), kingActive);
 }
 
 // An escape square for a piece worth `value`: the enemy does not attack it,

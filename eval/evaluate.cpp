@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "board/attacks.h"
@@ -231,60 +232,40 @@ int tradeTerm(const int* board, int ply, const Walk& walk) {
 // The terms of one evaluation, group by group, before they are summed.
 using Groups = std::array<int, kEvalGroupCount>;
 
-// The hanging tests of the pieces with code `code` (of colour `colour`).
-int hangingOfCode(const int* board, const EvalPieces& p, int colour, int code, int limit) {
-    const std::uint8_t* list = p.listOf(code);
+// The hanging tests of colour's pieces on `set`.
+int hangingOf(const int* board, std::uint64_t set, int colour, int limit) {
     int v = 0;
-    for (int i = 0, n = p.countOf(code); i < n; ++i) v += hanging(board, list[i], colour, limit);
+    for (const int s : SquaresOf(set)) v += hanging(board, s, colour, limit);
     return v;
 }
 
-// The terms of C's rooks, moved or not, visited in square order (the
-// second rook's terms differ).
-template <int C>
-int rooksInOrder(const int* board, const EvalPieces& p) {
-    const std::uint8_t* moved = p.listOf(C * kRook);
-    const std::uint8_t* unmoved = p.listOf(C * kRookUnmoved);
-    const int nMoved = p.countOf(C * kRook);
-    const int nUnmoved = p.countOf(C * kRookUnmoved);
-    int v = 0;
-    for (int i = 0, j = 0; i < nMoved || j < nUnmoved;) {
-        const bool takeMoved = j == nUnmoved || (i < nMoved && moved[i] < unmoved[j]);
-        const int s = takeMoved ? moved[i++] : unmoved[j++];
-        v += rookTerms(board, s, C, i + j - 1);
-    }
-    return C * v;
-}
-
 // The terms of C's knights, bishops, rooks, queens and king, each in its
-// group, and the hanging tests of all C's pieces but the king.
+// group, and the hanging tests of all C's pieces but the king. Bishops and
+// rooks (moved or not) are met in square order: the second one's terms
+// differ, and the last bishop's square is recorded.
 template <int C>
 void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
-    const std::uint8_t* knights = p.listOf(C * kKnight);
-    for (int i = 0, n = p.countOf(C * kKnight); i < n; ++i) g[kGroupKnights] += C * knightTerms(board, knights[i], C);
-    const std::uint8_t* bishops = p.listOf(C * kBishop);
-    const int bishopCount = p.countOf(C * kBishop);
-    for (int i = 0; i < bishopCount; ++i) g[kGroupBishops] += C * bishopTerms(board, bishops[i], C, i);
-    if (bishopCount > 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = bishops[bishopCount - 1];
-    g[kGroupRooks] += rooksInOrder<C>(board, p);
-    const std::uint8_t* queens = p.listOf(C * kQueen);
-    for (int i = 0, n = p.countOf(C * kQueen); i < n; ++i) g[kGroupQueens] += C * queenTerms(board, queens[i], C);
+    for (const int s : SquaresOf(p.of(C * kKnight))) g[kGroupKnights] += C * knightTerms(board, s, C);
+    const std::uint64_t bishops = p.of(C * kBishop);
+    int index = 0;
+    for (const int s : SquaresOf(bishops)) g[kGroupBishops] += C * bishopTerms(board, s, C, index++);
+    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
+    const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
+    index = 0;
+    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms(board, s, C, index++);
+    for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms(board, s, C);
     g[kGroupKing] += kingTerms(board, ownKing(board, C), phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOfCode(board, p, C, C * kPawn, kPawnHangLimit) +
-                        hangingOfCode(board, p, C, C * kPawnUnmoved, kPawnHangLimit) +
-                        hangingOfCode(board, p, C, C * kKnight, kMinorHangLimit) +
-                        hangingOfCode(board, p, C, C * kBishop, kMinorHangLimit) +
-                        hangingOfCode(board, p, C, C * kRook, kRookHangLimit) +
-                        hangingOfCode(board, p, C, C * kRookUnmoved, kRookHangLimit) +
-                        hangingOfCode(board, p, C, C * kQueen, kQueenHangLimit);
+    g[kGroupHanging] += hangingOf(board, p.pawnSet(C), C, kPawnHangLimit) +
+                        hangingOf(board, p.of(C * kKnight) | p.of(C * kBishop), C, kMinorHangLimit) +
+                        hangingOf(board, rooks, C, kRookHangLimit) + hangingOf(board, p.of(C * kQueen), C, kQueenHangLimit);
 }
 
-// The walk counters of one side, from its piece lists.
+// The walk counters of one side, from its piece sets.
 void countSide(const EvalPieces& p, int colour, Walk& walk) {
-    walk.pawns[sideIndex(colour)] = p.countOf(colour * kPawn) + p.countOf(colour * kPawnUnmoved);
-    walk.pieces[sideIndex(colour)] = p.countOf(colour * kKnight) + p.countOf(colour * kBishop) +
-                                     p.countOf(colour * kRook) + p.countOf(colour * kRookUnmoved) +
-                                     p.countOf(colour * kQueen);
+    walk.pawns[sideIndex(colour)] = std::popcount(p.pawnSet(colour));
+    walk.pieces[sideIndex(colour)] = std::popcount(p.of(colour * kKnight) | p.of(colour * kBishop) |
+                                                   p.of(colour * kRook) | p.of(colour * kRookUnmoved) |
+                                                   p.of(colour * kQueen));
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups

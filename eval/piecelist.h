@@ -1,6 +1,6 @@
-// The pieces of a board record gathered once per evaluation: one list of
-// squares per piece code, each in increasing square order, so that the
-// attack pass and the term walk visit pieces instead of all 64 squares.
+// The pieces of a board record gathered once per evaluation: one square set
+// per piece code, visited in increasing square order, so that the attack
+// pass and the term walk visit pieces instead of all 64 squares.
 #pragma once
 
 #include <array>
@@ -30,24 +30,38 @@ constexpr std::array<std::uint64_t, 120> makeSquareBits() {
 }
 inline constexpr std::array<std::uint64_t, 120> kSquareBit = makeSquareBits();
 
-// Room per list: more than any legal position (ten knights after eight
-// promotions) and enough for any placement a set-up can make.
-constexpr int kMaxPiecesPerCode = 64;
+// The squares of a square set in increasing order, for range-for loops.
+class SquaresOf {
+public:
+    explicit constexpr SquaresOf(std::uint64_t set) : set_(set) {}
+    class Iterator {
+    public:
+        explicit constexpr Iterator(std::uint64_t set) : set_(set) {}
+        int operator*() const { return kBoardSquares[std::countr_zero(set_)]; }
+        Iterator& operator++() {
+            set_ &= set_ - 1;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return set_ != other.set_; }
+
+    private:
+        std::uint64_t set_;
+    };
+    Iterator begin() const { return Iterator(set_); }
+    Iterator end() const { return Iterator(0); }
+
+private:
+    std::uint64_t set_;
+};
 
 struct EvalPieces {
-    // By piece code + 9 (codes -9..9; the empty code's list stays unused).
-    int count[19];
-    std::uint8_t squares[19][kMaxPiecesPerCode];
+    // By piece code + 9 (codes -9..9; the empty code's set stays 0).
+    std::uint64_t sets[19];
 
-    int countOf(int code) const { return count[code + 9]; }
-    const std::uint8_t* listOf(int code) const { return squares[code + 9]; }
-    // colour's pawns, moved or not, as a square set.
-    std::uint64_t pawnSet(int colour) const {
-        std::uint64_t set = 0;
-        for (const int code : {colour * kPawn, colour * kPawnUnmoved})
-            for (int i = 0; i < countOf(code); ++i) set |= kSquareBit[listOf(code)[i]];
-        return set;
-    }
+    std::uint64_t of(int code) const { return sets[code + 9]; }
+    int countOf(int code) const { return std::popcount(of(code)); }
+    // colour's pawns, moved or not.
+    std::uint64_t pawnSet(int colour) const { return of(colour * kPawn) | of(colour * kPawnUnmoved); }
 };
 
 // The occupied squares of `board` as a set over the 64 on-board squares.
@@ -71,11 +85,11 @@ inline std::uint64_t occupiedSquares(const int* board) {
 
 // Fills `p` from the squares of `board`.
 inline void collectPieces(const int* board, EvalPieces& p) {
-    for (int& n : p.count) n = 0;
+    for (std::uint64_t& set : p.sets) set = 0;
     for (std::uint64_t set = occupiedSquares(board); set != 0; set &= set - 1) {
-        const int s = kBoardSquares[std::countr_zero(set)];
-        const int code = board[s];
+        const int i = std::countr_zero(set);
+        const int code = board[kBoardSquares[i]];
         assert(code != kOffBoard && code >= -kQueen && code <= kQueen);
-        p.squares[code + 9][p.count[code + 9]++] = static_cast<std::uint8_t>(s);
+        p.sets[code + 9] |= std::uint64_t{1} << i;
     }
 }

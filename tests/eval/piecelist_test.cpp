@@ -1,4 +1,4 @@
-// The evaluation's piece lists: one list per piece code in square order,
+// The evaluation's piece sets: one per piece code, visited in square order,
 // and the terms that depend on the order in which pieces are met.
 #include "eval/piecelist.h"
 
@@ -12,10 +12,12 @@
 namespace {
 
 std::vector<int> listed(const EvalPieces& p, int code) {
-    return std::vector<int>(p.listOf(code), p.listOf(code) + p.countOf(code));
+    std::vector<int> squares;
+    for (const int s : SquaresOf(p.of(code))) squares.push_back(s);
+    return squares;
 }
 
-TEST(PieceLists, OneListPerCodeInSquareOrder) {
+TEST(PieceLists, OneSetPerCodeVisitedInSquareOrder) {
     // Unmoved rooks a1/h1 and a moved rook on d4; unmoved pawns b2, g2 and
     // a moved pawn on e4; two Black knights; White has promoted a queen.
     setPosition("1n2k1n1/8/8/8/3RP3/8/1P4P1/R2QK2R w KQ - 0 1");
