@@ -121,7 +121,10 @@ public:
         for (const int s : SquaresOf(set)) {
             ++*(squareColour[s] ? light : dark);
             Ray ray;
-            for (int k = 1; k <= 4; ++k) e += walk(ray, s, laeufer[k], kBishopAttack, kBishopVictims, &kBishopXray);
+            e += walk<laeufer[1]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[2]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[3]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[4]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray);
             e += 5 * ray.empty;
             if (ray.empty < 3) e -= 3 * (3 - ray.empty);
             if (ray.zone) zoneHit(kBishopZoneWeight);
@@ -135,7 +138,10 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            for (int k = 1; k <= 4; ++k) e += walk(ray, s, turm[k], kRookAttack, kRookVictims, xray);
+            e += walk<turm[1]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[2]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[3]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[4]>(ray, s, kRookAttack, kRookVictims, xray);
             e += kRookVictims.v[10] * ray.empty;
             if (ray.zone) zoneHit(kRookZoneWeight);
         }
@@ -147,7 +153,14 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            for (int k = 1; k <= 8; ++k) walk(ray, s, koenig[k], kQueenAttack, kNone, nullptr);
+            walk<koenig[1]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[2]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[3]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[4]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[5]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[6]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[7]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[8]>(ray, s, kQueenAttack, kNone, nullptr);
             if (ray.zone) zoneHit(kQueenZoneWeight);
             e += ray.empty + ray.stops;  // every on-board square visited
         }
@@ -186,7 +199,8 @@ private:
     // One ray from s along `step`: marks every visited square, returns the
     // victim value of the stopping square (with the x-ray value of the next
     // piece beyond an enemy when `xray` is given).
-    int walk(Ray& ray, int s, int step, int flag, const VictimTable& table, const VictimTable* xray) const {
+    template <int step>
+    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable* xray) const {
         int t = s + step;
         int code;
         for (;; t += step) {
