@@ -62,12 +62,6 @@ constexpr int kMinorHangLimit = 0x101;
 constexpr int kRookHangLimit = 0x81;
 constexpr int kQueenHangLimit = 0x41;
 
-// Counters of one walk over the board.
-struct Walk {
-    int pieces[2];   // [0] Black, [1] White: knights, bishops, rooks, queens
-    int pawns[2];
-};
-
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 
 // The square mirrored across the middle rank when `colour` is Black.
@@ -212,20 +206,34 @@ int hangingPenalty() {
     return v;
 }
 
-// Favours trading pieces, not pawns, for the side ahead in material.
-int tradeTerm(const int* board, int ply, const Walk& walk) {
+// colour's knights, bishops, rooks and queens, and its pawns.
+int piecesOf(const EvalPieces& p, int colour) {
+    return std::popcount(p.of(colour * kKnight) | p.of(colour * kBishop) | p.of(colour * kRook) |
+                         p.of(colour * kRookUnmoved) | p.of(colour * kQueen));
+}
+int pawnsOf(const EvalPieces& p, int colour) { return std::popcount(p.pawnSet(colour)); }
+
+// Favours trading pieces, not pawns, for the side ahead in material. The
+// counts are taken only where the term needs them.
+int tradeTerm(const int* board, int ply, const EvalPieces& p) {
     if (ply < 2) {
-        rootWhitePieces = walk.pieces[1];
-        rootBlackPieces = walk.pieces[0];
-        rootWhitePawns = walk.pawns[1];
-        rootBlackPawns = walk.pawns[0];
+        rootWhitePieces = piecesOf(p, kWhite);
+        rootBlackPieces = piecesOf(p, kBlack);
+        rootWhitePawns = pawnsOf(p, kWhite);
+        rootBlackPawns = pawnsOf(p, kBlack);
         return 0;
     }
     const int balance = board[kMaterialBalance];
-    if (balance >= 100 && walk.pieces[0] < rootBlackPieces)
-        return 3 * (rootBlackPieces - walk.pieces[0]) - 9 * (rootWhitePawns - walk.pawns[1]);
-    if (balance <= -100 && walk.pieces[1] < rootWhitePieces)
-        return -3 * (rootWhitePieces - walk.pieces[1]) + 9 * (rootBlackPawns - walk.pawns[0]);
+    if (balance >= 100) {
+        const int blackPieces = piecesOf(p, kBlack);
+        if (blackPieces < rootBlackPieces)
+            return 3 * (rootBlackPieces - blackPieces) - 9 * (rootWhitePawns - pawnsOf(p, kWhite));
+    }
+    if (balance <= -100) {
+        const int whitePieces = piecesOf(p, kWhite);
+        if (whitePieces < rootWhitePieces)
+            return -3 * (rootWhitePieces - whitePieces) + 9 * (rootBlackPawns - pawnsOf(p, kBlack));
+    }
     return 0;
 }
 
@@ -258,14 +266,6 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
     g[kGroupHanging] += hangingOf(board, p.pawnSet(C), C, kPawnHangLimit) +
                         hangingOf(board, p.of(C * kKnight) | p.of(C * kBishop), C, kMinorHangLimit) +
                         hangingOf(board, rooks, C, kRookHangLimit) + hangingOf(board, p.of(C * kQueen), C, kQueenHangLimit);
-}
-
-// The walk counters of one side, from its piece sets.
-void countSide(const EvalPieces& p, int colour, Walk& walk) {
-    walk.pawns[sideIndex(colour)] = std::popcount(p.pawnSet(colour));
-    walk.pieces[sideIndex(colour)] = std::popcount(p.of(colour * kKnight) | p.of(colour * kBishop) |
-                                                   p.of(colour * kRook) | p.of(colour * kRookUnmoved) |
-                                                   p.of(colour * kQueen));
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups
@@ -302,10 +302,7 @@ int evaluateWith(const int* board, int ply) {
 
     g[kGroupPassed] = passedPawnClosing();
     g[kGroupHanging] += hangingPenalty();
-    Walk walk{};
-    countSide(pieces, kWhite, walk);
-    countSide(pieces, kBlack, walk);
-    g[kGroupTrade] = tradeTerm(board, ply, walk);
+    g[kGroupTrade] = tradeTerm(board, ply, pieces);
     if constexpr (kFillGroups) std::copy(g.begin(), g.end(), evalGroups);
     int sum = 0;
     for (const int v : g) sum += v;
