@@ -91,6 +91,7 @@ public:
           zoneCount_(zoneCount),
           zoneWeight_(zoneWeight) {}
 
+    // Pawns: their two capture squares.
     int pawns(std::uint64_t set) const {
         int e = 0;
         for (const int s : SquaresOf(set)) {
@@ -103,6 +104,7 @@ public:
         return e;
     }
 
+    // Knights: their eight targets.
     int knights(std::uint64_t set) const {
         int e = 0;
         for (const int s : SquaresOf(set)) {
@@ -116,6 +118,8 @@ public:
         return e;
     }
 
+    // Bishops: four rays with x-ray values, the empty-square term, and the
+    // count by square colour.
     int bishops(std::uint64_t set, int* light, int* dark) const {
         int e = 0;
         for (const int s : SquaresOf(set)) {
@@ -148,6 +152,7 @@ public:
         return e;
     }
 
+    // Queens: eight rays, one point per on-board square visited.
     int queens(std::uint64_t set) const {
         constexpr VictimTable kNone{};
         int e = 0;
@@ -167,6 +172,7 @@ public:
         return e;
     }
 
+    // Kings: their eight neighbours, with the centre values when `active`.
     int kings(std::uint64_t set, int active) const {
         int e = 0;
         for (const int s : SquaresOf(set))
@@ -187,13 +193,18 @@ private:
         bool zone = false;
     };
 
+    // Records one attack on `square` by a piece of kind `flag`.
     void mark(int square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
+    // The square is within one king step of the enemy king.
     bool inZone(int square) const { return kingRow_[square] <= 1; }
+    // Counts a piece of zone weight `weight` that reaches the enemy king's zone.
     void zoneHit(int weight) const {
         ++*zoneCount_;
         *zoneWeight_ += weight;
     }
+    // The value of `code` in table t, seen from side C.
     static constexpr int victim(const VictimTable& t, int code) { return t.v[code * C + 10]; }
+    // True when `code` is a piece of C's opponent.
     static constexpr bool isEnemy(int code) { return code != kOffBoard && code * C < 0; }
 
     // One ray from s along `step`: marks every visited square, returns the

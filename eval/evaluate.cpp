@@ -1,7 +1,7 @@
-// The static evaluation: recognisers, attack pass, one walk over the board
-// with the terms of every piece, then the passed pawns, the hanging-piece
-// penalty and the trade term. Piece terms are computed from the owner's view
-// with relative ranks, and turned to White's view by the owner's colour.
+// The static evaluation: recognisers, attack pass, one visit of every piece
+// with its terms, then the passed pawns, the hanging-piece penalty and the
+// trade term. Piece terms are computed from the owner's view with relative
+// ranks, and turned to White's view by the owner's colour.
 #include "eval/evaluate.h"
 
 #include <algorithm>

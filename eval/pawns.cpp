@@ -3,7 +3,7 @@
 #include "eval/pawns.h"
 
 #include <algorithm>
-#include <bit>
+#include <cassert>
 
 #include "eval/evalboard.h"
 #include "eval/evaluate.h"
@@ -176,14 +176,17 @@ void addPassedPawn(const int* board, int s, int colour, const BishopColours& bis
         blackPassedSum -= p;
 }
 
+// The pawn cache: a fixed table in the program image, so nothing is
+// allocated for it; a zeroed slot holds the placement without pawns, whose
+// terms are all 0.
 PawnCacheEntry pawnCache[kPawnCacheEntries];
 
+// colour's pawn squares of an entry.
 std::uint64_t pawnSet(const PawnCacheEntry& e, int colour) { return colour > 0 ? e.white : e.black; }
 
 // Adds the pawn-only terms of colour's pawns to `e`.
 void addPawnOnlyTerms(const int* board, PawnCacheEntry& e, int colour) {
-    for (std::uint64_t set = pawnSet(e, colour); set != 0; set &= set - 1) {
-        const int s = kBoardSquares[std::countr_zero(set)];
+    for (const int s : SquaresOf(pawnSet(e, colour))) {
         const int f = fileDigitOf(s);
         int v = isolatedOrDoubled(board, f, colour) + relativeRank(colour, s);
         if (weakCandidate(s, colour)) {
@@ -206,11 +209,9 @@ int pieceDependentTerms(const int* board, const PawnCacheEntry& e, int colour, c
         const int s = relativeSquare(colour, f, 2);
         if (own & kSquareBit[s]) v += centrePawnAtHome(board, s, colour);
     }
-    for (std::uint64_t set = e.weak & own; set != 0; set &= set - 1)
-        v += weakUnderAttack(board, kBoardSquares[std::countr_zero(set)], colour);
+    for (const int s : SquaresOf(e.weak & own)) v += weakUnderAttack(board, s, colour);
     v += e.candidate[colour > 0 ? 1 : 0] * phaseScale(colour > 0 ? phaseBlack : phaseWhite);
-    for (std::uint64_t set = e.passers & own; set != 0; set &= set - 1) {
-        const int s = kBoardSquares[std::countr_zero(set)];
+    for (const int s : SquaresOf(e.passers & own)) {
         notePassedRank(fileDigitOf(s), rankOf(s), colour);
         addPassedPawn(board, s, colour, bishops);
     }
@@ -253,6 +254,8 @@ PawnCacheEntry pawnOnlyTerms(const int* board, std::uint64_t white, std::uint64_
 const PawnCacheEntry& probePawnCache(const int* board, std::uint64_t white, std::uint64_t black) {
     PawnCacheEntry& e = pawnCache[pawnCacheIndex(white, black)];
     if (e.white != white || e.black != black) e = pawnOnlyTerms(board, white, black);
+    // A hit must hold exactly what a fresh computation gives.
+    assert(e == pawnOnlyTerms(board, white, black));
     return e;
 }
 

@@ -38,6 +38,8 @@ struct PawnCacheEntry {
     std::uint64_t weak;          // pawns that no own pawn covers, nor the square in front
     std::int32_t structure;      // isolated, doubled, advance and the weak pawns' file terms, White's view
     std::int16_t candidate[2];   // 4 x relative rank summed over candidate passers: [0] Black, [1] White
+
+    bool operator==(const PawnCacheEntry&) const = default;
 };
 
 constexpr int kPawnCacheBits = 13;
