@@ -53,6 +53,12 @@ constexpr std::array<int, 120> makeKingCentreTable() {
 }
 constexpr std::array<int, 120> kKingCentre = makeKingCentreTable();
 
+// Squares within one king step of each other (a king's zone).
+constexpr bool withinKingStep(int a, int b) {
+    const int df = a / 10 - b / 10, dr = a % 10 - b % 10;
+    return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
+}
+
 // [k][s]: a knight on s has a target on the board within one king step of
 // square k (the zone of a king on k).
 struct KnightZoneTable {
@@ -60,17 +66,30 @@ struct KnightZoneTable {
 };
 constexpr KnightZoneTable makeKnightZoneTable() {
     KnightZoneTable z{};
-    const auto near = [](int a, int b) {
-        const int df = a / 10 - b / 10, dr = a % 10 - b % 10;
-        return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
-    };
     for (int k = 21; k <= 98; ++k)
         for (int s = 21; s <= 98; ++s)
             for (int j = 1; j <= 8; ++j)
-                if (isOnBoardSquare(s + springer[j]) && near(s + springer[j], k)) z.t[k][s] = true;
+                if (isOnBoardSquare(s + springer[j]) && withinKingStep(s + springer[j], k)) z.t[k][s] = true;
     return z;
 }
 constexpr KnightZoneTable kKnightReachesZone = makeKnightZoneTable();
+
+// [side][k][s]: how many of the two capture squares of a pawn on s (side 1
+// White, 0 Black) lie within one king step of square k, off-board capture
+// squares included.
+struct PawnZoneTable {
+    std::uint8_t t[2][120][120];
+};
+constexpr PawnZoneTable makePawnZoneTable() {
+    PawnZoneTable z{};
+    for (int side = 0; side < 2; ++side)
+        for (int k = 21; k <= 98; ++k)
+            for (int s = 21; s <= 98; ++s)
+                for (const int t : {side == 1 ? s + 11 : s - 11, side == 1 ? s - 9 : s + 9})
+                    z.t[side][k][s] = static_cast<std::uint8_t>(z.t[side][k][s] + (withinKingStep(t, k) ? 1 : 0));
+    return z;
+}
+constexpr PawnZoneTable kPawnZoneHits = makePawnZoneTable();
 
 // Zone-hit weights of the piece kinds.
 constexpr int kKnightZoneWeight = 1;
@@ -88,19 +107,21 @@ public:
           map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
           kingRow_(maxSZAbstand + board[C > 0 ? kBlackKingSquare : kWhiteKingSquare] * 120),
           knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           zoneCount_(zoneCount),
           zoneWeight_(zoneWeight) {}
 
     // Pawns: their two capture squares.
     int pawns(std::uint64_t set) const {
-        int e = 0;
+        int e = 0, zone = 0;
         for (const int s : SquaresOf(set)) {
             for (const int t : {s + C * 11, s - C * 9}) {
                 mark(t, kPawnAttack);
                 e += victim(kPawnVictims, board_[t]);
-                *zoneCount_ += inZone(t);  // also for an off-board capture square
             }
+            zone += pawnZone_[s];
         }
+        *zoneCount_ += zone;
         return e;
     }
 
@@ -237,6 +258,7 @@ private:
     int* map_;
     const int* kingRow_;  // Chebyshev distances to the enemy king by square
     const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
+    const std::uint8_t* pawnZone_;  // by square: a pawn's capture squares in that zone
     int* zoneCount_;
     int* zoneWeight_;
 };
