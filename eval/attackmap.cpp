@@ -59,6 +59,18 @@ constexpr bool withinKingStep(int a, int b) {
     return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
 }
 
+// [k][s]: s is within one king step of square k.
+struct KingZoneTable {
+    bool t[120][120];
+};
+constexpr KingZoneTable makeKingZoneTable() {
+    KingZoneTable z{};
+    for (int k = 0; k < 120; ++k)
+        for (int s = 0; s < 120; ++s) z.t[k][s] = withinKingStep(s, k);
+    return z;
+}
+constexpr KingZoneTable kKingZone = makeKingZoneTable();
+
 // [k][s]: a knight on s has a target on the board within one king step of
 // square k (the zone of a king on k).
 struct KnightZoneTable {
@@ -105,7 +117,7 @@ public:
     SidePass(const int* board, int* zoneCount, int* zoneWeight)
         : board_(board),
           map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
-          kingRow_(maxSZAbstand + board[C > 0 ? kBlackKingSquare : kWhiteKingSquare] * 120),
+          zone_(kKingZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           zoneCount_(zoneCount),
@@ -217,7 +229,7 @@ private:
     // Records one attack on `square` by a piece of kind `flag`.
     void mark(int square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
     // The square is within one king step of the enemy king.
-    bool inZone(int square) const { return kingRow_[square] <= 1; }
+    bool inZone(int square) const { return zone_[square]; }
     // Counts a piece of zone weight `weight` that reaches the enemy king's zone.
     void zoneHit(int weight) const {
         ++*zoneCount_;
@@ -256,7 +268,7 @@ private:
 
     const int* board_;
     int* map_;
-    const int* kingRow_;  // Chebyshev distances to the enemy king by square
+    const bool* zone_;  // by square: within one king step of the enemy king
     const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
     const std::uint8_t* pawnZone_;  // by square: a pawn's capture squares in that zone
     int* zoneCount_;
