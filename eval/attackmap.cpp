@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "eval/piecelist.h"
 
 int atak[kAttackMapWords];
 KingAttack kingAttack;
@@ -42,8 +43,6 @@ constexpr VictimTable kRookVictims = victims(2, 1, 1, 1, 1, 15, 5);
 constexpr VictimTable kRookXray = victims(0, 1, 1, 1, 1, 3, 5);
 constexpr VictimTable kKingVictims = victims(1, 1, 1, 1, 1, 0, 1);
 
-constexpr int victim(const VictimTable& t, int code, int colour) { return t.v[code * colour + 10]; }
-
 // King-centre values for a king whose opponent is low on material.
 constexpr std::array<int, 120> makeKingCentreTable() {
     std::array<int, 120> t{};
@@ -54,135 +53,237 @@ constexpr std::array<int, 120> makeKingCentreTable() {
 }
 constexpr std::array<int, 120> kKingCentre = makeKingCentreTable();
 
+// Squares within one king step of each other (a king's zone).
+constexpr bool withinKingStep(int a, int b) {
+    const int df = a / 10 - b / 10, dr = a % 10 - b % 10;
+    return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
+}
+
+// [k][s]: s is within one king step of square k.
+struct KingZoneTable {
+    bool t[120][120];
+};
+constexpr KingZoneTable makeKingZoneTable() {
+    KingZoneTable z{};
+    for (int k = 0; k < 120; ++k)
+        for (int s = 0; s < 120; ++s) z.t[k][s] = withinKingStep(s, k);
+    return z;
+}
+constexpr KingZoneTable kKingZone = makeKingZoneTable();
+
+// [k][s]: a knight on s has a target on the board within one king step of
+// square k (the zone of a king on k).
+struct KnightZoneTable {
+    bool t[120][120];
+};
+constexpr KnightZoneTable makeKnightZoneTable() {
+    KnightZoneTable z{};
+    for (int k = 21; k <= 98; ++k)
+        for (int s = 21; s <= 98; ++s)
+            for (int j = 1; j <= 8; ++j)
+                if (isOnBoardSquare(s + springer[j]) && withinKingStep(s + springer[j], k)) z.t[k][s] = true;
+    return z;
+}
+constexpr KnightZoneTable kKnightReachesZone = makeKnightZoneTable();
+
+// [side][k][s]: how many of the two capture squares of a pawn on s (side 1
+// White, 0 Black) lie within one king step of square k, off-board capture
+// squares included.
+struct PawnZoneTable {
+    std::uint8_t t[2][120][120];
+};
+constexpr PawnZoneTable makePawnZoneTable() {
+    PawnZoneTable z{};
+    for (int side = 0; side < 2; ++side)
+        for (int k = 21; k <= 98; ++k)
+            for (int s = 21; s <= 98; ++s)
+                for (const int t : {side == 1 ? s + 11 : s - 11, side == 1 ? s - 9 : s + 9})
+                    z.t[side][k][s] = static_cast<std::uint8_t>(z.t[side][k][s] + (withinKingStep(t, k) ? 1 : 0));
+    return z;
+}
+constexpr PawnZoneTable kPawnZoneHits = makePawnZoneTable();
+
 // Zone-hit weights of the piece kinds.
 constexpr int kKnightZoneWeight = 1;
 constexpr int kBishopZoneWeight = 1;
 constexpr int kRookZoneWeight = 2;
 constexpr int kQueenZoneWeight = 4;
 
-// State of one attack pass.
-struct Pass {
-    const int* board;
-    int* map;        // the attacker's section of atak
-    int colour;      // the attacker's colour
-    int enemyKing;   // square of the enemy king
-    int* zoneCount;  // the attacker's kingAttack fields
-    int* zoneWeight;
+// The attack pass of one side, C = kWhite or kBlack: marks C's section of
+// atak, counts into C's kingAttack fields and sums C's score.
+template <int C>
+class SidePass {
+public:
+    SidePass(const int* board, int* zoneCount, int* zoneWeight)
+        : board_(board),
+          map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
+          zone_(kKingZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          zoneCount_(zoneCount),
+          zoneWeight_(zoneWeight) {}
 
-    void mark(int square, int flag) const { map[square] = (map[square] + 1) | flag; }
-    bool inZone(int square) const { return chebyshev(square, enemyKing) <= 1; }
-    bool isEnemy(int code) const { return code != kOffBoard && code * colour < 0; }
-    void zoneHit(int weight) const {
-        ++*zoneCount;
-        *zoneWeight += weight;
+    // Pawns: their two capture squares.
+    int pawns(std::uint64_t set) const {
+        int e = 0, zone = 0;
+        for (const int s : SquaresOf(set)) {
+            for (const int t : {s + C * 11, s - C * 9}) {
+                mark(t, kPawnAttack);
+                e += victim(kPawnVictims, board_[t]);
+            }
+            zone += pawnZone_[s];
+        }
+        *zoneCount_ += zone;
+        return e;
     }
+
+    // Knights: their eight targets.
+    int knights(std::uint64_t set) const {
+        int e = 0;
+        for (const int s : SquaresOf(set)) {
+            for (int k = 1; k <= 8; ++k) {
+                const int t = s + springer[k];
+                mark(t, kKnightAttack);
+                e += victim(kKnightVictims, board_[t]);
+            }
+            if (knightZone_[s]) zoneHit(kKnightZoneWeight);
+        }
+        return e;
+    }
+
+    // Bishops: four rays with x-ray values, the empty-square term, and the
+    // count by square colour.
+    int bishops(std::uint64_t set, int* light, int* dark) const {
+        int e = 0;
+        for (const int s : SquaresOf(set)) {
+            ++*(squareColour[s] ? light : dark);
+            Ray ray;
+            e += walk<laeufer[1]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[2]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[3]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
+                 walk<laeufer[4]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray);
+            e += 5 * ray.empty;
+            if (ray.empty < 3) e -= 3 * (3 - ray.empty);
+            if (ray.zone) zoneHit(kBishopZoneWeight);
+        }
+        return e;
+    }
+
+    // Only a rook that has moved (code 5) looks past an enemy piece.
+    int rooks(std::uint64_t set, bool moved) const {
+        const VictimTable* xray = moved ? &kRookXray : nullptr;
+        int e = 0;
+        for (const int s : SquaresOf(set)) {
+            Ray ray;
+            e += walk<turm[1]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[2]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[3]>(ray, s, kRookAttack, kRookVictims, xray) +
+                 walk<turm[4]>(ray, s, kRookAttack, kRookVictims, xray);
+            e += kRookVictims.v[10] * ray.empty;
+            if (ray.zone) zoneHit(kRookZoneWeight);
+        }
+        return e;
+    }
+
+    // Queens: eight rays, one point per on-board square visited.
+    int queens(std::uint64_t set) const {
+        constexpr VictimTable kNone{};
+        int e = 0;
+        for (const int s : SquaresOf(set)) {
+            Ray ray;
+            walk<koenig[1]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[2]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[3]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[4]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[5]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[6]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[7]>(ray, s, kQueenAttack, kNone, nullptr);
+            walk<koenig[8]>(ray, s, kQueenAttack, kNone, nullptr);
+            if (ray.zone) zoneHit(kQueenZoneWeight);
+            e += ray.empty + ray.stops;  // every on-board square visited
+        }
+        return e;
+    }
+
+    // Kings: their eight neighbours, with the centre values when `active`.
+    int kings(std::uint64_t set, int active) const {
+        int e = 0;
+        for (const int s : SquaresOf(set))
+            for (int k = 1; k <= 8; ++k) {
+                const int t = s + koenig[k];
+                mark(t, kKingAttack);
+                e += victim(kKingVictims, board_[t]);
+                if (active) e += kKingCentre[t];
+            }
+        return e;
+    }
+
+private:
+    // What the rays of one slider have seen so far.
+    struct Ray {
+        int empty = 0;  // empty squares visited
+        int stops = 0;  // rays stopped by a piece rather than the edge
+        bool zone = false;
+    };
+
+    // Records one attack on `square` by a piece of kind `flag`.
+    void mark(int square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
+    // The square is within one king step of the enemy king.
+    bool inZone(int square) const { return zone_[square]; }
+    // Counts a piece of zone weight `weight` that reaches the enemy king's zone.
+    void zoneHit(int weight) const {
+        ++*zoneCount_;
+        *zoneWeight_ += weight;
+    }
+    // The value of `code` in table t, seen from side C.
+    static constexpr int victim(const VictimTable& t, int code) { return t.v[code * C + 10]; }
+    // True when `code` is a piece of C's opponent.
+    static constexpr bool isEnemy(int code) { return code != kOffBoard && code * C < 0; }
+
+    // One ray from s along `step`: marks every visited square, returns the
+    // victim value of the stopping square (with the x-ray value of the next
+    // piece beyond an enemy when `xray` is given).
+    template <int step>
+    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable* xray) const {
+        int t = s + step;
+        int code;
+        for (;; t += step) {
+            mark(t, flag);
+            code = board_[t];
+            if (code != kEmpty) break;
+            ray.zone |= inZone(t);
+            ++ray.empty;
+        }
+        if (code == kOffBoard) return 0;
+        ray.zone |= inZone(t);
+        ++ray.stops;
+        int v = victim(table, code);
+        if (xray != nullptr && isEnemy(code)) {
+            int u = t + step;
+            while (board_[u] == kEmpty) u += step;
+            if (board_[u] != kOffBoard) v += victim(*xray, board_[u]);
+        }
+        return v;
+    }
+
+    const int* board_;
+    int* map_;
+    const bool* zone_;  // by square: within one king step of the enemy king
+    const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
+    const std::uint8_t* pawnZone_;  // by square: a pawn's capture squares in that zone
+    int* zoneCount_;
+    int* zoneWeight_;
 };
 
-int pawnAttacks(const Pass& p, int s) {
-    const int targets[2] = {p.colour > 0 ? s + 11 : s - 11, p.colour > 0 ? s - 9 : s + 9};
-    int e = 0;
-    for (int t : targets) {
-        p.mark(t, kPawnAttack);
-        e += victim(kPawnVictims, p.board[t], p.colour);
-        if (p.inZone(t)) ++*p.zoneCount;  // also for an off-board capture square
-    }
-    return e;
-}
-
-int knightAttacks(const Pass& p, int s) {
-    int e = 0;
-    bool zone = false;
-    for (int k = 1; k <= 8; ++k) {
-        const int t = s + springer[k];
-        p.mark(t, kKnightAttack);
-        e += victim(kKnightVictims, p.board[t], p.colour);
-        zone = zone || (p.board[t] != kOffBoard && p.inZone(t));
-    }
-    if (zone) p.zoneHit(kKnightZoneWeight);
-    return e;
-}
-
-// Value of the first piece beyond `square` along `step` (0 off the board).
-int xrayValue(const Pass& p, int square, int step, const VictimTable& table) {
-    int t = square + step;
-    while (p.board[t] == kEmpty) t += step;
-    return p.board[t] == kOffBoard ? 0 : victim(table, p.board[t], p.colour);
-}
-
-// One ray of a slider: marks every visited square, returns the victim value
-// of the stopping square (with the x-ray value when `xray` is given), counts
-// the empty squares and notes a visit to the enemy king's zone.
-int walkRay(const Pass& p, int s, int step, int flag, const VictimTable& table, const VictimTable* xray,
-            int* empty, int* onBoard, bool* zone) {
-    int t = s + step;
-    for (;; t += step) {
-        p.mark(t, flag);
-        const int code = p.board[t];
-        if (code == kOffBoard) return 0;
-        ++*onBoard;
-        *zone = *zone || p.inZone(t);
-        if (code != kEmpty) break;
-        ++*empty;
-    }
-    int v = victim(table, p.board[t], p.colour);
-    if (xray != nullptr && p.isEnemy(p.board[t])) v += xrayValue(p, t, step, *xray);
-    return v;
-}
-
-int bishopAttacks(const Pass& p, int s) {
-    int e = 0, empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 4; ++k)
-        e += walkRay(p, s, laeufer[k], kBishopAttack, kBishopVictims, &kBishopXray, &empty, &onBoard, &zone);
-    e += 5 * empty;
-    if (empty < 3) e -= 3 * (3 - empty);
-    if (zone) p.zoneHit(kBishopZoneWeight);
-    return e;
-}
-
-int rookAttacks(const Pass& p, int s, int code) {
-    const VictimTable* xray = code * p.colour == kRook ? &kRookXray : nullptr;
-    int e = 0, empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 4; ++k) e += walkRay(p, s, turm[k], kRookAttack, kRookVictims, xray, &empty, &onBoard, &zone);
-    e += victim(kRookVictims, kEmpty, p.colour) * empty;
-    if (zone) p.zoneHit(kRookZoneWeight);
-    return e;
-}
-
-int queenAttacks(const Pass& p, int s) {
-    constexpr VictimTable kNone{};
-    int empty = 0, onBoard = 0;
-    bool zone = false;
-    for (int k = 1; k <= 8; ++k) walkRay(p, s, koenig[k], kQueenAttack, kNone, nullptr, &empty, &onBoard, &zone);
-    if (zone) p.zoneHit(kQueenZoneWeight);
-    return onBoard;
-}
-
-int kingAttacks(const Pass& p, int s, int active) {
-    int e = 0;
-    for (int k = 1; k <= 8; ++k) {
-        const int t = s + koenig[k];
-        p.mark(t, kKingAttack);
-        e += victim(kKingVictims, p.board[t], p.colour);
-        if (active) e += kKingCentre[t];
-    }
-    return e;
-}
-
-int pieceAttacks(const Pass& p, int s, int code, int kingActive) {
-    switch (code * p.colour) {
-        case kPawn:
-        case kPawnUnmoved: return pawnAttacks(p, s);
-        case kKnight: return knightAttacks(p, s);
-        case kBishop: return bishopAttacks(p, s);
-        case kRook:
-        case kRookUnmoved: return rookAttacks(p, s, code);
-        case kQueen: return queenAttacks(p, s);
-        case kKing:
-        case kKingUnmoved: return kingAttacks(p, s, kingActive);
-        default: return 0;
-    }
+// The whole attack pass of side C over its piece lists.
+template <int C>
+int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
+    const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
+                           C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
+    return pass.pawns(p.pawnSet(C)) + pass.knights(p.of(C * kKnight)) +
+           pass.bishops(p.of(C * kBishop), light, dark) + pass.rooks(p.of(C * kRook), true) +
+           pass.rooks(p.of(C * kRookUnmoved), false) + pass.queens(p.of(C * kQueen)) +
+           pass.kings(p.of(C * kKing) | p.of(C * kKingUnmoved), kingActive);
 }
 
 // An escape square for a piece worth `value`: the enemy does not attack it,
@@ -227,25 +328,24 @@ bool sliderTrapped(const int* board, int s, int colour, const int* steps, int co
 
 }  // namespace
 
+int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingActive, int whiteKingActive,
+                    BishopColours* bishops) {
+    *bishops = BishopColours{};
+    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+    return sideAttacks<kWhite>(board, pieces, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
+           sideAttacks<kBlack>(board, pieces, blackKingActive, &bishops->blackLight, &bishops->blackDark);
+}
+
 int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, int* whiteLight, int* whiteDark,
                     int* blackLight, int* blackDark) {
-    *whiteLight = *whiteDark = *blackLight = *blackDark = 0;
-    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
-    const Pass white{board, atak + kWhiteAttackBase, kWhite, board[kBlackKingSquare], &kingAttack.whiteCount,
-                     &kingAttack.whiteWeight};
-    const Pass black{board, atak + kBlackAttackBase, kBlack, board[kWhiteKingSquare], &kingAttack.blackCount,
-                     &kingAttack.blackWeight};
-    int e = 0;
-    for (int s = 21; s <= 98; ++s) {
-        const int code = board[s];
-        if (code == kEmpty || code == kOffBoard) continue;
-        if (code == kBishop) ++*(squareColour[s] ? whiteLight : whiteDark);
-        if (code == -kBishop) ++*(squareColour[s] ? blackLight : blackDark);
-        if (code > 0)
-            e += pieceAttacks(white, s, code, whiteKingActive);
-        else
-            e -= pieceAttacks(black, s, code, blackKingActive);
-    }
+    EvalPieces pieces;
+    collectPieces(board, pieces);
+    BishopColours bishops;
+    const int e = buildAttackMaps(board, pieces, blackKingActive, whiteKingActive, &bishops);
+    *whiteLight = bishops.whiteLight;
+    *whiteDark = bishops.whiteDark;
+    *blackLight = bishops.blackLight;
+    *blackDark = bishops.blackDark;
     return e;
 }
 

@@ -52,6 +52,12 @@ struct BishopColours {
 int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, int* whiteLight, int* whiteDark,
                     int* blackLight, int* blackDark);
 
+struct EvalPieces;
+// The same pass over pieces already gathered from `board` by collectPieces;
+// the bishop counts go to *bishops.
+int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingActive, int whiteKingActive,
+                    BishopColours* bishops);
+
 // 1 when the pawn, knight, bishop, rook or queen on `square` has no safe move
 // (no capture or step to a square the enemy does not hold); 1 also for kings
 // and empty squares. Valid right after buildAttackMaps on the same position.

@@ -1,10 +1,12 @@
-// The static evaluation: recognisers, attack pass, one walk over the board
-// with the terms of every piece, then the passed pawns, the hanging-piece
-// penalty and the trade term. Piece terms are computed from the owner's view
-// with relative ranks, and turned to White's view by the owner's colour.
+// The static evaluation: recognisers, attack pass, one visit of every piece
+// with its terms, then the passed pawns, the hanging-piece penalty and the
+// trade term. Piece terms are computed from the owner's view with relative
+// ranks, and turned to White's view by the owner's colour.
 #include "eval/evaluate.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "board/attacks.h"
@@ -13,6 +15,7 @@
 #include "eval/evalboard.h"
 #include "eval/kingsafety.h"
 #include "eval/pawns.h"
+#include "eval/piecelist.h"
 
 int exakteEndspielWertung[kMaxPly];
 int hung[2];
@@ -58,14 +61,6 @@ constexpr int kPawnHangLimit = 0x401;
 constexpr int kMinorHangLimit = 0x101;
 constexpr int kRookHangLimit = 0x81;
 constexpr int kQueenHangLimit = 0x41;
-
-// Counters of one walk over the board.
-struct Walk {
-    int pieces[2];   // [0] Black, [1] White: knights, bishops, rooks, queens
-    int pawns[2];
-    int bishops[2];
-    int rooks[2];
-};
 
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 
@@ -138,12 +133,12 @@ int trappedBishop(const int* board, int s, int colour) {
     return shutIn && feldAngegriffen(board, sixth, -colour) ? kTrappedBishop : 0;
 }
 
-int bishopTerms(const int* board, int s, int colour, Walk& walk) {
+// `index` counts the side's bishops met before this one in square order.
+int bishopTerms(const int* board, int s, int colour, int index) {
     int v = undeveloped(s, colour, 4, 7);
     v += outpost(board, s, colour);
-    if (++walk.bishops[sideIndex(colour)] == 2) v += kBishopPair;
+    if (index == 1) v += kBishopPair;
     v += fianchetto(board, s, colour);
-    (colour > 0 ? lastWhiteBishop : lastBlackBishop) = s;
     v += trappedBishop(board, s, colour);
     return v;
 }
@@ -153,7 +148,8 @@ int rookFile(const int* board, int f, int colour) {
     return pawnCount(board, -colour, f) == 0 ? 8 : 5;
 }
 
-int rookTerms(const int* board, int s, int colour, Walk& walk) {
+// `index` counts the side's rooks met before this one in square order.
+int rookTerms(const int* board, int s, int colour, int index) {
     const int enemyK = enemyKing(board, colour);
     int v = 0;
     if (board[s] * colour == kRook) {
@@ -164,7 +160,7 @@ int rookTerms(const int* board, int s, int colour, Walk& walk) {
         v += rookFile(board, fileDigitOf(s), colour);
     }
     v += kRookLine[minDistance(s, enemyK)];
-    if (++walk.rooks[sideIndex(colour)] == 2) {
+    if (index == 1) {
         if (isRookOf(firstPieceAlong(board, s, 1), colour)) v += 10;
         if (isRookOf(firstPieceAlong(board, s, -1), colour)) v += 10;
     }
@@ -191,20 +187,12 @@ int queenTerms(const int* board, int s, int colour) {
     return v;
 }
 
-int hangLimit(int kind) {
-    switch (kind) {
-        case kPawn: case kPawnUnmoved: return kPawnHangLimit;
-        case kKnight: case kBishop: return kMinorHangLimit;
-        case kRook: case kRookUnmoved: return kRookHangLimit;
-        default: return kQueenHangLimit;
-    }
-}
-
-// The hanging test of a piece other than a king, from White's view.
-int hanging(const int* board, int s, int colour, int kind) {
+// The hanging test of a piece other than a king, from White's view; `limit`
+// is the hang limit of its kind.
+int hanging(const int* board, int s, int colour, int limit) {
     const int enemy = attackWord(-colour, s) & kAttackWordMask;
     const int own = attackWord(colour, s) & kAttackWordMask;
-    if (enemy == 0 || (enemy <= hangLimit(kind) && own != 0)) return 0;
+    if (enemy == 0 || (enemy <= limit && own != 0)) return 0;
     int& count = hung[sideIndex(colour)];
     ++count;
     if (isTrapped(board, s)) ++count;
@@ -218,65 +206,106 @@ int hangingPenalty() {
     return v;
 }
 
-// Favours trading pieces, not pawns, for the side ahead in material.
-int tradeTerm(const int* board, int ply, const Walk& walk) {
+// colour's knights, bishops, rooks and queens, and its pawns.
+int piecesOf(const EvalPieces& p, int colour) {
+    return std::popcount(p.of(colour * kKnight) | p.of(colour * kBishop) | p.of(colour * kRook) |
+                         p.of(colour * kRookUnmoved) | p.of(colour * kQueen));
+}
+int pawnsOf(const EvalPieces& p, int colour) { return std::popcount(p.pawnSet(colour)); }
+
+// Favours trading pieces, not pawns, for the side ahead in material. The
+// counts are taken only where the term needs them.
+int tradeTerm(const int* board, int ply, const EvalPieces& p) {
     if (ply < 2) {
-        rootWhitePieces = walk.pieces[1];
-        rootBlackPieces = walk.pieces[0];
-        rootWhitePawns = walk.pawns[1];
-        rootBlackPawns = walk.pawns[0];
+        rootWhitePieces = piecesOf(p, kWhite);
+        rootBlackPieces = piecesOf(p, kBlack);
+        rootWhitePawns = pawnsOf(p, kWhite);
+        rootBlackPawns = pawnsOf(p, kBlack);
         return 0;
     }
     const int balance = board[kMaterialBalance];
-    if (balance >= 100 && walk.pieces[0] < rootBlackPieces)
-        return 3 * (rootBlackPieces - walk.pieces[0]) - 9 * (rootWhitePawns - walk.pawns[1]);
-    if (balance <= -100 && walk.pieces[1] < rootWhitePieces)
-        return -3 * (rootWhitePieces - walk.pieces[1]) + 9 * (rootBlackPawns - walk.pawns[0]);
+    if (balance >= 100) {
+        const int blackPieces = piecesOf(p, kBlack);
+        if (blackPieces < rootBlackPieces)
+            return 3 * (rootBlackPieces - blackPieces) - 9 * (rootWhitePawns - pawnsOf(p, kWhite));
+    }
+    if (balance <= -100) {
+        const int whitePieces = piecesOf(p, kWhite);
+        if (whitePieces < rootWhitePieces)
+            return -3 * (rootWhitePieces - whitePieces) + 9 * (rootBlackPawns - pawnsOf(p, kBlack));
+    }
     return 0;
 }
 
-// The terms of the piece on s, added to its group; then its hanging test.
-void pieceTerms(const int* board, int s, const BishopColours& bishops, Walk& walk) {
-    const int code = board[s];
-    const int colour = code > 0 ? kWhite : kBlack;
-    const int kind = code * colour;
-    const int side = sideIndex(colour);
-    switch (kind) {
-        case kPawn:
-        case kPawnUnmoved:
-            ++walk.pawns[side];
-            evalGroups[kGroupPawns] += pawnTerms(board, s, bishops);
-            break;
-        case kKnight:
-            ++walk.pieces[side];
-            evalGroups[kGroupKnights] += colour * knightTerms(board, s, colour);
-            break;
-        case kBishop:
-            ++walk.pieces[side];
-            evalGroups[kGroupBishops] += colour * bishopTerms(board, s, colour, walk);
-            break;
-        case kRook:
-        case kRookUnmoved:
-            ++walk.pieces[side];
-            evalGroups[kGroupRooks] += colour * rookTerms(board, s, colour, walk);
-            break;
-        case kQueen:
-            ++walk.pieces[side];
-            evalGroups[kGroupQueens] += colour * queenTerms(board, s, colour);
-            break;
-        case kKing:
-        case kKingUnmoved:
-            evalGroups[kGroupKing] += kingTerms(board, s, phaseWhite, phaseBlack);
-            return;
-        default:
-            return;
-    }
-    evalGroups[kGroupHanging] += hanging(board, s, colour, kind);
+// The terms of one evaluation, group by group, before they are summed.
+using Groups = std::array<int, kEvalGroupCount>;
+
+// The hanging tests of colour's pieces on `set`.
+int hangingOf(const int* board, std::uint64_t set, int colour, int limit) {
+    int v = 0;
+    for (const int s : SquaresOf(set)) v += hanging(board, s, colour, limit);
+    return v;
 }
 
-int groupSum() {
+// The terms of C's knights, bishops, rooks, queens and king, each in its
+// group, and the hanging tests of all C's pieces but the king. Bishops and
+// rooks (moved or not) are met in square order: the second one's terms
+// differ, and the last bishop's square is recorded.
+template <int C>
+void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
+    for (const int s : SquaresOf(p.of(C * kKnight))) g[kGroupKnights] += C * knightTerms(board, s, C);
+    const std::uint64_t bishops = p.of(C * kBishop);
+    int index = 0;
+    for (const int s : SquaresOf(bishops)) g[kGroupBishops] += C * bishopTerms(board, s, C, index++);
+    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
+    const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
+    index = 0;
+    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms(board, s, C, index++);
+    for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms(board, s, C);
+    g[kGroupKing] += kingTerms(board, ownKing(board, C), phaseWhite, phaseBlack);
+    g[kGroupHanging] += hangingOf(board, p.pawnSet(C), C, kPawnHangLimit) +
+                        hangingOf(board, p.of(C * kKnight) | p.of(C * kBishop), C, kMinorHangLimit) +
+                        hangingOf(board, rooks, C, kRookHangLimit) + hangingOf(board, p.of(C * kQueen), C, kQueenHangLimit);
+}
+
+// The evaluation; with kFillGroups it also leaves the groups in evalGroups
+// for the developer tool, the search's instantiation does not.
+template <bool kFillGroups>
+int evaluateWith(const int* board, int ply) {
+    assert(ply >= 0 && ply < kMaxPly);
+    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
+    exakteEndspielWertung[ply] = 0;
+    clearPassedPawns();
+    int recognised = 0;
+    if (recogniseEndgame(board, ply, &recognised)) {
+        if constexpr (kFillGroups) {
+            std::fill(std::begin(evalGroups), std::end(evalGroups), 0);
+            evalGroups[kGroupRecogniser] = recognised;
+        }
+        return recognised;
+    }
+
+    phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
+    phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
+    koenigsGewichteSetzen(phaseWhite, phaseBlack);
+    kingAttack = KingAttack{};
+    EvalPieces pieces;
+    collectPieces(board, pieces);
+    BishopColours bishops;
+    Groups g{};
+    g[kGroupAttack] = buildAttackMaps(board, pieces, board[kWhiteMaterial] < kLowMaterial,
+                                      board[kBlackMaterial] < kLowMaterial, &bishops);
+    hung[0] = hung[1] = 0;
+    g[kGroupPawns] = pawnTermsFrom(board, probePawnCache(board, pieces.pawnSet(kWhite), pieces.pawnSet(kBlack)), bishops);
+    sideTerms<kWhite>(board, pieces, g);
+    sideTerms<kBlack>(board, pieces, g);
+
+    g[kGroupPassed] = passedPawnClosing();
+    g[kGroupHanging] += hangingPenalty();
+    g[kGroupTrade] = tradeTerm(board, ply, pieces);
+    if constexpr (kFillGroups) std::copy(g.begin(), g.end(), evalGroups);
     int sum = 0;
-    for (int v : evalGroups) sum += v;
+    for (const int v : g) sum += v;
     return sum;
 }
 
@@ -288,30 +317,6 @@ int phaseIndex(int pieceMaterial) {
     return (kAllPieces - pieceMaterial) / 250;
 }
 
-int evaluatePosition(const int* board, int ply) {
-    assert(ply >= 0 && ply < kMaxPly);
-    assert(board[kWhiteKingSquare] != 0 && board[kBlackKingSquare] != 0);
-    exakteEndspielWertung[ply] = 0;
-    clearPassedPawns();
-    for (int& g : evalGroups) g = 0;
-    int recognised = 0;
-    if (recogniseEndgame(board, ply, &recognised)) return evalGroups[kGroupRecogniser] = recognised;
+int evaluatePosition(const int* board, int ply) { return evaluateWith<true>(board, ply); }
 
-    phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
-    phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
-    koenigsGewichteSetzen(phaseWhite, phaseBlack);
-    kingAttack = KingAttack{};
-    BishopColours bishops{};
-    evalGroups[kGroupAttack] =
-        buildAttackMaps(board, board[kWhiteMaterial] < kLowMaterial, board[kBlackMaterial] < kLowMaterial,
-                        &bishops.whiteLight, &bishops.whiteDark, &bishops.blackLight, &bishops.blackDark);
-    hung[0] = hung[1] = 0;
-    Walk walk{};
-    for (int s = 21; s <= 98; ++s)
-        if (board[s] != kEmpty && board[s] != kOffBoard) pieceTerms(board, s, bishops, walk);
-
-    evalGroups[kGroupPassed] = passedPawnClosing();
-    evalGroups[kGroupHanging] += hangingPenalty();
-    evalGroups[kGroupTrade] = tradeTerm(board, ply, walk);
-    return groupSum();
-}
+int positionalScore(const int* board, int ply) { return evaluateWith<false>(board, ply); }

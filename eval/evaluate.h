@@ -48,3 +48,7 @@ int phaseIndex(int pieceMaterial);
 // Overwrites atak, kingAttack, hung, exakteEndspielWertung[ply], evalGroups,
 // the last-bishop squares and, at plies 0 and 1, the root counters.
 int evaluatePosition(const int* board, int ply);
+
+// The same score with the same effects, except that evalGroups is left as it
+// was: the search's evaluation, which needs no term breakdown.
+int positionalScore(const int* board, int ply);

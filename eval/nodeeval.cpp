@@ -65,29 +65,44 @@ void storeEvalCache(int row, int value) {
     ++(row == 1 ? nECacheInsW : nECacheInsB);
 }
 
+namespace {
+
+// The full evaluation and its store, for a position the cache of `row` has
+// just missed.
+int evaluateMissed(const int* board, int side, int ply, int row) {
+    const int p = positionalScore(board, ply);
+    if (std::abs(p) >= maxStell) maxStell = std::abs(p) + 30;
+    int r = (p + board[kMaterialBalance]) * side;
+    if (oppositeBishops(board)) r /= 2;
+    storeEvalCache(row, r);
+    return r;
+}
+
+}  // namespace
+
+void prefetchEvalCache(std::uint64_t key, int side) {
+    __builtin_prefetch(&etab[side > 0 ? 1 : 0][key & kEvalCacheMask]);
+}
+
 int evaluate(const int* board, int side, int ply) {
     const int row = side > 0 ? 1 : 0;
     int r = 0;
     if (probeEvalCache(row, &r)) return r;
-    const int p = evaluatePosition(board, ply);
-    if (std::abs(p) >= maxStell) maxStell = std::abs(p) + 30;
-    r = (p + board[kMaterialBalance]) * side;
-    if (oppositeBishops(board)) r /= 2;
-    storeEvalCache(row, r);
-    return r;
+    return evaluateMissed(board, side, ply, row);
 }
 
 int evaluateNode(const int* board, int side, int alpha, int beta, int ply, int depth) {
     assert(ply >= 1 && ply < kMaxPly);
     exakteEndspielWertung[ply] = exakteEndspielWertung[ply - 1];
     hung[0] = hung[1] = 0;
+    const int row = side > 0 ? 1 : 0;
     int r = 0;
-    if (!probeEvalCache(side > 0 ? 1 : 0, &r)) {
+    if (!probeEvalCache(row, &r)) {
         if (needsFullEvaluation(board, alpha, beta, ply, depth)) {
-            r = evaluate(board, side, ply);
+            r = evaluateMissed(board, side, ply, row);
         } else {
             const int e = (board[kMaterialBalance] + plyStell[ply - 1]) * side;
-            r = (e <= alpha - kLazyMargin || e >= beta + kLazyMargin) ? e : evaluate(board, side, ply);
+            r = (e <= alpha - kLazyMargin || e >= beta + kLazyMargin) ? e : evaluateMissed(board, side, ply, row);
         }
     }
     plyStell[ply] = r * side - board[kMaterialBalance];

@@ -3,9 +3,11 @@
 #include "eval/pawns.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "eval/evalboard.h"
 #include "eval/evaluate.h"
+#include "eval/piecelist.h"
 
 int whitePassedSum = 0;
 int blackPassedSum = 0;
@@ -37,14 +39,26 @@ int isolatedOrDoubled(const int* board, int f, int colour) {
     return pawnCount(board, colour, f) >= 2 ? -8 : 0;
 }
 
-int weakPawn(const int* board, int s, int f, int colour) {
-    if ((attackWord(colour, s) & kAttackWordMask) >= kPawnAttack ||
-        (attackWord(colour, s + colour) & kAttackWordMask) >= kPawnAttack)
-        return 0;
+// Neither the pawn nor the square in front of it is covered by an own pawn.
+// Only pawns set the pawn flag, so this depends on the pawns alone.
+bool weakCandidate(int s, int colour) {
+    return (attackWord(colour, s) & kAttackWordMask) < kPawnAttack &&
+           (attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack;
+}
+
+// The part of the weak-pawn term that depends on the pawns alone.
+int weakOnFile(const int* board, int f, int colour) { return pawnCount(board, -colour, f) == 0 ? -4 : 0; }
+
+// The part of the weak-pawn term that depends on the other pieces.
+int weakUnderAttack(const int* board, int s, int colour) {
     int v = kWeak[std::min(attackWord(-colour, s) & kAttackCountMask, 4)];
-    if (pawnCount(board, -colour, f) == 0) v -= 4;
     if (board[s + colour] != kEmpty) v -= 4;
     return v;
+}
+
+int weakPawn(const int* board, int s, int f, int colour) {
+    if (!weakCandidate(s, colour)) return 0;
+    return weakUnderAttack(board, s, colour) + weakOnFile(board, f, colour);
 }
 
 // No enemy pawn in front on the file or on a neighbouring file beyond the
@@ -129,8 +143,9 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     return v;
 }
 
-// A pawn on a file without enemy pawns that its neighbours can help through.
-int candidatePasser(const int* board, int s, int f, int colour) {
+// A pawn on a file without enemy pawns that its neighbours can help through:
+// 4 x its relative rank, before the phase scale (0 when not a candidate).
+int candidateBase(const int* board, int s, int f, int colour) {
     if (pawnCount(board, -colour, f) != 0) return 0;
     const int enemyLeft = pawnCount(board, -colour, f - 1) > 0;
     const int enemyRight = pawnCount(board, -colour, f + 1) > 0;
@@ -145,8 +160,62 @@ int candidatePasser(const int* board, int s, int f, int colour) {
         return behind >= 0 && behind <= 2;
     };
     if (!supports(f - 1) && !supports(f + 1)) return 0;
-    const int enemyPhase = colour > 0 ? phaseBlack : phaseWhite;
-    return enemyPhase < 3 ? 4 * rank : 4 * rank * (enemyPhase / 3);
+    return 4 * rank;
+}
+
+int candidatePasser(const int* board, int s, int f, int colour) {
+    return candidateBase(board, s, f, colour) * phaseScale(colour > 0 ? phaseBlack : phaseWhite);
+}
+
+// The passed-pawn terms of a passer, added to its side's sum.
+void addPassedPawn(const int* board, int s, int colour, const BishopColours& bishops) {
+    const int p = passedPawn(board, s, fileDigitOf(s), colour, bishops);
+    if (colour > 0)
+        whitePassedSum += p;
+    else
+        blackPassedSum -= p;
+}
+
+// The pawn cache: a fixed table in the program image, so nothing is
+// allocated for it; a zeroed slot holds the placement without pawns, whose
+// terms are all 0.
+PawnCacheEntry pawnCache[kPawnCacheEntries];
+
+// colour's pawn squares of an entry.
+std::uint64_t pawnSet(const PawnCacheEntry& e, int colour) { return colour > 0 ? e.white : e.black; }
+
+// Adds the pawn-only terms of colour's pawns to `e`.
+void addPawnOnlyTerms(const int* board, PawnCacheEntry& e, int colour) {
+    for (const int s : SquaresOf(pawnSet(e, colour))) {
+        const int f = fileDigitOf(s);
+        int v = isolatedOrDoubled(board, f, colour) + relativeRank(colour, s);
+        if (weakCandidate(s, colour)) {
+            e.weak |= kSquareBit[s];
+            v += weakOnFile(board, f, colour);
+        }
+        if (isPassed(board, s, f, colour)) e.passers |= kSquareBit[s];
+        e.candidate[colour > 0 ? 1 : 0] = static_cast<std::int16_t>(e.candidate[colour > 0 ? 1 : 0] +
+                                                                     candidateBase(board, s, f, colour));
+        e.structure += v * colour;
+    }
+}
+
+// The terms of colour's pawns that read other pieces, from White's view;
+// the passed-pawn terms go to the sums.
+int pieceDependentTerms(const int* board, const PawnCacheEntry& e, int colour, const BishopColours& bishops) {
+    const std::uint64_t own = pawnSet(e, colour);
+    int v = 0;
+    for (const int f : {5, 6}) {
+        const int s = relativeSquare(colour, f, 2);
+        if (own & kSquareBit[s]) v += centrePawnAtHome(board, s, colour);
+    }
+    for (const int s : SquaresOf(e.weak & own)) v += weakUnderAttack(board, s, colour);
+    v += e.candidate[colour > 0 ? 1 : 0] * phaseScale(colour > 0 ? phaseBlack : phaseWhite);
+    for (const int s : SquaresOf(e.passers & own)) {
+        notePassedRank(fileDigitOf(s), rankOf(s), colour);
+        addPassedPawn(board, s, colour, bishops);
+    }
+    return v * colour;
 }
 
 }  // namespace
@@ -163,16 +232,38 @@ int pawnTerms(const int* board, int s, const BishopColours& bishops) {
     int v = centrePawnAtHome(board, s, colour);
     v += isolatedOrDoubled(board, f, colour);
     v += weakPawn(board, s, f, colour);
-    if (isPassed(board, s, f, colour)) {
-        const int p = passedPawn(board, s, f, colour, bishops);
-        if (colour > 0)
-            whitePassedSum += p;
-        else
-            blackPassedSum -= p;
-    }
+    if (isPassed(board, s, f, colour)) addPassedPawn(board, s, colour, bishops);
     v += candidatePasser(board, s, f, colour);
     v += relativeRank(colour, s);
     return v * colour;
+}
+
+std::uint64_t pawnCacheIndex(std::uint64_t white, std::uint64_t black) {
+    return ((white * 0x9e3779b97f4a7c15ULL) ^ (black * 0xc2b2ae3d27d4eb4fULL)) >> (64 - kPawnCacheBits);
+}
+
+PawnCacheEntry pawnOnlyTerms(const int* board, std::uint64_t white, std::uint64_t black) {
+    PawnCacheEntry e{};
+    e.white = white;
+    e.black = black;
+    addPawnOnlyTerms(board, e, kWhite);
+    addPawnOnlyTerms(board, e, kBlack);
+    return e;
+}
+
+const PawnCacheEntry& probePawnCache(const int* board, std::uint64_t white, std::uint64_t black) {
+    PawnCacheEntry& e = pawnCache[pawnCacheIndex(white, black)];
+    if (e.white != white || e.black != black) e = pawnOnlyTerms(board, white, black);
+    // A hit must hold exactly what a fresh computation gives.
+    assert(e == pawnOnlyTerms(board, white, black));
+    return e;
+}
+
+void clearPawnCache() { std::fill(std::begin(pawnCache), std::end(pawnCache), PawnCacheEntry{}); }
+
+int pawnTermsFrom(const int* board, const PawnCacheEntry& e, const BishopColours& bishops) {
+    return e.structure + pieceDependentTerms(board, e, kWhite, bishops) +
+           pieceDependentTerms(board, e, kBlack, bishops);
 }
 
 int passedPawnClosing() {
