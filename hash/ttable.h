@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "hash/keys.h"
+
 // One 24-byte slot; the learning file stores records of the same layout.
 struct TTEntry {
     std::uint64_t check;  // hashbd of the position
@@ -66,6 +68,18 @@ void allocateTables(const int* board);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();
+
+// Starts loading the slots a probe of the current position (hashkey) for
+// `side` reads: the home slot and the three following ones. Called as soon as
+// a child's key is known, so that the load overlaps the child's first steps.
+inline void prefetchTableSlot(int side) {
+    const std::uint64_t half = side == 1 ? ttblszHalbe : 0;
+    const auto first = reinterpret_cast<std::uintptr_t>(ttable + ((hashkey & (ttblszHalbe - 1)) + half));
+    // The four slots span 96 bytes, at most three cache lines.
+    __builtin_prefetch(reinterpret_cast<const void*>(first));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + 48));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + 95));
+}
 
 // Index of the home slot of the current position (hashkey) for `side`
 // (1 White to move, anything else Black).

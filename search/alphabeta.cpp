@@ -14,6 +14,7 @@
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
+#include "search/childprefetch.h"
 #include "search/extensions.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -202,6 +203,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         const std::uint64_t key = hashkey, check = hashbd;
         int copy[kBoardWords];
         const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore);
+        prefetchChildNode(-side, hashing && d.depth >= 2);
         recordNodeMove(board, ply, m);
 
         // Futility skip: the move counts with the best score so far.

@@ -11,6 +11,7 @@
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/childprefetch.h"
 #include "search/ordering.h"
 #include "search/search.h"
 #include "search/searchstate.h"
@@ -86,6 +87,7 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
 
     const int R = nullMoveReduction(d.depth);
+    prefetchChildNode(-node.side, hashing && d.depth - R >= 2);
     int v;
     if (d.depth - R < 2)
         v = -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);
