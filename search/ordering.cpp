@@ -40,8 +40,10 @@ void killerTabellenLoeschen() {
 }
 
 void killerZaehlerZuruecksetzen(int ply) {
-    for (int k = 1; k <= 5; ++k)
-        if (killerZug[ply][k] != 0) killerWertung[ply][k] = 1;
+    // Written without a branch per slot: the slots' fill changes from node to node.
+    const int* moves = killerZug[ply];
+    int* counts = killerWertung[ply];
+    for (int k = 1; k <= 5; ++k) counts[k] = moves[k] != 0 ? 1 : counts[k];
 }
 
 namespace {

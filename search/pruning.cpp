@@ -179,39 +179,42 @@ int futilityStep(const NodeContext& node, NodeDepth& d, bool& futile) {
 
 MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore, bool givesCheck) {
     MoveReduction r{false, 0, false, false};
+    // Every rule below leaves checks, captures, promotions and the moves of a
+    // node in check alone.
+    if (givesCheck || node.inCheck || orderScore != 0) return r;
     const int ply = node.ply;
-    const bool q = givesCheck || node.inCheck;
-    const bool cap = orderScore != 0;
-    int& h = historyReductionTable[node.side > 0 ? 1 : 0][move];
     bool historyRule = false;
-    if (h < kHistoryCandidate && !q && i >= 2 && node.staticValue <= node.alpha + 25 && !cap && quietLine(ply)) {
-        if (depth == 1 && bUseHistoryPruning && i >= 8) {
-            h = kHistoryCandidate;
-            ++nHistoryPruningCount;
-            r.prune = true;
-            return r;
-        }
-        if (depth >= 2 && bUseHistoryReduction) {
-            r.reduction = (i >= 6 && depth >= 3 && nHistoryReduction >= 2) ? 2 : 1;
-            h = kHistoryCandidate;
-            ++nHistoryReductionCount;
-            r.historyReduced = true;
-            historyRule = true;
+    if (i >= 2 && node.staticValue <= node.alpha + 25 && quietLine(ply)) {
+        int& h = historyReductionTable[node.side > 0 ? 1 : 0][move];
+        if (h < kHistoryCandidate) {
+            if (depth == 1 && bUseHistoryPruning && i >= 8) {
+                h = kHistoryCandidate;
+                ++nHistoryPruningCount;
+                r.prune = true;
+                return r;
+            }
+            if (depth >= 2 && bUseHistoryReduction) {
+                r.reduction = (i >= 6 && depth >= 3 && nHistoryReduction >= 2) ? 2 : 1;
+                h = kHistoryCandidate;
+                ++nHistoryReductionCount;
+                r.historyReduced = true;
+                historyRule = true;
+            }
         }
     }
     if (!historyRule) {
-        if (i >= 8 && depth >= 3 && !q && !cap) {
+        if (i >= 8 && depth >= 3) {
             r.reduction = 2;
-        } else if (i >= 5 && depth >= 2 && !q && !cap) {
+        } else if (i >= 5 && depth >= 2) {
             r.reduction = 1;
-        } else if (bUseFailHighReduction && node.notExtended && i >= 2 && node.staticValue >= node.beta && !cap && !q &&
-                   depth >= 2 && quietLine(ply)) {
+        } else if (bUseFailHighReduction && node.notExtended && i >= 2 && node.staticValue >= node.beta && depth >= 2 &&
+                   quietLine(ply)) {
             r.reduction = 1;
             ++nFailHighReductionCount;
         }
     }
-    if (r.reduction == 0 && !q && !cap && depth >= 3 && node.kind != kPvNode && bUseFailLowReduction &&
-        !failLowActive && node.staticValue + failLowMargin(depth) < node.alpha) {
+    if (r.reduction == 0 && depth >= 3 && node.kind != kPvNode && bUseFailLowReduction && !failLowActive &&
+        node.staticValue + failLowMargin(depth) < node.alpha) {
         r.reduction = 1;
         r.failLowReduced = true;
     }
