@@ -82,13 +82,21 @@ void allocateTables(const int* board) {
         cache = static_cast<EvalCacheEntry*>(std::calloc(kEvalCacheEntries, sizeof(EvalCacheEntry)));
         if (cache == nullptr) std::exit(1);
     }
-    clearTablesAndKey(board);
+    // The blocks come zero-filled: only the counters and the keys remain to be
+    // set, as clearTablesAndKey does after its clearing.
+    clearTableCounters();
+    hashcodeErzeugen();
+    schluesselBerechnen(board, &hashkey, &hashbd);
 }
 
 void clearTables() {
     if (ttable != nullptr) std::memset(ttable, 0, allocatedEntries * sizeof(TTEntry));
     for (auto* cache : etab)
         if (cache != nullptr) std::memset(cache, 0, kEvalCacheEntries * sizeof(EvalCacheEntry));
+    clearTableCounters();
+}
+
+void clearTableCounters() {
     nHashInsW = nHashInsB = nHashHitsW = nHashHitsB = 0;
     nFTableHitsW = nFTableHitsB = nTTableUnresolvedCollisions = 0;
     nECacheInsW = nECacheInsB = nECacheHitsW = nECacheHitsB = 0;

@@ -60,14 +60,18 @@ std::uint64_t hashSizeEntries(long n);
 // power of two not above it, and never fewer than two entries (one per half).
 std::uint64_t usableTableEntries(std::uint64_t requested);
 
-// Allocates the table and both evaluation caches zero-filled, then clears
-// them and computes the keys of `board`. ttblsz is first replaced by
-// usableTableEntries(ttblsz). Ends the program with exit code 1 when the
-// byte count does not fit in a size_t or an allocation fails.
+// Allocates the table and both evaluation caches zero-filled (they are not
+// cleared a second time), zeroes the counters and computes the keys of
+// `board`. ttblsz is first replaced by usableTableEntries(ttblsz). Ends the
+// program with exit code 1 when the byte count does not fit in a size_t or an
+// allocation fails.
 void allocateTables(const int* board);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();
+
+// Zeroes the counters of the table and of both evaluation caches.
+void clearTableCounters();
 
 // Starts loading the slots a probe of the current position (hashkey) for
 // `side` reads: the home slot and the three following ones. Called as soon as
