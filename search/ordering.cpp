@@ -162,73 +162,126 @@ void loadByHistory(const int* list, int n, const int* counts, Entry* e) {
     }
 }
 
-// Moves the first entry holding `move` to position 1, shifting those before it back.
-void entryToFront(Entry* e, int n, int move) {
-    if (move == 0) return;
-    for (int j = 1; j <= n; ++j) {
-        if (e[j].move != move) continue;
-        const Entry found = e[j];
-        for (int k = j; k > 1; --k) e[k] = e[k - 1];
-        e[1] = found;
-        return;
-    }
+// The order key of a move for the captures step: its order score, plus
+// kRecaptureBonus when it goes to `recaptureSquare` (-1 for none).
+inline int captureKey(const Entry& e, int recaptureSquare) {
+    return e.score + (zielFeldAr[e.move] == recaptureSquare ? kRecaptureBonus : 0);
 }
 
-// Captures first. The key of a move is its order score, plus kRecaptureBonus
-// when it goes to `recaptureSquare` (-1 for none); the bonus is not stored.
-// Stable: every entry with a key >= 1 goes before every other one, those by
-// descending key (equal keys keep their order), the others in their order.
-// This is where inserting each positive key before the first earlier
-// smaller key leaves the moves.
-void positiveKeysFirst(Entry* e, int n, int recaptureSquare) {
-    Entry ahead[kMaxMoves + 1], behind[kMaxMoves + 1];
-    int aheadKeys[kMaxMoves + 1];
+// Appends `e` with key `key` to the run ahead[0..n) kept in descending key
+// order, behind the entries with an equal key.
+inline void insertByKey(Entry* ahead, int* aheadKeys, int& n, const Entry& e, int key) {
+    int p = n;
+    while (p > 0 && aheadKeys[p - 1] < key) {
+        ahead[p] = ahead[p - 1];
+        aheadKeys[p] = aheadKeys[p - 1];
+        --p;
+    }
+    ahead[p] = e;
+    aheadKeys[p] = key;
+    ++n;
+}
+
+// Role of each move code named for the arrangement below: 0 none, 1..5 the
+// killer slot, kRoleTable the table move, kRolePrevious the previous
+// iteration's move. Set for the few named moves and cleared again after use.
+constexpr int kMarkedCodes = 10000;
+constexpr std::uint8_t kRoleTable = 6, kRolePrevious = 7;
+std::uint8_t moveRole[kMarkedCodes];
+
+// Arranges the history-sorted entries e[1..n] and writes them into `list`.
+// The steps it stands for, each moving moves in front of the previous
+// steps' result:
+//   the killers to the front, slot 5 first, so that slot 1's ends first;
+//   every move with a capture key >= 1 inserted before the first earlier
+//   move with a smaller key (a stable sort of those moves by descending key,
+//   the others keeping their order behind them);
+//   the table move to the front, then the previous iteration's move.
+// Done in one pass: the result is the previous move, the table move, the
+// positive-key moves (the positive killers in slot order entering the sort
+// first), the other killers in slot order, then the remaining moves in
+// history order.
+void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSquare, int previousMove,
+                     int tableMove) {
+    int marked[7];
+    int nMarked = 0;
+    auto mark = [&](int move, std::uint8_t role) {
+        if (move <= 0 || move >= kMarkedCodes || moveRole[move] != 0) return;
+        moveRole[move] = role;
+        marked[nMarked++] = move;
+    };
+    mark(previousMove, kRolePrevious);
+    mark(tableMove, kRoleTable);
+    for (int k = 1; k <= 5; ++k) mark(killerZug[ply][k], static_cast<std::uint8_t>(k));
+
+    Entry named[kRolePrevious + 1];
+    bool found[kRolePrevious + 1] = {};
+    Entry ahead[kMaxMoves], behind[kMaxMoves];
+    int aheadKeys[kMaxMoves];
     int na = 0, nb = 0;
+    Entry positive[kMaxMoves];
+    int positiveKeys[kMaxMoves];
+    int np = 0;
     for (int i = 1; i <= n; ++i) {
-        const int key = e[i].score + (zielFeldAr[e[i].move] == recaptureSquare ? kRecaptureBonus : 0);
-        if (key < 1) {
-            behind[nb++] = e[i];
+        const int role = e[i].move < kMarkedCodes ? moveRole[e[i].move] : 0;
+        if (role != 0) {
+            named[role] = e[i];
+            found[role] = true;
             continue;
         }
-        int p = na;
-        while (p > 0 && aheadKeys[p - 1] < key) {
-            ahead[p] = ahead[p - 1];
-            aheadKeys[p] = aheadKeys[p - 1];
-            --p;
+        const int key = captureKey(e[i], recaptureSquare);
+        if (key >= 1) {
+            positive[np] = e[i];
+            positiveKeys[np++] = key;
+        } else {
+            behind[nb++] = e[i];
         }
-        ahead[p] = e[i];
-        aheadKeys[p] = key;
-        ++na;
     }
-    if (na == 0) return;
-    for (int k = 0; k < na; ++k) e[1 + k] = ahead[k];
-    for (int k = 0; k < nb; ++k) e[1 + na + k] = behind[k];
+    for (int k = 0; k < nMarked; ++k) moveRole[marked[k]] = 0;
+
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], recaptureSquare) >= 1)
+            insertByKey(ahead, aheadKeys, na, named[k], captureKey(named[k], recaptureSquare));
+    for (int k = 0; k < np; ++k) insertByKey(ahead, aheadKeys, na, positive[k], positiveKeys[k]);
+
+    int out = 1;
+    auto put = [&](const Entry& x) {
+        list[out] = x.move;
+        list[kMoveOrder + out] = x.score;
+        ++out;
+    };
+    if (found[kRolePrevious]) put(named[kRolePrevious]);
+    if (found[kRoleTable]) put(named[kRoleTable]);
+    for (int k = 0; k < na; ++k) put(ahead[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], recaptureSquare) < 1) put(named[k]);
+    for (int k = 0; k < nb; ++k) put(behind[k]);
+    assert(out == n + 1);
 }
 
 // The square whose recaptures get the bonus in quiescence: the target of the
 // move that led to the node (none at the root).
 int recaptureSquare(int ply) { return ply != 1 ? letztesZielFeld[ply - 1] : -1; }
 
-void loadList(const int* list, int n, Entry* e) {
-    for (int i = 1; i <= n; ++i) e[i] = {list[i], list[kMoveOrder + i]};
-}
-
-void storeList(int* list, int n, const Entry* e) {
-    for (int i = 1; i <= n; ++i) {
-        list[i] = e[i].move;
-        list[kMoveOrder + i] = e[i].score;
-    }
-}
-
 }  // namespace
 
 void schlagzuegeOrdnen(int ply) {
     int* list = zugStack[ply];
     const int n = list[kMoveCount];
-    Entry e[kMaxMoves + 1];
-    loadList(list, n, e);
-    positiveKeysFirst(e, n, recaptureSquare(ply));
-    storeList(list, n, e);
+    const int square = recaptureSquare(ply);
+    Entry ahead[kMaxMoves], behind[kMaxMoves];
+    int aheadKeys[kMaxMoves];
+    int na = 0, nb = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Entry e{list[i], list[kMoveOrder + i]};
+        const int key = captureKey(e, square);
+        if (key >= 1)
+            insertByKey(ahead, aheadKeys, na, e, key);
+        else
+            behind[nb++] = e;
+    }
+    for (int k = 0; k < na; ++k) list[1 + k] = ahead[k].move, list[kMoveOrder + 1 + k] = ahead[k].score;
+    for (int k = 0; k < nb; ++k) list[1 + na + k] = behind[k].move, list[kMoveOrder + 1 + na + k] = behind[k].score;
 }
 
 void zuegeOrdnen(const int* board, int depth, int ply) {
@@ -237,11 +290,8 @@ void zuegeOrdnen(const int* board, int depth, int ply) {
     const int n = list[kMoveCount];
     Entry e[kMaxMoves + 1];
     loadByHistory(list, n, history[board[kSideToMove] > 0 ? 1 : 0], e);
-    for (int k = 5; k >= 1; --k) entryToFront(e, n, killerZug[ply][k]);
-    positiveKeysFirst(e, n, depth != 0 ? -1 : recaptureSquare(ply));
-    if (PVNachVorne) entryToFront(e, n, PV);
-    if (bisherBestenNehmen) entryToFront(e, n, HVar[ply][ply]);
-    storeList(list, n, e);
+    arrangeAndStore(list, e, n, ply, depth != 0 ? -1 : recaptureSquare(ply), bisherBestenNehmen ? HVar[ply][ply] : 0,
+                    PVNachVorne ? PV : 0);
 }
 
 void historyEintragen(int side, int move) {
