@@ -165,8 +165,17 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
     int* list = zugStack[ply];
     alleZuege(board, ply);
-    zuegeOrdnen(board, d.depth, ply);
-    if (ply == 1 || node.inCheck) legaleZuege(board, ply);
+    // Most nodes end before the history-ordered part of their list: it is
+    // ordered when the loop reaches it. The root and a node in check filter
+    // the ordered list, and order it whole.
+    int ordered;
+    if (ply == 1 || node.inCheck) {
+        zuegeOrdnen(board, d.depth, ply);
+        legaleZuege(board, ply);
+        ordered = list[kMoveCount];
+    } else {
+        ordered = zuegeVorordnen(board, d.depth, ply);
+    }
     const int c = list[kMoveCount];
     if (node.inCheck && c == 0) {
         clearLine(ply);
@@ -193,6 +202,10 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         if (!checkTime(aktRechenTiefe, ply, i, aktuelleWertung)) {
             endIndex = i;
             break;
+        }
+        if (i > ordered) {
+            restZuegeOrdnen(ply);
+            ordered = c;
         }
         const int m = list[i];
         const int orderScore = list[kMoveOrder + i];

@@ -189,6 +189,31 @@ constexpr int kMarkedCodes = 10000;
 constexpr std::uint8_t kRoleTable = 6, kRolePrevious = 7;
 std::uint8_t moveRole[kMarkedCodes];
 
+// Role of a move code of the list, 0 for an unnamed move.
+inline int roleOf(int move) { return move < kMarkedCodes ? moveRole[move] : 0; }
+
+// Marks the previous iteration's move, the table move and the killers of
+// `ply` (0 for a move that is not to be put first). A move named twice keeps
+// its first role: the previous move before the table move before the killers,
+// a lower killer slot before a higher one. Returns the number of marked codes,
+// which are listed in `marked`.
+int markNamedMoves(int ply, int previousMove, int tableMove, int* marked) {
+    int n = 0;
+    auto mark = [&](int move, std::uint8_t role) {
+        if (move <= 0 || move >= kMarkedCodes || moveRole[move] != 0) return;
+        moveRole[move] = role;
+        marked[n++] = move;
+    };
+    mark(previousMove, kRolePrevious);
+    mark(tableMove, kRoleTable);
+    for (int k = 1; k <= 5; ++k) mark(killerZug[ply][k], static_cast<std::uint8_t>(k));
+    return n;
+}
+
+void unmarkMoves(const int* marked, int n) {
+    for (int k = 0; k < n; ++k) moveRole[marked[k]] = 0;
+}
+
 // Arranges the history-sorted entries e[1..n] and writes them into `list`.
 // The steps it stands for, each moving moves in front of the previous
 // steps' result:
@@ -203,16 +228,8 @@ std::uint8_t moveRole[kMarkedCodes];
 // history order.
 void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSquare, int previousMove,
                      int tableMove) {
-    int marked[7];
-    int nMarked = 0;
-    auto mark = [&](int move, std::uint8_t role) {
-        if (move <= 0 || move >= kMarkedCodes || moveRole[move] != 0) return;
-        moveRole[move] = role;
-        marked[nMarked++] = move;
-    };
-    mark(previousMove, kRolePrevious);
-    mark(tableMove, kRoleTable);
-    for (int k = 1; k <= 5; ++k) mark(killerZug[ply][k], static_cast<std::uint8_t>(k));
+    int marked[kRolePrevious];
+    const int nMarked = markNamedMoves(ply, previousMove, tableMove, marked);
 
     Entry named[kRolePrevious + 1];
     bool found[kRolePrevious + 1] = {};
@@ -223,7 +240,7 @@ void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSqu
     int positiveKeys[kMaxMoves];
     int np = 0;
     for (int i = 1; i <= n; ++i) {
-        const int role = e[i].move < kMarkedCodes ? moveRole[e[i].move] : 0;
+        const int role = roleOf(e[i].move);
         if (role != 0) {
             named[role] = e[i];
             found[role] = true;
@@ -237,7 +254,7 @@ void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSqu
             behind[nb++] = e[i];
         }
     }
-    for (int k = 0; k < nMarked; ++k) moveRole[marked[k]] = 0;
+    unmarkMoves(marked, nMarked);
 
     for (int k = 1; k <= 5; ++k)
         if (found[k] && captureKey(named[k], recaptureSquare) >= 1)
@@ -292,6 +309,158 @@ void zuegeOrdnen(const int* board, int depth, int ply) {
     loadByHistory(list, n, history[board[kSideToMove] > 0 ? 1 : 0], e);
     arrangeAndStore(list, e, n, ply, depth != 0 ? -1 : recaptureSquare(ply), bisherBestenNehmen ? HVar[ply][ply] : 0,
                     PVNachVorne ? PV : 0);
+}
+
+namespace {
+
+// What a node whose list is ordered only in its head keeps for the rest.
+struct PendingOrder {
+    int count;                            // moves in the list
+    int head;                             // positions 1..head are final
+    std::uint8_t origin[kMaxMoves + 1];   // generator position of the move at each list position
+    int value[kMaxMoves + 1];             // its history value when the list was ordered, by generator position
+};
+PendingOrder pending[kMaxPly];
+
+// A positive-key move that is no killer, with what decides its place.
+struct Candidate {
+    Entry e;
+    int key;
+    int value;
+    int origin;
+};
+
+}  // namespace
+
+int zuegeVorordnen(const int* board, int depth, int ply) {
+    assert(ply >= 1 && ply < kMaxPly);
+    int* list = zugStack[ply];
+    const int n = list[kMoveCount];
+    if (n < 2) {
+        zuegeOrdnen(board, depth, ply);
+        return n;
+    }
+    const int* counts = history[board[kSideToMove] > 0 ? 1 : 0];
+    const int square = depth != 0 ? -1 : recaptureSquare(ply);
+    PendingOrder& po = pending[ply];
+    int marked[kRolePrevious];
+    const int nMarked =
+        markNamedMoves(ply, bisherBestenNehmen ? HVar[ply][ply] : 0, PVNachVorne ? PV : 0, marked);
+
+    Entry named[kRolePrevious + 1];
+    int namedOrigin[kRolePrevious + 1];
+    bool found[kRolePrevious + 1] = {};
+    // The positive-key moves that are no killers, by descending key and, for
+    // equal keys, by descending history value: the history order, unless two
+    // of them share key and value (then only the quicksort knows their order).
+    Candidate positive[kMaxMoves];
+    int np = 0;
+    bool tie = false;
+    Entry rest[kMaxMoves];
+    std::uint8_t restOrigin[kMaxMoves];
+    int nr = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Entry e{list[i], list[kMoveOrder + i]};
+        const int value = counts[e.move];
+        po.value[i] = value;
+        const int role = roleOf(e.move);
+        if (role != 0) {
+            named[role] = e;
+            namedOrigin[role] = i;
+            found[role] = true;
+            continue;
+        }
+        const int key = captureKey(e, square);
+        if (key < 1) {
+            rest[nr] = e;
+            restOrigin[nr++] = static_cast<std::uint8_t>(i);
+            continue;
+        }
+        int p = np;
+        while (p > 0 && (positive[p - 1].key < key || (positive[p - 1].key == key && positive[p - 1].value < value))) {
+            positive[p] = positive[p - 1];
+            --p;
+        }
+        if (p > 0 && positive[p - 1].key == key && positive[p - 1].value == value) tie = true;
+        positive[p] = {e, key, value, i};
+        ++np;
+    }
+    unmarkMoves(marked, nMarked);
+    if (tie || nr == 0) {
+        zuegeOrdnen(board, depth, ply);
+        return n;
+    }
+
+    // The captures run: positive killers in slot order enter before the
+    // others, each behind the moves of an equal key already in it.
+    Entry ahead[kMaxMoves];
+    int aheadKeys[kMaxMoves];
+    int aheadOrigin[kMaxMoves];
+    int na = 0;
+    auto insert = [&](const Entry& e, int key, int origin) {
+        int p = na;
+        while (p > 0 && aheadKeys[p - 1] < key) {
+            ahead[p] = ahead[p - 1];
+            aheadKeys[p] = aheadKeys[p - 1];
+            aheadOrigin[p] = aheadOrigin[p - 1];
+            --p;
+        }
+        ahead[p] = e;
+        aheadKeys[p] = key;
+        aheadOrigin[p] = origin;
+        ++na;
+    };
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], square) >= 1)
+            insert(named[k], captureKey(named[k], square), namedOrigin[k]);
+    for (int k = 0; k < np; ++k) insert(positive[k].e, positive[k].key, positive[k].origin);
+
+    int out = 1;
+    auto put = [&](const Entry& e, int origin) {
+        list[out] = e.move;
+        list[kMoveOrder + out] = e.score;
+        po.origin[out] = static_cast<std::uint8_t>(origin);
+        ++out;
+    };
+    if (found[kRolePrevious]) put(named[kRolePrevious], namedOrigin[kRolePrevious]);
+    if (found[kRoleTable]) put(named[kRoleTable], namedOrigin[kRoleTable]);
+    for (int k = 0; k < na; ++k) put(ahead[k], aheadOrigin[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], square) < 1) put(named[k], namedOrigin[k]);
+    const int head = out - 1;
+    for (int k = 0; k < nr; ++k) put(rest[k], restOrigin[k]);
+    assert(out == n + 1);
+    po.count = n;
+    po.head = head;
+    return head;
+}
+
+void restZuegeOrdnen(int ply) {
+    assert(ply >= 1 && ply < kMaxPly);
+    PendingOrder& po = pending[ply];
+    int* list = zugStack[ply];
+    const int n = po.count;
+    assert(list[kMoveCount] == n && po.head < n);
+    std::int64_t keys[kMaxMoves + 1];
+    for (int o = 1; o <= n; ++o) keys[o] = std::int64_t{po.value[o]} * kKeyScale + o;
+    sortKeysDescending(keys, 1, n);
+    Entry byOrigin[kMaxMoves + 1];
+    bool inRest[kMaxMoves + 1] = {};
+    for (int pos = po.head + 1; pos <= n; ++pos) {
+        const int o = po.origin[pos];
+        byOrigin[o] = {list[pos], list[kMoveOrder + pos]};
+        inRest[o] = true;
+    }
+    int out = po.head + 1;
+    for (int k = 1; k <= n; ++k) {
+        const int o = static_cast<int>(keys[k] & (kKeyScale - 1));
+        if (!inRest[o]) continue;
+        list[out] = byOrigin[o].move;
+        list[kMoveOrder + out] = byOrigin[o].score;
+        ++out;
+    }
+    assert(out == n + 1);
+    po.head = n;
 }
 
 void historyEintragen(int side, int move) {

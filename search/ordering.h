@@ -29,6 +29,16 @@ void killerEintragen(int ply, int move);
 // schlagzuegeOrdnen.
 void zuegeOrdnen(const int* board, int depth, int ply);
 
+// zuegeOrdnen in two parts, for a node that searches its list as it stands
+// (no legality filter after the ordering): zuegeVorordnen puts the moves
+// that come before the history-ordered rest (previous move, table move,
+// captures, killers) in their final places and returns how many positions
+// are final; restZuegeOrdnen orders the rest, with the history values of
+// the moment zuegeVorordnen ran. The list then is what zuegeOrdnen gives.
+// Nothing may change zugStack[ply] in between.
+int zuegeVorordnen(const int* board, int depth, int ply);
+void restZuegeOrdnen(int ply);
+
 // Sorts positions lo..hi of zugStack[ply] by values[] (indexed like the list),
 // moving move codes and order scores along; search values stay in place.
 void nachWertSortieren(int lo, int hi, int* values, int ply, bool descending);

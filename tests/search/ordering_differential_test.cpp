@@ -154,6 +154,50 @@ TEST(MoveOrderingModel, RandomListsWithTiesMatchTheStepByStepOrder) {
         }
 }
 
+// The list of record kPly set to the moves of `c`; search values -1, -2, ...
+void fillRecord(const Case& c) {
+    int* list = zugStack[kPly];
+    const int n = static_cast<int>(c.moves.size());
+    list[kMoveCount] = n;
+    for (int i = 1; i <= n; ++i) {
+        list[i] = c.moves[static_cast<std::size_t>(i - 1)].code;
+        list[kMoveOrder + i] = c.moves[static_cast<std::size_t>(i - 1)].score;
+        list[kMoveValues + i] = -i;
+    }
+}
+
+TEST(MoveOrderingModel, OrderingInTwoPartsGivesTheSameListAsAtOnce) {
+    setUpFen("4k3/8/8/8/8/8/8/4K3 w - -");
+    std::mt19937 rng(4242);
+    int partial = 0;
+    for (int n : {1, 2, 3, 4, 5, 8, 13, 21, 31, 40, 64, kMaxMoves})
+        for (int round = 0; round < 80; ++round) {
+            suchTabellenZuruecksetzen();
+            killerTabellenLoeschen();
+            const Case c = randomCase(rng, n);
+            const std::vector<Move> expected = modelOrder(c.moves, 1, c.depth);
+            fillRecord(c);
+            const int head = zuegeVorordnen(brett, c.depth, kPly);
+            ASSERT_GE(head, 0);
+            ASSERT_LE(head, n);
+            const std::vector<Move> got = orderedList();
+            for (int i = 0; i < head; ++i)
+                ASSERT_TRUE(got[static_cast<std::size_t>(i)].code == expected[static_cast<std::size_t>(i)].code &&
+                            got[static_cast<std::size_t>(i)].score == expected[static_cast<std::size_t>(i)].score)
+                    << "head position " << i + 1 << ", length " << n << ", round " << round;
+            if (head < n) {
+                ++partial;
+                // History values that change while the head is searched do not
+                // move the rest: it is ordered by the values it was given.
+                for (const Move& m : c.moves) history[1][m.code] += static_cast<int>(rng() % 5);
+                restZuegeOrdnen(kPly);
+            }
+            ASSERT_TRUE(sameOrder(orderedList(), expected)) << "length " << n << ", round " << round;
+            for (int i = 1; i <= n; ++i) ASSERT_EQ(zugStack[kPly][kMoveValues + i], -i);
+        }
+    EXPECT_GT(partial, 200) << "the two-part path must be taken";
+}
+
 TEST(MoveOrderingModel, AllEqualHistoryOfEveryLengthMatchesTheQuicksort) {
     setUpFen("4k3/8/8/8/8/8/8/4K3 w - -");
     suchTabellenZuruecksetzen();
