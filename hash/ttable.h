@@ -76,7 +76,7 @@ void clearTableCounters();
 // Starts loading the slots a probe of the current position (hashkey) for
 // `side` reads: the home slot and the three following ones. Called as soon as
 // a child's key is known, so that the load overlaps the child's first steps.
-inline void prefetchTableSlot(int side) {
+[[gnu::always_inline]] inline void prefetchTableSlot(int side) {
     const std::uint64_t half = side == 1 ? ttblszHalbe : 0;
     const auto first = reinterpret_cast<std::uintptr_t>(ttable + ((hashkey & (ttblszHalbe - 1)) + half));
     // The four slots span 96 bytes, at most three cache lines.

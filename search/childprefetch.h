@@ -9,6 +9,6 @@
 // the child will look itself up in the transposition table (a full-width
 // child with depth left). The evaluation-cache entry of the child belongs
 // here as well, next to the table slot.
-inline void prefetchChildNode(int childSide, bool probesTable) {
+[[gnu::always_inline]] inline void prefetchChildNode(int childSide, bool probesTable) {
     if (probesTable) prefetchTableSlot(childSide > 0 ? 1 : 0);
 }

@@ -104,8 +104,9 @@ Case randomCase(std::mt19937& rng, int n) {
     const int valueRange = std::vector<int>{1, 2, 3, 8, 1000}[rng() % 5];
     const int side = 1;
     while (static_cast<int>(c.moves.size()) < n) {
-        const int code = square(rng) * 100 + square(rng);
-        if (used[code]) continue;
+        const int from = square(rng), to = square(rng);
+        const int code = from * 100 + to;
+        if (from == to || used[code]) continue;
         used[code] = 1;
         int score = 0;
         const unsigned kind = rng() % 8;
