@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
@@ -22,6 +24,38 @@ std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB =
 namespace {
 
 std::uint64_t allocatedEntries = 0;
+
+// The tables are read at random places in every node. On 4 KB pages nearly
+// every probe also misses the address translation cache; the blocks are
+// therefore mapped on 2 MB boundaries and offered to the kernel for huge
+// pages (the default table is three of them, each evaluation cache one).
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Length of the mapping behind a block of `bytes`.
+std::size_t mappedLength(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// A zero-filled block of `bytes`, 2 MB aligned; nullptr when it cannot be had.
+// Its pages are only backed when the search first touches them.
+void* zeroedBlock(std::size_t bytes) {
+    const std::size_t length = mappedLength(bytes);
+    // Map a huge page more than needed and cut the unaligned ends away.
+    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start) munmap(raw, aligned - start);
+    const std::uintptr_t end = start + length + kHugePage;
+    if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+    void* block = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    madvise(block, length, MADV_HUGEPAGE);  // only advice: without huge pages the block works the same
+#endif
+    return block;
+}
+
+void releaseBlock(void* block, std::size_t bytes) {
+    if (block != nullptr) munmap(block, mappedLength(bytes));
+}
 
 // The i-th slot of the probe sequence (0 is the home slot); it wraps inside
 // the half of the side to move.
@@ -63,23 +97,23 @@ std::uint64_t usableTableEntries(std::uint64_t requested) {
 void allocateTables(const int* board) {
     ttblsz = usableTableEntries(ttblsz);
     // The byte count must not wrap: 2^61 entries of 24 bytes would ask for 0 bytes.
-    if (ttblsz > SIZE_MAX / sizeof(TTEntry)) std::exit(1);
+    if (ttblsz > (SIZE_MAX - 2 * kHugePage) / sizeof(TTEntry)) std::exit(1);
     ttblszHalbe = ttblsz / 2;
     // A second start-up (tests and the fuzz targets run several in one
     // process) replaces the tables; no pointer is left to freed memory, even
     // when an allocation below fails.
-    std::free(ttable);
+    releaseBlock(ttable, allocatedEntries * sizeof(TTEntry));
     ttable = nullptr;
     allocatedEntries = 0;
     for (auto*& cache : etab) {
-        std::free(cache);
+        releaseBlock(cache, kEvalCacheEntries * sizeof(EvalCacheEntry));
         cache = nullptr;
     }
-    ttable = static_cast<TTEntry*>(std::calloc(ttblsz, sizeof(TTEntry)));
+    ttable = static_cast<TTEntry*>(zeroedBlock(ttblsz * sizeof(TTEntry)));
     if (ttable == nullptr) std::exit(1);
     allocatedEntries = ttblsz;
     for (auto& cache : etab) {
-        cache = static_cast<EvalCacheEntry*>(std::calloc(kEvalCacheEntries, sizeof(EvalCacheEntry)));
+        cache = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry)));
         if (cache == nullptr) std::exit(1);
     }
     // The blocks come zero-filled: only the counters and the keys remain to be
