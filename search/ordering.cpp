@@ -122,11 +122,64 @@ struct Entry {
 // of words against two thresholds.
 constexpr std::int64_t kKeyScale = std::int64_t{1} << 32;
 
+// A range whose values are all equal is rearranged by the quicksort in a way
+// that depends on its length only: neither scan ever moves, every pair
+// i <= j is swapped, and the same happens in the parts. equalRangeExchanges
+// replays that on positions; kEqualOrders.at[n][k] is the offset (from the
+// start of a range of length n) of the entry that ends at offset k.
+struct EqualOrders {
+    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
+};
+
+constexpr void equalRangeExchanges(std::uint8_t* pos, int lo, int hi) {
+    for (;;) {
+        int i = lo, j = hi;
+        do {
+            const std::uint8_t w = pos[i];
+            pos[i] = pos[j];
+            pos[j] = w;
+            ++i;
+            --j;
+        } while (i <= j);
+        if (j > lo) equalRangeExchanges(pos, lo, j);
+        if (i >= hi) return;
+        lo = i;
+    }
+}
+
+constexpr EqualOrders makeEqualOrders() {
+    EqualOrders t{};
+    for (int n = 1; n <= kMaxMoves; ++n) {
+        std::uint8_t pos[kMaxMoves] = {};
+        for (int k = 0; k < n; ++k) pos[k] = static_cast<std::uint8_t>(k);
+        if (n >= 2) equalRangeExchanges(pos, 0, n - 1);
+        for (int k = 0; k < n; ++k) t.at[n][k] = pos[k];
+    }
+    return t;
+}
+
+constexpr EqualOrders kEqualOrders = makeEqualOrders();
+
+// True when keys[lo..hi] all carry the value `value`.
+bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value) {
+    for (int k = lo; k <= hi; ++k)
+        if ((keys[k] >> 32) != value) return false;
+    return true;
+}
+
 // The exchange pattern of nachWertSortieren (descending) on packed words:
 // the same pivots, the same scans and swaps, so ties end where it leaves them.
+// A range of equal values takes its known arrangement at once.
 void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
     for (;;) {
         const std::int64_t pivot = keys[(lo + hi) / 2] >> 32;
+        if ((keys[lo] >> 32) == pivot && (keys[hi] >> 32) == pivot && allValuesEqual(keys, lo, hi, pivot)) {
+            const int n = hi - lo + 1;
+            std::int64_t range[kMaxMoves];
+            for (int k = 0; k < n; ++k) range[k] = keys[lo + k];
+            for (int k = 0; k < n; ++k) keys[lo + k] = range[kEqualOrders.at[n][k]];
+            return;
+        }
         const std::int64_t above = pivot * kKeyScale + (kKeyScale - 1);  // word > above: value > pivot
         const std::int64_t below = pivot * kKeyScale;                    // word < below: value < pivot
         int i = lo, j = hi;
@@ -165,6 +218,7 @@ void loadByHistory(const int* list, int n, const int* counts, Entry* e) {
 // The order key of a move for the captures step: its order score, plus
 // kRecaptureBonus when it goes to `recaptureSquare` (-1 for none).
 inline int captureKey(const Entry& e, int recaptureSquare) {
+    if (recaptureSquare < 0) return e.score;
     return e.score + (zielFeldAr[e.move] == recaptureSquare ? kRecaptureBonus : 0);
 }
 
