@@ -39,13 +39,6 @@ void killerTabellenLoeschen() {
         }
 }
 
-void killerZaehlerZuruecksetzen(int ply) {
-    // Written without a branch per slot: the slots' fill changes from node to node.
-    const int* moves = killerZug[ply];
-    int* counts = killerWertung[ply];
-    for (int k = 1; k <= 5; ++k) counts[k] = moves[k] != 0 ? 1 : counts[k];
-}
-
 namespace {
 
 // Puts (move, count) into killer slot `slot`, moving slots slot..last-1 one

@@ -19,7 +19,12 @@ extern int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount, nFa
 void killerTabellenLoeschen();
 
 // Node-entry reset: the counter of every filled killer slot of `ply` becomes 1.
-void killerZaehlerZuruecksetzen(int ply);
+// Written without a branch per slot: the slots' fill changes from node to node.
+inline void killerZaehlerZuruecksetzen(int ply) {
+    const int* moves = killerZug[ply];
+    int* counts = killerWertung[ply];
+    for (int k = 1; k <= 5; ++k) counts[k] = moves[k] != 0 ? 1 : counts[k];
+}
 
 // Records `move` as a killer of `ply`.
 void killerEintragen(int ply, int move);

@@ -177,11 +177,8 @@ int futilityStep(const NodeContext& node, NodeDepth& d, bool& futile) {
     return base;
 }
 
-MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore, bool givesCheck) {
+MoveReduction quietMoveReduction(const NodeContext& node, int depth, int i, int move) {
     MoveReduction r{false, 0, false, false};
-    // Every rule below leaves checks, captures, promotions and the moves of a
-    // node in check alone.
-    if (givesCheck || node.inCheck || orderScore != 0) return r;
     const int ply = node.ply;
     bool historyRule = false;
     if (i >= 2 && node.staticValue <= node.alpha + 25 && quietLine(ply)) {
@@ -219,19 +216,4 @@ MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move,
         r.failLowReduced = true;
     }
     return r;
-}
-
-void historySuccess(int side, int move, int i, int score, int alpha, int beta, bool fullWindowRan, int fullWindowScore,
-                    bool historyReduced) {
-    int& h = historyReductionTable[side > 0 ? 1 : 0][move];
-    if (i == 1) {
-        h += score > alpha ? 5 : -1;
-        return;
-    }
-    if (alpha < score && score < beta && fullWindowRan) {
-        h += fullWindowScore > alpha ? 5 : -1;
-        if (historyReduced) ++nHistoryResearches;
-        return;
-    }
-    h -= 1;
 }
