@@ -27,35 +27,33 @@ std::uint64_t allocatedEntries = 0;
 
 // The tables are read at random places in every node. On 4 KB pages nearly
 // every probe also misses the address translation cache; the blocks are
-// therefore mapped on 2 MB boundaries and offered to the kernel for huge
+// therefore placed on 2 MB boundaries and offered to the kernel for huge
 // pages (the default table is three of them, each evaluation cache one).
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-// Length of the mapping behind a block of `bytes`.
-std::size_t mappedLength(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+// Length of the aligned part of a block of `bytes`.
+std::size_t alignedLength(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
-// A zero-filled block of `bytes`, 2 MB aligned; nullptr when it cannot be had.
-// Its pages are only backed when the search first touches them.
-void* zeroedBlock(std::size_t bytes) {
-    const std::size_t length = mappedLength(bytes);
-    // Map a huge page more than needed and cut the unaligned ends away.
-    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
+// A zero-filled allocation of a 2 MB more than needed, so that a 2 MB aligned
+// block of the rounded length fits inside; `raw` gets what is to be freed.
+// Large fresh allocations come as untouched zero pages: nothing is written
+// here, and a page is only backed when the search first uses it. nullptr when
+// the allocation fails.
+void* zeroedBlock(std::size_t bytes, void*& raw) {
+    const std::size_t length = alignedLength(bytes);
+    raw = std::calloc(length + kHugePage, 1);
+    if (raw == nullptr) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-    if (aligned > start) munmap(raw, aligned - start);
-    const std::uintptr_t end = start + length + kHugePage;
-    if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
-    void* block = reinterpret_cast<void*>(aligned);
+    void* block = reinterpret_cast<void*>((start + kHugePage - 1) / kHugePage * kHugePage);
 #ifdef MADV_HUGEPAGE
     madvise(block, length, MADV_HUGEPAGE);  // only advice: without huge pages the block works the same
 #endif
     return block;
 }
 
-void releaseBlock(void* block, std::size_t bytes) {
-    if (block != nullptr) munmap(block, mappedLength(bytes));
-}
+// What was allocated for the table and for each evaluation cache.
+void* ttableRaw = nullptr;
+void* etabRaw[2] = {nullptr, nullptr};
 
 // The i-th slot of the probe sequence (0 is the home slot); it wraps inside
 // the half of the side to move.
@@ -102,19 +100,21 @@ void allocateTables(const int* board) {
     // A second start-up (tests and the fuzz targets run several in one
     // process) replaces the tables; no pointer is left to freed memory, even
     // when an allocation below fails.
-    releaseBlock(ttable, allocatedEntries * sizeof(TTEntry));
+    std::free(ttableRaw);
+    ttableRaw = nullptr;
     ttable = nullptr;
     allocatedEntries = 0;
-    for (auto*& cache : etab) {
-        releaseBlock(cache, kEvalCacheEntries * sizeof(EvalCacheEntry));
-        cache = nullptr;
+    for (int side = 0; side < 2; ++side) {
+        std::free(etabRaw[side]);
+        etabRaw[side] = nullptr;
+        etab[side] = nullptr;
     }
-    ttable = static_cast<TTEntry*>(zeroedBlock(ttblsz * sizeof(TTEntry)));
+    ttable = static_cast<TTEntry*>(zeroedBlock(ttblsz * sizeof(TTEntry), ttableRaw));
     if (ttable == nullptr) std::exit(1);
     allocatedEntries = ttblsz;
-    for (auto& cache : etab) {
-        cache = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry)));
-        if (cache == nullptr) std::exit(1);
+    for (int side = 0; side < 2; ++side) {
+        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry), etabRaw[side]));
+        if (etab[side] == nullptr) std::exit(1);
     }
     // The blocks come zero-filled: only the counters and the keys remain to be
     // set, as clearTablesAndKey does after its clearing.
