@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
@@ -23,6 +25,36 @@ std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB =
 namespace {
 
 std::uint64_t allocatedEntries = 0;
+
+// The tables are read at random places in every node. On 4 KB pages nearly
+// every probe also misses the address translation cache; the blocks are
+// therefore placed on 2 MB boundaries and offered to the kernel for huge
+// pages (the default table is three of them, each evaluation cache one).
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Length of the aligned part of a block of `bytes`.
+std::size_t alignedLength(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// A zero-filled allocation of a 2 MB more than needed, so that a 2 MB aligned
+// block of the rounded length fits inside; `raw` gets what is to be freed.
+// Large fresh allocations come as untouched zero pages: nothing is written
+// here, and a page is only backed when the search first uses it. nullptr when
+// the allocation fails.
+void* zeroedBlock(std::size_t bytes, void*& raw) {
+    const std::size_t length = alignedLength(bytes);
+    raw = std::calloc(length + kHugePage, 1);
+    if (raw == nullptr) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    void* block = reinterpret_cast<void*>((start + kHugePage - 1) / kHugePage * kHugePage);
+#ifdef MADV_HUGEPAGE
+    madvise(block, length, MADV_HUGEPAGE);  // only advice: without huge pages the block works the same
+#endif
+    return block;
+}
+
+// What was allocated for the table and for each evaluation cache.
+void* ttableRaw = nullptr;
+void* etabRaw[2] = {nullptr, nullptr};
 
 // The i-th slot of the probe sequence (0 is the home slot); it wraps inside
 // the half of the side to move.
@@ -78,32 +110,43 @@ namespace {
 void allocateTables(const int* board) {
     ttblsz = usableTableEntries(ttblsz);
     // The byte count must not wrap: 2^61 entries of 24 bytes would ask for 0 bytes.
-    if (ttblsz > SIZE_MAX / sizeof(TTEntry)) keinSpeicherFuer("transposition table", ttblsz, sizeof(TTEntry));
+    if (ttblsz > (SIZE_MAX - 2 * kHugePage) / sizeof(TTEntry))
+        keinSpeicherFuer("transposition table", ttblsz, sizeof(TTEntry));
     ttblszHalbe = ttblsz / 2;
     // A second start-up (tests and the fuzz targets run several in one
     // process) replaces the tables; no pointer is left to freed memory, even
     // when an allocation below fails.
-    std::free(ttable);
+    std::free(ttableRaw);
+    ttableRaw = nullptr;
     ttable = nullptr;
     allocatedEntries = 0;
-    for (auto*& cache : etab) {
-        std::free(cache);
-        cache = nullptr;
+    for (int side = 0; side < 2; ++side) {
+        std::free(etabRaw[side]);
+        etabRaw[side] = nullptr;
+        etab[side] = nullptr;
     }
-    ttable = static_cast<TTEntry*>(std::calloc(ttblsz, sizeof(TTEntry)));
+    ttable = static_cast<TTEntry*>(zeroedBlock(ttblsz * sizeof(TTEntry), ttableRaw));
     if (ttable == nullptr) keinSpeicherFuer("transposition table", ttblsz, sizeof(TTEntry));
     allocatedEntries = ttblsz;
-    for (auto& cache : etab) {
-        cache = static_cast<EvalCacheEntry*>(std::calloc(kEvalCacheEntries, sizeof(EvalCacheEntry)));
-        if (cache == nullptr) keinSpeicherFuer("evaluation cache", kEvalCacheEntries, sizeof(EvalCacheEntry));
+    for (int side = 0; side < 2; ++side) {
+        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry), etabRaw[side]));
+        if (etab[side] == nullptr) keinSpeicherFuer("evaluation cache", kEvalCacheEntries, sizeof(EvalCacheEntry));
     }
-    clearTablesAndKey(board);
+    // The blocks come zero-filled: only the counters and the keys remain to be
+    // set, as clearTablesAndKey does after its clearing.
+    clearTableCounters();
+    hashcodeErzeugen();
+    schluesselBerechnen(board, &hashkey, &hashbd);
 }
 
 void clearTables() {
     if (ttable != nullptr) std::memset(ttable, 0, allocatedEntries * sizeof(TTEntry));
     for (auto* cache : etab)
         if (cache != nullptr) std::memset(cache, 0, kEvalCacheEntries * sizeof(EvalCacheEntry));
+    clearTableCounters();
+}
+
+void clearTableCounters() {
     nHashInsW = nHashInsB = nHashHitsW = nHashHitsB = 0;
     nFTableHitsW = nFTableHitsB = nTTableUnresolvedCollisions = 0;
     nECacheInsW = nECacheInsB = nECacheHitsW = nECacheHitsB = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "hash/keys.h"
+
 // One 24-byte slot; the learning file stores records of the same layout.
 struct TTEntry {
     std::uint64_t check;  // hashbd of the position
@@ -58,10 +60,11 @@ std::uint64_t hashSizeEntries(long n);
 // power of two not above it, and never fewer than two entries (one per half).
 std::uint64_t usableTableEntries(std::uint64_t requested);
 
-// Allocates the table and both evaluation caches zero-filled, then clears
-// them and computes the keys of `board`. ttblsz is first replaced by
-// usableTableEntries(ttblsz). Ends the program with exit code 1 and a line
-// on standard error when the byte count does not fit in a size_t or an
+// Allocates the table and both evaluation caches zero-filled (they are not
+// cleared a second time), zeroes the counters and computes the keys of
+// `board`. ttblsz is first replaced by usableTableEntries(ttblsz). Ends the
+// program with exit code 1 and a line on standard error when the byte count
+// does not fit in a size_t or an
 // allocation fails.
 void allocateTables(const int* board);
 
@@ -71,6 +74,21 @@ void clearTables();
 // Clears the transposition table and evaluation cache, fills hashcode the
 // first time, and sets hashkey and hashbd from scratch for `board`.
 void clearTablesAndKey(const int* board);
+
+// Zeroes the counters of the table and of both evaluation caches.
+void clearTableCounters();
+
+// Starts loading the slots a probe of the current position (hashkey) for
+// `side` reads: the home slot and the three following ones. Called as soon as
+// a child's key is known, so that the load overlaps the child's first steps.
+[[gnu::always_inline]] inline void prefetchTableSlot(int side) {
+    const std::uint64_t half = side == 1 ? ttblszHalbe : 0;
+    const auto first = reinterpret_cast<std::uintptr_t>(ttable + ((hashkey & (ttblszHalbe - 1)) + half));
+    // The four slots span 96 bytes, at most three cache lines.
+    __builtin_prefetch(reinterpret_cast<const void*>(first));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + 48));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + 95));
+}
 
 // Index of the home slot of the current position (hashkey) for `side`
 // (1 White to move, anything else Black).

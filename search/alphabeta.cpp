@@ -13,6 +13,7 @@
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
+#include "search/childprefetch.h"
 #include "search/extensions.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -163,8 +164,17 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
     int* list = zugStack[ply];
     alleZuege(board, ply);
-    zuegeOrdnen(board, d.depth, ply);
-    if (ply == 1 || node.inCheck) legaleZuege(board, ply);
+    // Most nodes end before the history-ordered part of their list: it is
+    // ordered when the loop reaches it. The root and a node in check filter
+    // the ordered list, and order it whole.
+    int ordered;
+    if (ply == 1 || node.inCheck) {
+        zuegeOrdnen(board, d.depth, ply);
+        legaleZuege(board, ply);
+        ordered = list[kMoveCount];
+    } else {
+        ordered = zuegeVorordnen(board, d.depth, ply);
+    }
     const int c = list[kMoveCount];
     if (node.inCheck && c == 0) {
         clearLine(ply);
@@ -192,6 +202,10 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             endIndex = i;
             break;
         }
+        if (i > ordered) {
+            restZuegeOrdnen(ply);
+            ordered = c;
+        }
         const int m = list[i];
         const int orderScore = list[kMoveOrder + i];
         if (ply == 1 && !bXBoard) {
@@ -201,6 +215,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         const std::uint64_t key = hashkey, check = hashbd;
         int copy[kBoardWords];
         const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore);
+        prefetchChildNode(-side, hashing && d.depth >= 2);
         recordNodeMove(board, ply, m);
 
         // Futility skip: the move counts with the best score so far.

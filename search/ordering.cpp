@@ -3,6 +3,7 @@
 #include "search/ordering.h"
 
 #include <cassert>
+#include <cstdint>
 
 #include "board/board.h"
 #include "search/searchstate.h"
@@ -28,47 +29,6 @@ inline void swapMoves(int* list, int i, int j) {
     list[kMoveOrder + j] = s;
 }
 
-// Moves the entry at position j to position p < j, shifting p..j-1 back.
-inline void moveForward(int* list, int j, int p) {
-    const int m = list[j];
-    const int s = list[kMoveOrder + j];
-    for (int k = j; k > p; --k) {
-        list[k] = list[k - 1];
-        list[kMoveOrder + k] = list[kMoveOrder + k - 1];
-    }
-    list[p] = m;
-    list[kMoveOrder + p] = s;
-}
-
-// Position of `move` in the list, 0 when absent.
-inline int findMove(const int* list, int move) {
-    for (int i = 1; i <= list[kMoveCount]; ++i)
-        if (list[i] == move) return i;
-    return 0;
-}
-
-inline void moveToFront(int* list, int move) {
-    if (move == 0) return;
-    const int j = findMove(list, move);
-    if (j > 1) moveForward(list, j, 1);
-}
-
-// Stable insertion of every move with a key >= 1 before the first earlier
-// move with a smaller key. keys[] travels with the moves.
-void insertPositiveKeys(int* list, int* keys) {
-    const int n = list[kMoveCount];
-    for (int i = 1; i <= n; ++i) {
-        const int key = keys[i];
-        if (key < 1) continue;
-        int p = 1;
-        while (p < i && keys[p] >= key) ++p;
-        if (p == i) continue;
-        moveForward(list, i, p);
-        for (int k = i; k > p; --k) keys[k] = keys[k - 1];
-        keys[p] = key;
-    }
-}
-
 }  // namespace
 
 void killerTabellenLoeschen() {
@@ -77,11 +37,6 @@ void killerTabellenLoeschen() {
             killerZug[p][k] = 0;
             killerWertung[p][k] = -32000;
         }
-}
-
-void killerZaehlerZuruecksetzen(int ply) {
-    for (int k = 1; k <= 5; ++k)
-        if (killerZug[ply][k] != 0) killerWertung[ply][k] = 1;
 }
 
 namespace {
@@ -145,37 +100,414 @@ void nachWertSortieren(int lo, int hi, int* values, int ply, bool descending) {
     }
 }
 
+namespace {
+
+// A move with its order score: the unit in which the ordering steps below
+// rearrange a list, working on a local copy that is written back once.
+struct Entry {
+    int move;
+    int score;
+};
+
+// The history sort works on one 64-bit word per move: the history value in the
+// upper half, the list position in the lower half. A swap then moves a single
+// word, and the comparisons against the pivot value become plain comparisons
+// of words against two thresholds.
+constexpr std::int64_t kKeyScale = std::int64_t{1} << 32;
+
+// A range whose values are all equal is rearranged by the quicksort in a way
+// that depends on its length only: neither scan ever moves, every pair
+// i <= j is swapped, and the same happens in the parts. equalRangeExchanges
+// replays that on positions; kEqualOrders.at[n][k] is the offset (from the
+// start of a range of length n) of the entry that ends at offset k.
+struct EqualOrders {
+    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
+};
+
+constexpr void equalRangeExchanges(std::uint8_t* pos, int lo, int hi) {
+    for (;;) {
+        int i = lo, j = hi;
+        do {
+            const std::uint8_t w = pos[i];
+            pos[i] = pos[j];
+            pos[j] = w;
+            ++i;
+            --j;
+        } while (i <= j);
+        if (j > lo) equalRangeExchanges(pos, lo, j);
+        if (i >= hi) return;
+        lo = i;
+    }
+}
+
+constexpr EqualOrders makeEqualOrders() {
+    EqualOrders t{};
+    for (int n = 1; n <= kMaxMoves; ++n) {
+        std::uint8_t pos[kMaxMoves] = {};
+        for (int k = 0; k < n; ++k) pos[k] = static_cast<std::uint8_t>(k);
+        if (n >= 2) equalRangeExchanges(pos, 0, n - 1);
+        for (int k = 0; k < n; ++k) t.at[n][k] = pos[k];
+    }
+    return t;
+}
+
+constexpr EqualOrders kEqualOrders = makeEqualOrders();
+
+// True when keys[lo..hi] all carry the value `value`.
+bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value) {
+    for (int k = lo; k <= hi; ++k)
+        if ((keys[k] >> 32) != value) return false;
+    return true;
+}
+
+// The exchange pattern of nachWertSortieren (descending) on packed words:
+// the same pivots, the same scans and swaps, so ties end where it leaves them.
+// A range of equal values takes its known arrangement at once.
+void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
+    for (;;) {
+        const std::int64_t pivot = keys[(lo + hi) / 2] >> 32;
+        if ((keys[lo] >> 32) == pivot && (keys[hi] >> 32) == pivot && allValuesEqual(keys, lo, hi, pivot)) {
+            const int n = hi - lo + 1;
+            std::int64_t range[kMaxMoves];
+            for (int k = 0; k < n; ++k) range[k] = keys[lo + k];
+            for (int k = 0; k < n; ++k) keys[lo + k] = range[kEqualOrders.at[n][k]];
+            return;
+        }
+        const std::int64_t above = pivot * kKeyScale + (kKeyScale - 1);  // word > above: value > pivot
+        const std::int64_t below = pivot * kKeyScale;                    // word < below: value < pivot
+        int i = lo, j = hi;
+        do {
+            while (keys[i] > above) ++i;
+            while (keys[j] < below) --j;
+            if (i <= j) {
+                const std::int64_t w = keys[i];
+                keys[i] = keys[j];
+                keys[j] = w;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j > lo) sortKeysDescending(keys, lo, j);
+        if (i >= hi) return;
+        lo = i;
+    }
+}
+
+// Copies the list into entries 1..n in the order the history sort gives.
+void loadByHistory(const int* list, int n, const int* counts, Entry* e) {
+    if (n < 2) {
+        for (int i = 1; i <= n; ++i) e[i] = {list[i], list[kMoveOrder + i]};
+        return;
+    }
+    std::int64_t keys[kMaxMoves + 1];
+    for (int i = 1; i <= n; ++i) keys[i] = std::int64_t{counts[list[i]]} * kKeyScale + i;
+    sortKeysDescending(keys, 1, n);
+    for (int i = 1; i <= n; ++i) {
+        const int from = static_cast<int>(keys[i] & (kKeyScale - 1));
+        e[i] = {list[from], list[kMoveOrder + from]};
+    }
+}
+
+// The order key of a move for the captures step: its order score, plus
+// kRecaptureBonus when it goes to `recaptureSquare` (-1 for none).
+inline int captureKey(const Entry& e, int recaptureSquare) {
+    if (recaptureSquare < 0) return e.score;
+    return e.score + (zielFeldAr[e.move] == recaptureSquare ? kRecaptureBonus : 0);
+}
+
+// Appends `e` with key `key` to the run ahead[0..n) kept in descending key
+// order, behind the entries with an equal key.
+inline void insertByKey(Entry* ahead, int* aheadKeys, int& n, const Entry& e, int key) {
+    int p = n;
+    while (p > 0 && aheadKeys[p - 1] < key) {
+        ahead[p] = ahead[p - 1];
+        aheadKeys[p] = aheadKeys[p - 1];
+        --p;
+    }
+    ahead[p] = e;
+    aheadKeys[p] = key;
+    ++n;
+}
+
+// Role of each move code named for the arrangement below: 0 none, 1..5 the
+// killer slot, kRoleTable the table move, kRolePrevious the previous
+// iteration's move. Set for the few named moves and cleared again after use.
+constexpr int kMarkedCodes = 10000;
+constexpr std::uint8_t kRoleTable = 6, kRolePrevious = 7;
+std::uint8_t moveRole[kMarkedCodes];
+
+// Role of a move code of the list, 0 for an unnamed move.
+inline int roleOf(int move) { return move < kMarkedCodes ? moveRole[move] : 0; }
+
+// Marks the previous iteration's move, the table move and the killers of
+// `ply` (0 for a move that is not to be put first). A move named twice keeps
+// its first role: the previous move before the table move before the killers,
+// a lower killer slot before a higher one. Returns the number of marked codes,
+// which are listed in `marked`.
+int markNamedMoves(int ply, int previousMove, int tableMove, int* marked) {
+    int n = 0;
+    auto mark = [&](int move, std::uint8_t role) {
+        if (move <= 0 || move >= kMarkedCodes || moveRole[move] != 0) return;
+        moveRole[move] = role;
+        marked[n++] = move;
+    };
+    mark(previousMove, kRolePrevious);
+    mark(tableMove, kRoleTable);
+    for (int k = 1; k <= 5; ++k) mark(killerZug[ply][k], static_cast<std::uint8_t>(k));
+    return n;
+}
+
+void unmarkMoves(const int* marked, int n) {
+    for (int k = 0; k < n; ++k) moveRole[marked[k]] = 0;
+}
+
+// Arranges the history-sorted entries e[1..n] and writes them into `list`.
+// The steps it stands for, each moving moves in front of the previous
+// steps' result:
+//   the killers to the front, slot 5 first, so that slot 1's ends first;
+//   every move with a capture key >= 1 inserted before the first earlier
+//   move with a smaller key (a stable sort of those moves by descending key,
+//   the others keeping their order behind them);
+//   the table move to the front, then the previous iteration's move.
+// Done in one pass: the result is the previous move, the table move, the
+// positive-key moves (the positive killers in slot order entering the sort
+// first), the other killers in slot order, then the remaining moves in
+// history order.
+void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSquare, int previousMove,
+                     int tableMove) {
+    int marked[kRolePrevious];
+    const int nMarked = markNamedMoves(ply, previousMove, tableMove, marked);
+
+    Entry named[kRolePrevious + 1];
+    bool found[kRolePrevious + 1] = {};
+    Entry ahead[kMaxMoves], behind[kMaxMoves];
+    int aheadKeys[kMaxMoves];
+    int na = 0, nb = 0;
+    Entry positive[kMaxMoves];
+    int positiveKeys[kMaxMoves];
+    int np = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int role = roleOf(e[i].move);
+        if (role != 0) {
+            named[role] = e[i];
+            found[role] = true;
+            continue;
+        }
+        const int key = captureKey(e[i], recaptureSquare);
+        if (key >= 1) {
+            positive[np] = e[i];
+            positiveKeys[np++] = key;
+        } else {
+            behind[nb++] = e[i];
+        }
+    }
+    unmarkMoves(marked, nMarked);
+
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], recaptureSquare) >= 1)
+            insertByKey(ahead, aheadKeys, na, named[k], captureKey(named[k], recaptureSquare));
+    for (int k = 0; k < np; ++k) insertByKey(ahead, aheadKeys, na, positive[k], positiveKeys[k]);
+
+    int out = 1;
+    auto put = [&](const Entry& x) {
+        list[out] = x.move;
+        list[kMoveOrder + out] = x.score;
+        ++out;
+    };
+    if (found[kRolePrevious]) put(named[kRolePrevious]);
+    if (found[kRoleTable]) put(named[kRoleTable]);
+    for (int k = 0; k < na; ++k) put(ahead[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], recaptureSquare) < 1) put(named[k]);
+    for (int k = 0; k < nb; ++k) put(behind[k]);
+    assert(out == n + 1);
+}
+
+// The square whose recaptures get the bonus in quiescence: the target of the
+// move that led to the node (none at the root).
+int recaptureSquare(int ply) { return ply != 1 ? letztesZielFeld[ply - 1] : -1; }
+
+}  // namespace
+
 void schlagzuegeOrdnen(int ply) {
     int* list = zugStack[ply];
-    int keys[kMaxMoves + 1];
     const int n = list[kMoveCount];
+    const int square = recaptureSquare(ply);
+    Entry ahead[kMaxMoves], behind[kMaxMoves];
+    int aheadKeys[kMaxMoves];
+    int na = 0, nb = 0;
     for (int i = 1; i <= n; ++i) {
-        keys[i] = list[kMoveOrder + i];
-        if (ply != 1 && zielFeldAr[list[i]] == letztesZielFeld[ply - 1]) keys[i] += kRecaptureBonus;
+        const Entry e{list[i], list[kMoveOrder + i]};
+        const int key = captureKey(e, square);
+        if (key >= 1)
+            insertByKey(ahead, aheadKeys, na, e, key);
+        else
+            behind[nb++] = e;
     }
-    insertPositiveKeys(list, keys);
+    for (int k = 0; k < na; ++k) list[1 + k] = ahead[k].move, list[kMoveOrder + 1 + k] = ahead[k].score;
+    for (int k = 0; k < nb; ++k) list[1 + na + k] = behind[k].move, list[kMoveOrder + 1 + na + k] = behind[k].score;
 }
 
 void zuegeOrdnen(const int* board, int depth, int ply) {
     assert(ply >= 1 && ply < kMaxPly);
     int* list = zugStack[ply];
     const int n = list[kMoveCount];
-    if (n >= 2) {
-        int values[kMaxMoves + 1];
-        const int side = board[kSideToMove] > 0 ? 1 : 0;
-        for (int i = 1; i <= n; ++i) values[i] = history[side][list[i]];
-        nachWertSortieren(1, n, values, ply, true);
+    Entry e[kMaxMoves + 1];
+    loadByHistory(list, n, history[board[kSideToMove] > 0 ? 1 : 0], e);
+    arrangeAndStore(list, e, n, ply, depth != 0 ? -1 : recaptureSquare(ply), bisherBestenNehmen ? HVar[ply][ply] : 0,
+                    PVNachVorne ? PV : 0);
+}
+
+namespace {
+
+// What a node whose list is ordered only in its head keeps for the rest.
+struct PendingOrder {
+    int count;                            // moves in the list
+    int head;                             // positions 1..head are final
+    std::uint8_t origin[kMaxMoves + 1];   // generator position of the move at each list position
+    int value[kMaxMoves + 1];             // its history value when the list was ordered, by generator position
+};
+PendingOrder pending[kMaxPly];
+
+// A positive-key move that is no killer, with what decides its place.
+struct Candidate {
+    Entry e;
+    int key;
+    int value;
+    int origin;
+};
+
+}  // namespace
+
+int zuegeVorordnen(const int* board, int depth, int ply) {
+    assert(ply >= 1 && ply < kMaxPly);
+    int* list = zugStack[ply];
+    const int n = list[kMoveCount];
+    if (n < 2) {
+        zuegeOrdnen(board, depth, ply);
+        return n;
     }
-    for (int k = 5; k >= 1; --k) moveToFront(list, killerZug[ply][k]);
-    if (depth != 0) {
-        int keys[kMaxMoves + 1];
-        for (int i = 1; i <= n; ++i) keys[i] = list[kMoveOrder + i];
-        insertPositiveKeys(list, keys);
-    } else {
-        schlagzuegeOrdnen(ply);
+    const int* counts = history[board[kSideToMove] > 0 ? 1 : 0];
+    const int square = depth != 0 ? -1 : recaptureSquare(ply);
+    PendingOrder& po = pending[ply];
+    int marked[kRolePrevious];
+    const int nMarked =
+        markNamedMoves(ply, bisherBestenNehmen ? HVar[ply][ply] : 0, PVNachVorne ? PV : 0, marked);
+
+    Entry named[kRolePrevious + 1];
+    int namedOrigin[kRolePrevious + 1];
+    bool found[kRolePrevious + 1] = {};
+    // The positive-key moves that are no killers, by descending key and, for
+    // equal keys, by descending history value: the history order, unless two
+    // of them share key and value (then only the quicksort knows their order).
+    Candidate positive[kMaxMoves];
+    int np = 0;
+    bool tie = false;
+    Entry rest[kMaxMoves];
+    std::uint8_t restOrigin[kMaxMoves];
+    int nr = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Entry e{list[i], list[kMoveOrder + i]};
+        const int value = counts[e.move];
+        po.value[i] = value;
+        const int role = roleOf(e.move);
+        if (role != 0) {
+            named[role] = e;
+            namedOrigin[role] = i;
+            found[role] = true;
+            continue;
+        }
+        const int key = captureKey(e, square);
+        if (key < 1) {
+            rest[nr] = e;
+            restOrigin[nr++] = static_cast<std::uint8_t>(i);
+            continue;
+        }
+        int p = np;
+        while (p > 0 && (positive[p - 1].key < key || (positive[p - 1].key == key && positive[p - 1].value < value))) {
+            positive[p] = positive[p - 1];
+            --p;
+        }
+        if (p > 0 && positive[p - 1].key == key && positive[p - 1].value == value) tie = true;
+        positive[p] = {e, key, value, i};
+        ++np;
     }
-    if (PVNachVorne) moveToFront(list, PV);
-    if (bisherBestenNehmen) moveToFront(list, HVar[ply][ply]);
+    unmarkMoves(marked, nMarked);
+    if (tie || nr == 0) {
+        zuegeOrdnen(board, depth, ply);
+        return n;
+    }
+
+    // The captures run: positive killers in slot order enter before the
+    // others, each behind the moves of an equal key already in it.
+    Entry ahead[kMaxMoves];
+    int aheadKeys[kMaxMoves];
+    int aheadOrigin[kMaxMoves];
+    int na = 0;
+    auto insert = [&](const Entry& e, int key, int origin) {
+        int p = na;
+        while (p > 0 && aheadKeys[p - 1] < key) {
+            ahead[p] = ahead[p - 1];
+            aheadKeys[p] = aheadKeys[p - 1];
+            aheadOrigin[p] = aheadOrigin[p - 1];
+            --p;
+        }
+        ahead[p] = e;
+        aheadKeys[p] = key;
+        aheadOrigin[p] = origin;
+        ++na;
+    };
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], square) >= 1)
+            insert(named[k], captureKey(named[k], square), namedOrigin[k]);
+    for (int k = 0; k < np; ++k) insert(positive[k].e, positive[k].key, positive[k].origin);
+
+    int out = 1;
+    auto put = [&](const Entry& e, int origin) {
+        list[out] = e.move;
+        list[kMoveOrder + out] = e.score;
+        po.origin[out] = static_cast<std::uint8_t>(origin);
+        ++out;
+    };
+    if (found[kRolePrevious]) put(named[kRolePrevious], namedOrigin[kRolePrevious]);
+    if (found[kRoleTable]) put(named[kRoleTable], namedOrigin[kRoleTable]);
+    for (int k = 0; k < na; ++k) put(ahead[k], aheadOrigin[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (found[k] && captureKey(named[k], square) < 1) put(named[k], namedOrigin[k]);
+    const int head = out - 1;
+    for (int k = 0; k < nr; ++k) put(rest[k], restOrigin[k]);
+    assert(out == n + 1);
+    po.count = n;
+    po.head = head;
+    return head;
+}
+
+void restZuegeOrdnen(int ply) {
+    assert(ply >= 1 && ply < kMaxPly);
+    PendingOrder& po = pending[ply];
+    int* list = zugStack[ply];
+    const int n = po.count;
+    assert(list[kMoveCount] == n && po.head < n);
+    std::int64_t keys[kMaxMoves + 1];
+    for (int o = 1; o <= n; ++o) keys[o] = std::int64_t{po.value[o]} * kKeyScale + o;
+    sortKeysDescending(keys, 1, n);
+    Entry byOrigin[kMaxMoves + 1];
+    bool inRest[kMaxMoves + 1] = {};
+    for (int pos = po.head + 1; pos <= n; ++pos) {
+        const int o = po.origin[pos];
+        byOrigin[o] = {list[pos], list[kMoveOrder + pos]};
+        inRest[o] = true;
+    }
+    int out = po.head + 1;
+    for (int k = 1; k <= n; ++k) {
+        const int o = static_cast<int>(keys[k] & (kKeyScale - 1));
+        if (!inRest[o]) continue;
+        list[out] = byOrigin[o].move;
+        list[kMoveOrder + out] = byOrigin[o].score;
+        ++out;
+    }
+    assert(out == n + 1);
+    po.head = n;
 }
 
 void historyEintragen(int side, int move) {

@@ -19,7 +19,12 @@ extern int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount, nFa
 void killerTabellenLoeschen();
 
 // Node-entry reset: the counter of every filled killer slot of `ply` becomes 1.
-void killerZaehlerZuruecksetzen(int ply);
+// Written without a branch per slot: the slots' fill changes from node to node.
+inline void killerZaehlerZuruecksetzen(int ply) {
+    const int* moves = killerZug[ply];
+    int* counts = killerWertung[ply];
+    for (int k = 1; k <= 5; ++k) counts[k] = moves[k] != 0 ? 1 : counts[k];
+}
 
 // Records `move` as a killer of `ply`.
 void killerEintragen(int ply, int move);
@@ -28,6 +33,16 @@ void killerEintragen(int ply, int move);
 // killers, then history. depth 0 (quiescence evasions) orders captures by
 // schlagzuegeOrdnen.
 void zuegeOrdnen(const int* board, int depth, int ply);
+
+// zuegeOrdnen in two parts, for a node that searches its list as it stands
+// (no legality filter after the ordering): zuegeVorordnen puts the moves
+// that come before the history-ordered rest (previous move, table move,
+// captures, killers) in their final places and returns how many positions
+// are final; restZuegeOrdnen orders the rest, with the history values of
+// the moment zuegeVorordnen ran. The list then is what zuegeOrdnen gives.
+// Nothing may change zugStack[ply] in between.
+int zuegeVorordnen(const int* board, int depth, int ply);
+void restZuegeOrdnen(int ply);
 
 // Sorts positions lo..hi of zugStack[ply] by values[] (indexed like the list),
 // moving move codes and order scores along; search values stay in place.

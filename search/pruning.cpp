@@ -11,6 +11,7 @@
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/childprefetch.h"
 #include "search/ordering.h"
 #include "search/search.h"
 #include "search/searchstate.h"
@@ -86,6 +87,7 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
 
     const int R = nullMoveReduction(d.depth);
+    prefetchChildNode(-node.side, hashing && d.depth - R >= 2);
     int v;
     if (d.depth - R < 2)
         v = -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);
@@ -175,58 +177,43 @@ int futilityStep(const NodeContext& node, NodeDepth& d, bool& futile) {
     return base;
 }
 
-MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore, bool givesCheck) {
+MoveReduction quietMoveReduction(const NodeContext& node, int depth, int i, int move) {
     MoveReduction r{false, 0, false, false};
     const int ply = node.ply;
-    const bool q = givesCheck || node.inCheck;
-    const bool cap = orderScore != 0;
-    int& h = historyReductionTable[node.side > 0 ? 1 : 0][move];
     bool historyRule = false;
-    if (h < kHistoryCandidate && !q && i >= 2 && node.staticValue <= node.alpha + 25 && !cap && quietLine(ply)) {
-        if (depth == 1 && bUseHistoryPruning && i >= 8) {
-            h = kHistoryCandidate;
-            ++nHistoryPruningCount;
-            r.prune = true;
-            return r;
-        }
-        if (depth >= 2 && bUseHistoryReduction) {
-            r.reduction = (i >= 6 && depth >= 3 && nHistoryReduction >= 2) ? 2 : 1;
-            h = kHistoryCandidate;
-            ++nHistoryReductionCount;
-            r.historyReduced = true;
-            historyRule = true;
+    if (i >= 2 && node.staticValue <= node.alpha + 25 && quietLine(ply)) {
+        int& h = historyReductionTable[node.side > 0 ? 1 : 0][move];
+        if (h < kHistoryCandidate) {
+            if (depth == 1 && bUseHistoryPruning && i >= 8) {
+                h = kHistoryCandidate;
+                ++nHistoryPruningCount;
+                r.prune = true;
+                return r;
+            }
+            if (depth >= 2 && bUseHistoryReduction) {
+                r.reduction = (i >= 6 && depth >= 3 && nHistoryReduction >= 2) ? 2 : 1;
+                h = kHistoryCandidate;
+                ++nHistoryReductionCount;
+                r.historyReduced = true;
+                historyRule = true;
+            }
         }
     }
     if (!historyRule) {
-        if (i >= 8 && depth >= 3 && !q && !cap) {
+        if (i >= 8 && depth >= 3) {
             r.reduction = 2;
-        } else if (i >= 5 && depth >= 2 && !q && !cap) {
+        } else if (i >= 5 && depth >= 2) {
             r.reduction = 1;
-        } else if (bUseFailHighReduction && node.notExtended && i >= 2 && node.staticValue >= node.beta && !cap && !q &&
-                   depth >= 2 && quietLine(ply)) {
+        } else if (bUseFailHighReduction && node.notExtended && i >= 2 && node.staticValue >= node.beta && depth >= 2 &&
+                   quietLine(ply)) {
             r.reduction = 1;
             ++nFailHighReductionCount;
         }
     }
-    if (r.reduction == 0 && !q && !cap && depth >= 3 && node.kind != kPvNode && bUseFailLowReduction &&
-        !failLowActive && node.staticValue + failLowMargin(depth) < node.alpha) {
+    if (r.reduction == 0 && depth >= 3 && node.kind != kPvNode && bUseFailLowReduction && !failLowActive &&
+        node.staticValue + failLowMargin(depth) < node.alpha) {
         r.reduction = 1;
         r.failLowReduced = true;
     }
     return r;
-}
-
-void historySuccess(int side, int move, int i, int score, int alpha, int beta, bool fullWindowRan, int fullWindowScore,
-                    bool historyReduced) {
-    int& h = historyReductionTable[side > 0 ? 1 : 0][move];
-    if (i == 1) {
-        h += score > alpha ? 5 : -1;
-        return;
-    }
-    if (alpha < score && score < beta && fullWindowRan) {
-        h += fullWindowScore > alpha ? 5 : -1;
-        if (historyReduced) ++nHistoryResearches;
-        return;
-    }
-    h -= 1;
 }

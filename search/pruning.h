@@ -3,6 +3,7 @@
 #pragma once
 
 #include "search/extensions.h"
+#include "search/ordering.h"
 
 // What a node knows when it reaches its selective steps.
 struct NodeContext {
@@ -52,10 +53,31 @@ struct MoveReduction {
     bool failLowReduced;
 };
 
+// The rules of moveReduction for a quiet move (no check given, node not in
+// check, order score 0).
+MoveReduction quietMoveReduction(const NodeContext& node, int depth, int i, int move);
+
 // Chooses pruning and reduction for move i (code `move`, order score
-// `orderScore`, `givesCheck`) at a node of depth `depth`.
-MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore, bool givesCheck);
+// `orderScore`, `givesCheck`) at a node of depth `depth`. Every rule leaves
+// checks, captures, promotions and the moves of a node in check alone.
+inline MoveReduction moveReduction(const NodeContext& node, int depth, int i, int move, int orderScore,
+                                   bool givesCheck) {
+    if (givesCheck || node.inCheck || orderScore != 0) return {false, 0, false, false};
+    return quietMoveReduction(node, depth, i, move);
+}
 
 // Updates the success counter of `move` after its searches.
-void historySuccess(int side, int move, int i, int score, int alpha, int beta, bool fullWindowRan, int fullWindowScore,
-                    bool historyReduced);
+inline void historySuccess(int side, int move, int i, int score, int alpha, int beta, bool fullWindowRan,
+                           int fullWindowScore, bool historyReduced) {
+    int& h = historyReductionTable[side > 0 ? 1 : 0][move];
+    if (i == 1) {
+        h += score > alpha ? 5 : -1;
+        return;
+    }
+    if (alpha < score && score < beta && fullWindowRan) {
+        h += fullWindowScore > alpha ? 5 : -1;
+        if (historyReduced) ++nHistoryResearches;
+        return;
+    }
+    h -= 1;
+}
