@@ -80,10 +80,6 @@ int evaluateMissed(const int* board, int side, int ply, int row) {
 
 }  // namespace
 
-void prefetchEvalCache(std::uint64_t key, int side) {
-    __builtin_prefetch(&etab[side > 0 ? 1 : 0][key & kEvalCacheMask]);
-}
-
 int evaluate(const int* board, int side, int ply) {
     const int row = side > 0 ? 1 : 0;
     int r = 0;

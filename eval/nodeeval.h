@@ -22,11 +22,6 @@ int probeEvalCache(int row, int* value);
 // Stores `value` for the current position in the cache of `row`.
 void storeEvalCache(int row, int value);
 
-// Starts loading the cache entry of the position with key `key` and `side`
-// to move (1 White, -1 Black), so that its probe finds it in the processor's
-// cache; the search calls it as soon as a child's key is known.
-void prefetchEvalCache(std::uint64_t key, int side);
-
 // Full evaluation through the cache, from the view of `side` (1 White, -1
 // Black) to move: positional score plus material, opposite-coloured bishop
 // endings halved. Updates maxStell. A cache hit leaves hung,

@@ -90,6 +90,13 @@ void clearTableCounters();
     __builtin_prefetch(reinterpret_cast<const void*>(first + 95));
 }
 
+// Starts loading the evaluation-cache entry of the position with key `key`
+// and `side` to move (1 White, -1 Black), so that the child's cache probe
+// finds it in the processor's cache.
+[[gnu::always_inline]] inline void prefetchEvalCacheEntry(std::uint64_t key, int side) {
+    __builtin_prefetch(&etab[side > 0 ? 1 : 0][key & (kEvalCacheEntries - 1)]);
+}
+
 // Index of the home slot of the current position (hashkey) for `side`
 // (1 White to move, anything else Black).
 std::uint64_t homeSlot(int side);
