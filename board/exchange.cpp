@@ -60,26 +60,38 @@ void collectPawns(const int* board, int T, int colour, int opponent) {
     }
 }
 
+bool isKing(int c) { return c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved; }
+
+// The first piece in direction d from T joins when `isSlider` says it can
+// attack along d; a king next to T joins as well (with at most one king per
+// colour, when it is inserted does not change the lists: it is always last).
+template <bool (*isSlider)(int)>
+inline void collectRay(const int* board, int T, int d, int opponent) {
+    int s = T + d;
+    int c = board[s];
+    if (c != kEmpty) {
+        if (isKing(c)) {
+            addByColour(c, kKingValue, s, d, opponent);
+            return;
+        }
+    } else {
+        do s += d;
+        while ((c = board[s]) == kEmpty);
+    }
+    if (isSlider(c)) addByColour(c, sliderValue(c), s, d, opponent);
+}
+
+// Direct attackers of T into both lists. Within one list, equal values keep
+// the insertion order of the rules (pawns, diagonals, lines, knights), which
+// decides which of them is used first.
 void collectDirectAttackers(const int* board, int T, int opponent) {
+    for (int k = 1; k <= 4; ++k) collectRay<isBishopOrQueen>(board, T, laeufer[k], opponent);
+    for (int k = 1; k <= 4; ++k) collectRay<isRookOrQueen>(board, T, turm[k], opponent);
     collectPawns(board, T, opponent, opponent);
     collectPawns(board, T, -opponent, opponent);
-    for (int k = 1; k <= 4; ++k) {
-        const int s = firstPieceSquare(board, T, laeufer[k]);
-        if (isBishopOrQueen(board[s])) addByColour(board[s], sliderValue(board[s]), s, laeufer[k], opponent);
-    }
-    for (int k = 1; k <= 4; ++k) {
-        const int s = firstPieceSquare(board, T, turm[k]);
-        if (isRookOrQueen(board[s])) addByColour(board[s], sliderValue(board[s]), s, turm[k], opponent);
-    }
     for (int k = 1; k <= 8; ++k) {
         const int s = T + springer[k];
         if (board[s] == kKnight || board[s] == -kKnight) addByColour(board[s], kKnightValue, s, 0, opponent);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int s = T + koenig[k];
-        const int c = board[s];
-        if (c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved)
-            addByColour(c, kKingValue, s, koenig[k], opponent);
     }
 }
 

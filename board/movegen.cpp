@@ -3,8 +3,11 @@
 #include "board/movegen.h"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
@@ -25,6 +28,49 @@ inline void appendMove(int* list, int move, int score) {
     list[n + 1] = move;
     list[kMoveOrder + n + 1] = score;
     list[kMoveCount] = n + 1;
+}
+
+// The squares 21..98 that hold a piece of one side: bit i of the pair stands
+// for square 21 + i, so walking the bits upwards visits the pieces in the
+// generators' square order.
+struct PieceSquares {
+    std::uint64_t bits[2];
+};
+
+// The pieces of `side` (codes 1..9 times the side) on the board.
+inline PieceSquares piecesOf(const int* board, int side) {
+    PieceSquares set{{0, 0}};
+#if defined(__SSE2__)
+    // Four squares at a time; squares 99 and 100 of the last group are border.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i beyondQueen = _mm_set1_epi32(kQueen + 1);
+    for (int group = 0; group < 20; ++group) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 21 + 4 * group));
+        if (side < 0) v = _mm_sub_epi32(zero, v);
+        const __m128i own = _mm_and_si128(_mm_cmpgt_epi32(v, zero), _mm_cmplt_epi32(v, beyondQueen));
+        const auto mask = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(own)));
+        set.bits[group / 16] |= mask << (4 * (group % 16));
+    }
+#else
+    for (int i = 0; i < 78; ++i) {
+        const int c = board[21 + i] * side;
+        if (c > 0 && c <= kQueen) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+#endif
+    return set;
+}
+
+// Calls visit(square) for every square of the set in ascending order.
+template <typename Visit>
+inline void forEachSquare(const PieceSquares& set, Visit visit) {
+    for (int word = 0; word < 2; ++word)
+        for (std::uint64_t b = set.bits[word]; b != 0; b &= b - 1) visit(21 + 64 * word + __builtin_ctzll(b));
+}
+
+// True when code c is an enemy piece of `side` (a capture target).
+inline bool isEnemyPiece(int c, int side) {
+    const int t = c * side;
+    return t < 0 && t >= -kQueen;
 }
 
 // Order score of a pawn capture (also used inline for capture-promotions).
@@ -50,19 +96,44 @@ inline int captureScore(int* board, int F, int T, int side) {
     return captured;
 }
 
-// Walks from s in direction k of a target table, adding moves until blocked.
-template <int N>
-inline void slide(int* board, int s, const int (&targets)[99][N], int k, int ply) {
-    int t = targets[s][k];
-    while (zugEintragen(board, s, t, ply) == 0) t = targets[t][k];
+// Adds the move F-T of full generation when T is empty or an enemy piece;
+// returns the target's code times the side to move.
+inline int enterMove(int* board, int* list, int F, int T, int side) {
+    const int t = board[T] * side;
+    if (t > 0 || t < -kQueen) return t;
+    int score = 0;
+    if (t < 0) {
+        score = captureScore(board, F, T, side);
+        if (score == 0) score = 1;
+    }
+    appendMove(list, zugAr[F][T], score);
+    return t;
 }
 
-// Captures of a sliding piece: the first non-empty square of each direction.
-template <int N>
-inline void slideCaptures(int* board, int s, const int (&targets)[99][N], int k, int nurGute, int ply) {
-    int t = targets[s][k];
-    while (board[t] == kEmpty) t = targets[t][k];
-    schlagzugEintragen(board, s, t, nurGute, ply);
+// Adds the capture F-T of an enemy piece on T, through the exchange filter.
+inline void enterCapture(int* board, int* list, int F, int T, int side, int nurGute) {
+    const int score = captureScore(board, F, T, side);
+    if (bStaticExchangeEvaluator && nurGute && score < 0) return;
+    appendMove(list, zugAr[F][T], score == 0 ? 1 : score);
+}
+
+// Walks from s in direction d, adding moves until blocked.
+inline void slide(int* board, int* list, int s, int d, int side) {
+    int t = s + d;
+    while (enterMove(board, list, s, t, side) == 0) t += d;
+}
+
+// Captures of a sliding piece: the first non-empty square of the direction.
+inline void slideCapture(int* board, int* list, int s, int d, int side, int nurGute) {
+    int t = s + d;
+    while (board[t] == kEmpty) t += d;
+    if (isEnemyPiece(board[t], side)) enterCapture(board, list, s, t, side, nurGute);
+}
+
+// Captures of a knight or king on s onto the squares s + steps[1..8].
+inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
+    for (int k = 1; k <= 8; ++k)
+        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, list, s, s + steps[k], side, nurGute);
 }
 
 // Castling moves of an unmoved king on its start square, long side first.
@@ -128,46 +199,34 @@ void pawnMoves(int* board, int* list, int s, int c) {
 
 // Capture generation for the pawn on s: promotions (pushes and captures
 // scored inline, never filtered), other captures through the exchange filter.
-void pawnCaptures(int* board, int* list, int s, int c, int nurGute, int ply) {
+void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
     const int side = c > 0 ? kWhite : kBlack;
     const int ahead = c > 0 ? s + 1 : s - 1;
     const int lastRank = c > 0 ? 8 : 1;
-    const int left = c > 0 ? s + 11 : s - 11;
-    const int right = c > 0 ? s - 9 : s + 9;
     const bool moved = c == kPawn || c == -kPawn;
     if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, zugAr[s][ahead], kPromotionBonus);
-    for (int T : {left, right}) {
-        const int t = board[T] * side;
-        if (t >= 0 || t < -kQueen) continue;
+    const auto capture = [&](int T) {
+        if (!isEnemyPiece(board[T], side)) return;
         if (moved && feldZeileAr[T] == lastRank)
             appendMove(list, zugAr[s][T], pawnCaptureScore(board, T, side));
         else
-            schlagzugEintragen(board, s, T, nurGute, ply);
-    }
+            enterCapture(board, list, s, T, side, nurGute);
+    };
+    capture(c > 0 ? s + 11 : s - 11);
+    capture(c > 0 ? s - 9 : s + 9);
 }
 
 }  // namespace
 
 int zugEintragen(int* board, int F, int T, int ply) {
-    const int side = board[kSideToMove];
-    const int t = board[T] * side;
-    if (t > 0 || t < -kQueen) return t;
-    int score = 0;
-    if (t < 0) {
-        score = captureScore(board, F, T, side);
-        if (score == 0) score = 1;
-    }
-    appendMove(zugStack[ply], zugAr[F][T], score);
-    return t;
+    return enterMove(board, zugStack[ply], F, T, board[kSideToMove]);
 }
 
 int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply) {
     const int side = board[kSideToMove];
     const int t = board[T] * side;
     if (t >= 0 || t < -kQueen) return t;
-    const int score = captureScore(board, F, T, side);
-    if (bStaticExchangeEvaluator && nurGute && score < 0) return t;
-    appendMove(zugStack[ply], zugAr[F][T], score == 0 ? 1 : score);
+    enterCapture(board, zugStack[ply], F, T, side, nurGute);
     return t;
 }
 
@@ -176,36 +235,32 @@ void alleZuege(int* board, int ply) {
     int* list = zugStack[ply];
     list[kMoveCount] = 0;
     const int side = board[kSideToMove];
-    for (int s = 21; s <= 98; ++s) {
+    forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
-        if (c * side <= 0 || c * side > kQueen) continue;
         switch (c * side) {
             case kPawn:
             case kPawnUnmoved:
                 pawnMoves(board, list, s, c);
                 break;
             case kKnight:
-                for (int k = 1; k <= 8; ++k) zugEintragen(board, s, springerZielAr[s][k], ply);
+                for (int k = 1; k <= 8; ++k) enterMove(board, list, s, s + springer[k], side);
                 break;
             case kBishop:
-                for (int k = 1; k <= 4; ++k) slide(board, s, laeuferZielAr, k, ply);
+                for (int k = 1; k <= 4; ++k) slide(board, list, s, laeufer[k], side);
                 break;
             case kRook:
             case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slide(board, s, turmZielAr, k, ply);
+                for (int k = 1; k <= 4; ++k) slide(board, list, s, turm[k], side);
                 break;
             case kQueen:
-                for (int k = 1; k <= 8; ++k) slide(board, s, koenigZielAr, k, ply);
+                for (int k = 1; k <= 8; ++k) slide(board, list, s, koenig[k], side);
                 break;
-            case kKing:
-            case kKingUnmoved:
-                for (int k = 1; k <= 8; ++k) zugEintragen(board, s, koenigZielAr[s][k], ply);
+            default:  // king of either form
+                for (int k = 1; k <= 8; ++k) enterMove(board, list, s, s + koenig[k], side);
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
-            default:
-                break;
         }
-    }
+    });
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }
@@ -215,35 +270,31 @@ void schlagzuege(int* board, int ply, int nurGute) {
     int* list = zugStack[ply];
     list[kMoveCount] = 0;
     const int side = board[kSideToMove];
-    for (int s = 21; s <= 98; ++s) {
+    forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
-        if (c * side <= 0 || c * side > kQueen) continue;
         switch (c * side) {
             case kPawn:
             case kPawnUnmoved:
-                pawnCaptures(board, list, s, c, nurGute, ply);
+                pawnCaptures(board, list, s, c, nurGute);
                 break;
             case kKnight:
-                for (int k = 1; k <= 8; ++k) schlagzugEintragen(board, s, springerZielAr[s][k], nurGute, ply);
-                break;
-            case kKing:
-            case kKingUnmoved:
-                for (int k = 1; k <= 8; ++k) schlagzugEintragen(board, s, koenigZielAr[s][k], nurGute, ply);
+                stepCaptures(board, list, s, springer, side, nurGute);
                 break;
             case kBishop:
-                for (int k = 1; k <= 4; ++k) slideCaptures(board, s, laeuferZielAr, k, nurGute, ply);
+                for (int k = 1; k <= 4; ++k) slideCapture(board, list, s, laeufer[k], side, nurGute);
                 break;
             case kRook:
             case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slideCaptures(board, s, turmZielAr, k, nurGute, ply);
+                for (int k = 1; k <= 4; ++k) slideCapture(board, list, s, turm[k], side, nurGute);
                 break;
             case kQueen:
-                for (int k = 1; k <= 8; ++k) slideCaptures(board, s, koenigZielAr, k, nurGute, ply);
+                for (int k = 1; k <= 8; ++k) slideCapture(board, list, s, koenig[k], side, nurGute);
                 break;
-            default:
+            default:  // king of either form
+                stepCaptures(board, list, s, koenig, side, nurGute);
                 break;
         }
-    }
+    });
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }
