@@ -37,20 +37,25 @@ struct PieceSquares {
     std::uint64_t bits[2];
 };
 
+#if defined(__SSE2__)
+// Four bits for the squares s..s+3: set where the code times the side is 1..9.
+inline std::uint64_t ownGroup(const int* board, int s, __m128i sign) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v = _mm_sub_epi32(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(board + s)), sign), sign);
+    const __m128i own = _mm_and_si128(_mm_cmpgt_epi32(v, zero), _mm_cmplt_epi32(v, _mm_set1_epi32(kQueen + 1)));
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(own)));
+}
+#endif
+
 // The pieces of `side` (codes 1..9 times the side) on the board.
 inline PieceSquares piecesOf(const int* board, int side) {
     PieceSquares set{{0, 0}};
 #if defined(__SSE2__)
-    // Four squares at a time; squares 99 and 100 of the last group are border.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i beyondQueen = _mm_set1_epi32(kQueen + 1);
-    for (int group = 0; group < 20; ++group) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 21 + 4 * group));
-        if (side < 0) v = _mm_sub_epi32(zero, v);
-        const __m128i own = _mm_and_si128(_mm_cmpgt_epi32(v, zero), _mm_cmplt_epi32(v, beyondQueen));
-        const auto mask = static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(own)));
-        set.bits[group / 16] |= mask << (4 * (group % 16));
-    }
+    // Four squares at a time, the codes negated for Black (x ^ -1) - -1 = -x;
+    // squares 99 and 100 of the last group are border.
+    const __m128i sign = _mm_set1_epi32(side < 0 ? -1 : 0);
+    for (int group = 0; group < 16; ++group) set.bits[0] |= ownGroup(board, 21 + 4 * group, sign) << (4 * group);
+    for (int group = 0; group < 4; ++group) set.bits[1] |= ownGroup(board, 85 + 4 * group, sign) << (4 * group);
 #else
     for (int i = 0; i < 78; ++i) {
         const int c = board[21 + i] * side;
