@@ -36,13 +36,6 @@ void addByColour(int c, int value, int square, int direction, int opponent) {
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
-bool isRookOrQueen(int c) {
-    const int a = c < 0 ? -c : c;
-    return a == kRook || a == kRookUnmoved || a == kQueen;
-}
-bool isBishopOrQueen(int c) { return c == kBishop || c == -kBishop || c == kQueen || c == -kQueen; }
-int sliderValue(int c) { return (c == kQueen || c == -kQueen) ? kQueenValue : (c == kBishop || c == -kBishop) ? kBishopValue : kRookValue; }
-
 // First non-empty square from `from` in direction d (not counting `from`).
 int firstPieceSquare(const int* board, int from, int d) {
     int t = from + d;
@@ -105,7 +98,8 @@ void roentgenAngreifer(const int* board, int square, int direction, int opponent
     const bool line = direction == 1 || direction == -1 || direction == 10 || direction == -10;
     const int s = firstPieceSquare(board, square, direction);
     const int c = board[s];
-    if (line ? isRookOrQueen(c) : isBishopOrQueen(c)) addByColour(c, sliderValue(c), s, direction, opponent);
+    const int a = absCode(c);
+    if (joinsAs[a] & (line ? kLine : kDiagonal)) addByColour(c, valueOf[a], s, direction, opponent);
 }
 
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {
