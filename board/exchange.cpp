@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/slots.h"
 
 ExchangeList angreiferA;
 ExchangeList angreiferB;
@@ -78,17 +79,17 @@ inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) 
 // decides which of them is used first; the two lists do not share entries, so
 // their insertions may interleave freely.
 void collectDirectAttackers(const int* board, int T, int opponent) {
-    for (int k = 1; k <= 4; ++k) collectRay(board, T, laeufer[k], kDiagonal, opponent);
-    for (int k = 1; k <= 4; ++k) collectRay(board, T, turm[k], kLine, opponent);
+    forEachSlot<4>([&](int k) { collectRay(board, T, laeufer[k], kDiagonal, opponent); });
+    forEachSlot<4>([&](int k) { collectRay(board, T, turm[k], kLine, opponent); });
     // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
     collectPawn(board, T, -11, kPawn, opponent);
     collectPawn(board, T, 9, kPawn, opponent);
     collectPawn(board, T, 11, -kPawn, opponent);
     collectPawn(board, T, -9, -kPawn, opponent);
-    for (int k = 1; k <= 8; ++k) {
+    forEachSlot<8>([&](int k) {
         const int c = board[T + springer[k]];
         if (c * c == kKnight * kKnight) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
-    }
+    });
 }
 
 }  // namespace

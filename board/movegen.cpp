@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "board/exchange.h"
 #include "board/gamerecord.h"
+#include "board/slots.h"
 #include "frontend/options.h"
 
 int zugStack[kMaxPly][kMoveListInts];
@@ -137,8 +138,9 @@ inline void slideCapture(int* board, int* list, int s, int d, int side, int nurG
 
 // Captures of a knight or king on s onto the squares s + steps[1..8].
 inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
-    for (int k = 1; k <= 8; ++k)
+    forEachSlot<8>([&](int k) {
         if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, list, s, s + steps[k], side, nurGute);
+    });
 }
 
 // Castling moves of an unmoved king on its start square, long side first.
@@ -248,20 +250,20 @@ void alleZuege(int* board, int ply) {
                 pawnMoves(board, list, s, c);
                 break;
             case kKnight:
-                for (int k = 1; k <= 8; ++k) enterMove(board, list, s, s + springer[k], side);
+                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                for (int k = 1; k <= 4; ++k) slide(board, list, s, laeufer[k], side);
+                forEachSlot<4>([&](int k) { slide(board, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slide(board, list, s, turm[k], side);
+                forEachSlot<4>([&](int k) { slide(board, list, s, turm[k], side); });
                 break;
             case kQueen:
-                for (int k = 1; k <= 8; ++k) slide(board, list, s, koenig[k], side);
+                forEachSlot<8>([&](int k) { slide(board, list, s, koenig[k], side); });
                 break;
             default:  // king of either form
-                for (int k = 1; k <= 8; ++k) enterMove(board, list, s, s + koenig[k], side);
+                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
         }
@@ -286,14 +288,14 @@ void schlagzuege(int* board, int ply, int nurGute) {
                 stepCaptures(board, list, s, springer, side, nurGute);
                 break;
             case kBishop:
-                for (int k = 1; k <= 4; ++k) slideCapture(board, list, s, laeufer[k], side, nurGute);
+                forEachSlot<4>([&](int k) { slideCapture(board, list, s, laeufer[k], side, nurGute); });
                 break;
             case kRook:
             case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slideCapture(board, list, s, turm[k], side, nurGute);
+                forEachSlot<4>([&](int k) { slideCapture(board, list, s, turm[k], side, nurGute); });
                 break;
             case kQueen:
-                for (int k = 1; k <= 8; ++k) slideCapture(board, list, s, koenig[k], side, nurGute);
+                forEachSlot<8>([&](int k) { slideCapture(board, list, s, koenig[k], side, nurGute); });
                 break;
             default:  // king of either form
                 stepCaptures(board, list, s, koenig, side, nurGute);
