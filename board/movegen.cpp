@@ -277,30 +277,23 @@ void schlagzuege(int* board, int ply, int nurGute) {
     int* list = zugStack[ply];
     list[kMoveCount] = 0;
     const int side = board[kSideToMove];
+    // Tests in the order of how common the pieces are; a jump table on the
+    // piece code mispredicts more often on the mixed sequence of pieces.
     forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
-        switch (c * side) {
-            case kPawn:
-            case kPawnUnmoved:
-                pawnCaptures(board, list, s, c, nurGute);
-                break;
-            case kKnight:
-                stepCaptures(board, list, s, springer, side, nurGute);
-                break;
-            case kBishop:
-                forEachSlot<4>([&](int k) { slideCapture(board, list, s, laeufer[k], side, nurGute); });
-                break;
-            case kRook:
-            case kRookUnmoved:
-                forEachSlot<4>([&](int k) { slideCapture(board, list, s, turm[k], side, nurGute); });
-                break;
-            case kQueen:
-                forEachSlot<8>([&](int k) { slideCapture(board, list, s, koenig[k], side, nurGute); });
-                break;
-            default:  // king of either form
-                stepCaptures(board, list, s, koenig, side, nurGute);
-                break;
-        }
+        const int piece = c * side;
+        if (piece <= kPawnUnmoved)
+            pawnCaptures(board, list, s, c, nurGute);
+        else if (piece == kKnight)
+            stepCaptures(board, list, s, springer, side, nurGute);
+        else if (piece == kBishop)
+            forEachSlot<4>([&](int k) { slideCapture(board, list, s, laeufer[k], side, nurGute); });
+        else if (piece <= kRookUnmoved)
+            forEachSlot<4>([&](int k) { slideCapture(board, list, s, turm[k], side, nurGute); });
+        else if (piece == kQueen)
+            forEachSlot<8>([&](int k) { slideCapture(board, list, s, koenig[k], side, nurGute); });
+        else  // king of either form
+            stepCaptures(board, list, s, koenig, side, nurGute);
     });
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
