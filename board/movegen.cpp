@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -371,6 +372,61 @@ inline bool legalWithoutTrial(const int* board, int F, int T, const Pins& pins) 
     return !pins.contains(F);
 }
 
+// The pieces that attack the king of the side to move on `king`, with the
+// squares where a move of another piece ends the check: on the single
+// checker, or between it and the king when it is a slider. With two
+// checkers no such square exists.
+struct CheckAnswers {
+    int checkers;
+    bool endsCheck[99];
+};
+
+void findCheckAnswers(const int* board, int king, int side, CheckAnswers& answers) {
+    answers.checkers = 0;
+    std::memset(answers.endsCheck, 0, sizeof answers.endsCheck);
+    int checker = 0, step = 0;
+    const auto found = [&](int square, int d) {
+        ++answers.checkers;
+        checker = square;
+        step = d;
+    };
+    const int enemy = -side;
+    for (int k = 1; k <= 8; ++k) {
+        const int d = koenig[k];
+        int s = king + d;
+        while (board[s] == kEmpty) s += d;
+        const int c = board[s] * enemy;
+        const bool diagonal = k > 4;
+        if (c == kQueen || (diagonal ? c == kBishop : (c == kRook || c == kRookUnmoved)))
+            found(s, d);
+        else if (s == king + d && (c == kKing || c == kKingUnmoved))
+            found(s, 0);
+    }
+    // Enemy pawns attacking the king stand on king - 11 * enemy and king + 9 * enemy.
+    for (int s : {king - 11 * enemy, king + 9 * enemy}) {
+        const int c = board[s] * enemy;
+        if (c == kPawn || c == kPawnUnmoved) found(s, 0);
+    }
+    for (int k = 1; k <= 8; ++k)
+        if (board[king + springer[k]] == enemy * kKnight) found(king + springer[k], 0);
+    if (answers.checkers != 1) return;
+    answers.endsCheck[checker] = true;
+    if (step != 0)
+        for (int s = king + step; s != checker; s += step) answers.endsCheck[s] = true;
+}
+
+// Legality of F-T for the side in check, by the check's answers where they
+// decide it: a piece other than the king that is not pinned ends the check
+// only on an answer square, a pinned one never does (its own line and the
+// check's meet only at the king). King moves and en passant get the trial.
+inline bool legalInCheck(int* board, int F, int T, const Pins& pins, const CheckAnswers& answers) {
+    const int mover = board[F];
+    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return zugLegal(board, F, T);
+    if ((mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T])
+        return zugLegal(board, F, T);
+    return !pins.contains(F) && answers.endsCheck[T];
+}
+
 }  // namespace
 
 void legaleZuege(int* board, int ply) {
@@ -378,23 +434,38 @@ void legaleZuege(int* board, int ply) {
     int* list = zugStack[ply];
     const int side = board[kSideToMove];
     const int king = side == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
-    // Without a king on the board, or in check, every move gets the trial.
-    const bool trialForAll = !isOnBoardSquare(king) || imSchach(board);
-    const Pins pins = trialForAll ? Pins{{}, 0} : findPins(board, king, side);
-    int i = 1;
-    while (i <= list[kMoveCount]) {
-        const int move = list[i];
-        const int F = startFeldAr[move], T = zielFeldAr[move];
-        if ((!trialForAll && legalWithoutTrial(board, F, T, pins)) || zugLegal(board, F, T)) {
-            ++i;
-            continue;
-        }
-        const int n = list[kMoveCount];
-        for (int j = i; j < n; ++j) {
-            list[j] = list[j + 1];
-            list[kMoveValues + j] = list[kMoveValues + j + 1];
-            list[kMoveOrder + j] = list[kMoveOrder + j + 1];
-        }
-        list[kMoveCount] = n - 1;
+    const bool kingOnBoard = isOnBoardSquare(king);
+    CheckAnswers answers;
+    if (kingOnBoard) findCheckAnswers(board, king, side, answers);
+    const bool inCheck = kingOnBoard && answers.checkers > 0;
+    assert(!kingOnBoard || inCheck == (imSchach(board) != 0));
+    const Pins pins = kingOnBoard ? findPins(board, king, side) : Pins{{}, 0};
+
+    // Keeps the legal moves in order, with their search values and order
+    // scores. The places behind the new count end up holding the last entry,
+    // as if each illegal move had been cut out by shifting the rest down.
+    const int n = list[kMoveCount];
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int F = startFeldAr[list[i]], T = zielFeldAr[list[i]];
+        bool legal;
+        if (!kingOnBoard)
+            legal = zugLegal(board, F, T);
+        else if (inCheck)
+            legal = legalInCheck(board, F, T, pins, answers);
+        else
+            legal = legalWithoutTrial(board, F, T, pins) || zugLegal(board, F, T);
+        if (!legal) continue;
+        ++kept;
+        if (kept == i) continue;
+        list[kept] = list[i];
+        list[kMoveValues + kept] = list[kMoveValues + i];
+        list[kMoveOrder + kept] = list[kMoveOrder + i];
     }
+    for (int j = kept + 1; j < n; ++j) {
+        list[j] = list[n];
+        list[kMoveValues + j] = list[kMoveValues + n];
+        list[kMoveOrder + j] = list[kMoveOrder + n];
+    }
+    list[kMoveCount] = kept;
 }
