@@ -105,7 +105,7 @@ inline int captureScore(int* board, int F, int T, int side) {
 
 // Adds the move F-T of full generation when T is empty or an enemy piece;
 // returns the target's code times the side to move.
-inline int enterMove(int* board, int* list, int F, int T, int side) {
+[[gnu::always_inline]] inline int enterMove(int* board, int* list, int F, int T, int side) {
     const int t = board[T] * side;
     if (t > 0 || t < -kQueen) return t;
     int score = 0;
@@ -138,7 +138,7 @@ inline void slideCapture(int* board, int* list, int s, int d, int side, int nurG
 }
 
 // Captures of a knight or king on s onto the squares s + steps[1..8].
-inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
+[[gnu::always_inline]] inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
     forEachSlot<8>([&](int k) {
         if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, list, s, s + steps[k], side, nurGute);
     });
