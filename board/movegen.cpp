@@ -375,7 +375,7 @@ inline bool legalWithoutTrial(const int* board, int F, int T, const Pins& pins) 
 // The pieces that attack the king of the side to move on `king`, with the
 // squares where a move of another piece ends the check: on the single
 // checker, or between it and the king when it is a slider. With two
-// checkers no such square exists.
+// checkers no such square exists; without a checker they are not filled.
 struct CheckAnswers {
     int checkers;
     bool endsCheck[99];
@@ -383,7 +383,6 @@ struct CheckAnswers {
 
 void findCheckAnswers(const int* board, int king, int side, CheckAnswers& answers) {
     answers.checkers = 0;
-    std::memset(answers.endsCheck, 0, sizeof answers.endsCheck);
     int checker = 0, step = 0;
     const auto found = [&](int square, int d) {
         ++answers.checkers;
@@ -409,6 +408,8 @@ void findCheckAnswers(const int* board, int king, int side, CheckAnswers& answer
     }
     for (int k = 1; k <= 8; ++k)
         if (board[king + springer[k]] == enemy * kKnight) found(king + springer[k], 0);
+    if (answers.checkers == 0) return;  // the answer squares are read only in check
+    std::memset(answers.endsCheck, 0, sizeof answers.endsCheck);
     if (answers.checkers != 1) return;
     answers.endsCheck[checker] = true;
     if (step != 0)
