@@ -122,8 +122,8 @@ inline void updateMovingPawn(int* board, int c, int F, int T) {
 }
 
 void ordinaryMove(int* board, int move) {
-    const int F = startFeldAr[move];
-    const int T = zielFeldAr[move];
+    const int F = moveFrom(move);
+    const int T = moveTo(move);
     const int c = figuren[10 + board[F]];
     int x = board[T];
     int q = T;

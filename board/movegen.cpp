@@ -91,7 +91,7 @@ inline int pawnCaptureScore(const int* board, int T, int side) {
 // Pawn capture of full generation: added when T holds an enemy piece.
 inline void pawnCapture(int* board, int* list, int F, int T, int side) {
     const int t = board[T] * side;
-    if (t < 0 && t >= -kQueen) appendMove(list, zugAr[F][T], pawnCaptureScore(board, T, side));
+    if (t < 0 && t >= -kQueen) appendMove(list, moveOf(F, T), pawnCaptureScore(board, T, side));
 }
 
 // Order score of a capture F-T of a piece of value `captured` by the mover on F.
@@ -113,7 +113,7 @@ inline int captureScore(int* board, int F, int T, int side) {
         score = captureScore(board, F, T, side);
         if (score == 0) score = 1;
     }
-    appendMove(list, zugAr[F][T], score);
+    appendMove(list, moveOf(F, T), score);
     return t;
 }
 
@@ -121,7 +121,7 @@ inline int captureScore(int* board, int F, int T, int side) {
 inline void enterCapture(int* board, int* list, int F, int T, int side, int nurGute) {
     const int score = captureScore(board, F, T, side);
     if (bStaticExchangeEvaluator && nurGute && score < 0) return;
-    appendMove(list, zugAr[F][T], score == 0 ? 1 : score);
+    appendMove(list, moveOf(F, T), score == 0 ? 1 : score);
 }
 
 // Walks from s in direction d, adding moves until blocked.
@@ -190,15 +190,15 @@ void enPassantMoves(int* board, int* list, int ply) {
 void pawnMoves(int* board, int* list, int s, int c) {
     if (c > 0) {
         if (board[s + 1] == kEmpty) {
-            appendMove(list, zugAr[s][s + 1], feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
-            if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, zugAr[s][s + 2], 0);
+            appendMove(list, moveOf(s, s + 1), feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
+            if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, moveOf(s, s + 2), 0);
         }
         pawnCapture(board, list, s, s + 11, kWhite);
         pawnCapture(board, list, s, s - 9, kWhite);
     } else {
         if (board[s - 1] == kEmpty) {
-            appendMove(list, zugAr[s][s - 1], feldZeileAr[s - 1] == 1 ? kPromotionBonus : 0);
-            if (c == -kPawnUnmoved && board[s - 2] == kEmpty) appendMove(list, zugAr[s][s - 2], 0);
+            appendMove(list, moveOf(s, s - 1), feldZeileAr[s - 1] == 1 ? kPromotionBonus : 0);
+            if (c == -kPawnUnmoved && board[s - 2] == kEmpty) appendMove(list, moveOf(s, s - 2), 0);
         }
         pawnCapture(board, list, s, s - 11, kBlack);
         pawnCapture(board, list, s, s + 9, kBlack);
@@ -212,11 +212,11 @@ void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
     const int ahead = c > 0 ? s + 1 : s - 1;
     const int lastRank = c > 0 ? 8 : 1;
     const bool moved = c == kPawn || c == -kPawn;
-    if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, zugAr[s][ahead], kPromotionBonus);
+    if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, moveOf(s, ahead), kPromotionBonus);
     const auto capture = [&](int T) {
         if (!isEnemyPiece(board[T], side)) return;
         if (moved && feldZeileAr[T] == lastRank)
-            appendMove(list, zugAr[s][T], pawnCaptureScore(board, T, side));
+            appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
             enterCapture(board, list, s, T, side, nurGute);
     };
@@ -448,7 +448,7 @@ void legaleZuege(int* board, int ply) {
     const int n = list[kMoveCount];
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
-        const int F = startFeldAr[list[i]], T = zielFeldAr[list[i]];
+        const int F = moveFrom(list[i]), T = moveTo(list[i]);
         bool legal;
         if (!kingOnBoard)
             legal = zugLegal(board, F, T);

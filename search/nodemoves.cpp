@@ -28,7 +28,7 @@ bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore) {
     zugAusfuehren(copy, m);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
-    const int F = startFeldAr[m], T = zielFeldAr[m];
+    const int F = moveFrom(m), T = moveTo(m);
     const int moved = copy[T];
     schachFlag[ply] = givesCheck ? m : 0;
     bauernDrohung[ply] = (moved == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||
