@@ -2,73 +2,143 @@
 // stop at the first non-empty square, so the border needs no bounds test.
 #include "board/attacks.h"
 
+#include <cassert>
+
 #include "board/board.h"
 
 namespace {
 
-// Attack tests for one attacking colour, written for the sign `c` (1 or -1)
-// so that piece codes of the attacker are c * code.
-bool diagonalAttack(const int* b, int s, int c) {
-    for (int k = 1; k <= 4; ++k) {
-        const int d = laeufer[k];
-        int t = s + d;
-        while (b[t] == kEmpty) t += d;
-        if (b[t] == c * kBishop || b[t] == c * kQueen) return true;
+// What a piece of the attacking colour can do, by its code times that colour.
+enum AttackKind : unsigned char {
+    kAttacksDiagonally = 1,  // bishop, queen
+    kAttacksOnLines = 2,     // rook of either form, queen
+    kAttacksAsKing = 4,      // king of either form, one step
+    kAttacksAsPawn = 8,      // pawn of either form, one diagonal step forward
+    kAttacksAsKnight = 16,
+};
+
+// attackKinds[10 + c * colour]: the kinds of the piece c for the attacking colour.
+constexpr unsigned char attackKinds[21] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // -10..0: border, the other colour, empty
+    kAttacksAsPawn,
+    kAttacksAsPawn,
+    kAttacksAsKnight,
+    kAttacksDiagonally,
+    kAttacksOnLines,
+    kAttacksOnLines,
+    kAttacksAsKing,
+    kAttacksAsKing,
+    kAttacksDiagonally | kAttacksOnLines,
+    0,
+};
+
+inline unsigned kindsOf(int code, int c) { return attackKinds[10 + code * c]; }
+
+// One ray from s in direction d: the piece next to s may attack with
+// `nearKinds`, the first piece further away only with `farKinds`.
+inline bool rayAttack(const int* b, int s, int d, int c, unsigned nearKinds, unsigned farKinds) {
+    int t = s + d;
+    if (b[t] != kEmpty) return (kindsOf(b[t], c) & nearKinds) != 0;
+    t += d;
+    while (b[t] == kEmpty) t += d;
+    return (kindsOf(b[t], c) & farKinds) != 0;
+}
+
+// True when a piece of colour c (1 or -1) attacks s directly. Pawns of colour
+// c that attack s stand one rank behind s from c's view: on s - 11c and s + 9c.
+inline bool attackedBy(const int* b, int s, int c) {
+    constexpr unsigned diagonal = kAttacksDiagonally | kAttacksAsKing;
+    constexpr unsigned pawnDiagonal = diagonal | kAttacksAsPawn;
+    constexpr unsigned line = kAttacksOnLines | kAttacksAsKing;
+    const unsigned up11 = c > 0 ? diagonal : pawnDiagonal;   // the square s + 11
+    const unsigned down11 = c > 0 ? pawnDiagonal : diagonal;  // s - 11
+    const unsigned up9 = c > 0 ? pawnDiagonal : diagonal;     // s + 9
+    const unsigned down9 = c > 0 ? diagonal : pawnDiagonal;   // s - 9
+    if (rayAttack(b, s, 11, c, up11, kAttacksDiagonally) || rayAttack(b, s, -11, c, down11, kAttacksDiagonally) ||
+        rayAttack(b, s, 9, c, up9, kAttacksDiagonally) || rayAttack(b, s, -9, c, down9, kAttacksDiagonally) ||
+        rayAttack(b, s, 1, c, line, kAttacksOnLines) || rayAttack(b, s, -1, c, line, kAttacksOnLines) ||
+        rayAttack(b, s, 10, c, line, kAttacksOnLines) || rayAttack(b, s, -10, c, line, kAttacksOnLines))
+        return true;
+    const int knight = c * kKnight;
+    return b[s + 12] == knight || b[s + 21] == knight || b[s + 19] == knight || b[s + 8] == knight ||
+           b[s - 12] == knight || b[s - 21] == knight || b[s - 19] == knight || b[s - 8] == knight;
+}
+
+// Step from square a towards square b when both lie on one rank, file or
+// diagonal, else 0; filled for on-board squares only.
+struct LineSteps {
+    signed char step[99][99];
+    constexpr LineSteps() : step{} {
+        constexpr int directions[8] = {1, -1, 10, -10, 11, -11, 9, -9};
+        for (int a = 21; a <= 98; ++a) {
+            if (!isOnBoardSquare(a)) continue;
+            for (int d : directions)
+                for (int t = a + d; isOnBoardSquare(t); t += d) step[a][t] = static_cast<signed char>(d);
+        }
     }
-    return false;
+};
+constexpr LineSteps lineSteps;
+
+// The king's square of the side to move, or 0 for a board without that king.
+inline int kingToMove(const int* board) {
+    return board[kSideToMove] == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
 }
 
-bool lineAttack(const int* b, int s, int c) {
-    for (int k = 1; k <= 4; ++k) {
-        const int d = turm[k];
-        int t = s + d;
-        while (b[t] == kEmpty) t += d;
-        if (b[t] == c * kRook || b[t] == c * kRookUnmoved || b[t] == c * kQueen) return true;
-    }
-    return false;
+// A slider of colour c stands first on the ray from `king` through `opened`
+// (a square just emptied) and attacks along it.
+inline bool attackThrough(const int* b, int king, int opened, int c) {
+    const int d = lineSteps.step[king][opened];
+    if (d == 0) return false;
+    int t = king + d;
+    while (b[t] == kEmpty) t += d;
+    const bool diagonal = d == 11 || d == -11 || d == 9 || d == -9;
+    return (kindsOf(b[t], c) & (diagonal ? kAttacksDiagonally : kAttacksOnLines)) != 0;
 }
 
-bool knightAttack(const int* b, int s, int c) {
-    for (int k = 1; k <= 8; ++k)
-        if (b[s + springer[k]] == c * kKnight) return true;
-    return false;
-}
-
-// Pawns of colour c that attack s stand one rank behind s (from c's view).
-bool pawnAttack(const int* b, int s, int c) {
-    const int left = c == kBlack ? s + 11 : s - 11;
-    const int right = c == kBlack ? s - 9 : s + 9;
-    return b[left] == c * kPawn || b[left] == c * kPawnUnmoved || b[right] == c * kPawn ||
-           b[right] == c * kPawnUnmoved;
-}
-
-bool kingAttack(const int* b, int s, int c) {
-    for (int k = 1; k <= 8; ++k) {
-        const int v = b[s + koenig[k]];
-        if (v == c * kKing || v == c * kKingUnmoved) return true;
-    }
-    return false;
+// The piece `code` of colour c standing on `from` attacks `king` directly.
+inline bool pieceAttacks(const int* b, int code, int from, int king, int c) {
+    const unsigned kinds = kindsOf(code, c);
+    const int diff = from - king;
+    if (kinds & kAttacksAsKnight)
+        return diff == 12 || diff == 21 || diff == 19 || diff == 8 || diff == -12 || diff == -21 || diff == -19 ||
+               diff == -8;
+    if (kinds & kAttacksAsPawn) return diff == -11 * c || diff == 9 * c;
+    const int d = lineSteps.step[king][from];
+    if (d == 0) return false;
+    const bool diagonal = d == 11 || d == -11 || d == 9 || d == -9;
+    if (kinds & kAttacksAsKing) return diff == d;
+    if (!(kinds & (diagonal ? kAttacksDiagonally : kAttacksOnLines))) return false;
+    int t = king + d;
+    while (b[t] == kEmpty) t += d;
+    return t == from;
 }
 
 }  // namespace
 
 int feldAngegriffen(const int* board, int square, int colour) {
-    const int c = colour == kBlack ? kBlack : kWhite;
-    return pawnAttack(board, square, c) || diagonalAttack(board, square, c) || lineAttack(board, square, c) ||
-                   knightAttack(board, square, c) || kingAttack(board, square, c)
-               ? 1
-               : 0;
+    return attackedBy(board, square, colour == kBlack ? kBlack : kWhite) ? 1 : 0;
 }
 
 int imSchach(const int* board) {
-    const int side = board[kSideToMove];
-    const int king = side == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
+    const int king = kingToMove(board);
     // A board without a king of the side to move (an editor's half-built
     // position) has no king in check; its king word is 0, off the board.
     if (king < 21) return 0;
-    const int c = side == kBlack ? kWhite : kBlack;
-    return diagonalAttack(board, king, c) || lineAttack(board, king, c) || knightAttack(board, king, c) ||
-                   pawnAttack(board, king, c) || kingAttack(board, king, c)
-               ? 1
-               : 0;
+    return attackedBy(board, king, board[kSideToMove] == kBlack ? kWhite : kBlack) ? 1 : 0;
+}
+
+int zugGibtSchach(const int* before, const int* after, int move) {
+    const int king = kingToMove(after);
+    if (king < 21) return 0;
+    const int F = moveFrom(move), T = moveTo(move);
+    const int mover = before[F];
+    // Castling moves two pieces; it is rare enough for the full test.
+    if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
+    const int c = mover > 0 ? kWhite : kBlack;
+    if (pieceAttacks(after, after[T], T, king, c) || attackThrough(after, king, F, c)) return 1;
+    // En passant also empties the square of the captured pawn beside T.
+    const bool pawn = mover == kPawn || mover == -kPawn;
+    if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
+        return attackThrough(after, king, c == kWhite ? T - 1 : T + 1, c) ? 1 : 0;
+    return 0;
 }

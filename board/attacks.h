@@ -7,3 +7,9 @@ int feldAngegriffen(const int* board, int square, int colour);
 
 // 1 when the king of the side to move stands on an attacked square.
 int imSchach(const int* board);
+
+// imSchach(after) for the board `after` that making `move` on `before` gave,
+// looking only at the moved piece and the lines the move opened. It holds
+// when the king of the side not to move in `before` was not attacked there,
+// which every search node checks before it makes a move.
+int zugGibtSchach(const int* before, const int* after, int move);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/slots.h"
 
 ExchangeList angreiferA;
 ExchangeList angreiferB;
@@ -36,14 +37,6 @@ void addByColour(int c, int value, int square, int direction, int opponent) {
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
-bool isPawn(int c) { return c == kPawn || c == kPawnUnmoved || c == -kPawn || c == -kPawnUnmoved; }
-bool isRookOrQueen(int c) {
-    const int a = c < 0 ? -c : c;
-    return a == kRook || a == kRookUnmoved || a == kQueen;
-}
-bool isBishopOrQueen(int c) { return c == kBishop || c == -kBishop || c == kQueen || c == -kQueen; }
-int sliderValue(int c) { return (c == kQueen || c == -kQueen) ? kQueenValue : (c == kBishop || c == -kBishop) ? kBishopValue : kRookValue; }
-
 // First non-empty square from `from` in direction d (not counting `from`).
 int firstPieceSquare(const int* board, int from, int d) {
     int t = from + d;
@@ -51,36 +44,52 @@ int firstPieceSquare(const int* board, int from, int d) {
     return t;
 }
 
-// Pawns of colour `colour` attacking T, added with their offsets as directions.
-void collectPawns(const int* board, int T, int colour, int opponent) {
-    const int offsets[2] = {colour == kBlack ? 11 : -11, colour == kBlack ? -9 : 9};
-    for (int d : offsets) {
-        const int c = board[T + d];
-        if (isPawn(c) && (c > 0) == (colour > 0)) addByColour(c, kPawnValue, T + d, d, opponent);
+// What the piece of absolute code a can join as: a diagonal or line
+// attacker, or a king next to the target; and its exchange value.
+constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4;
+constexpr unsigned char joinsAs[11] = {0, 0, 0, 0, kDiagonal, kLine, kLine, kNextToTarget, kNextToTarget, kDiagonal | kLine, 0};
+constexpr int valueOf[11] = {0, kPawnValue, kPawnValue, kKnightValue, kBishopValue, kRookValue, kRookValue, kKingValue, kKingValue, kQueenValue, 0};
+
+inline int absCode(int c) { return c < 0 ? -c : c; }
+
+// The first piece in direction d from T joins when it attacks along d (`kind`);
+// a king next to T joins as well (with at most one king per colour, when it is
+// inserted does not change the lists: it always stands last in its list).
+inline void collectRay(const int* board, int T, int d, unsigned kind, int opponent) {
+    int s = T + d;
+    int c = board[s];
+    unsigned joins = kind | kNextToTarget;
+    if (c == kEmpty) {
+        do s += d;
+        while ((c = board[s]) == kEmpty);
+        joins = kind;
     }
+    const int a = absCode(c);
+    if (joinsAs[a] & joins) addByColour(c, valueOf[a], s, d, opponent);
 }
 
+// A pawn of code `pawn` (1 or -1 times the colour) on T + d joins its list.
+inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) {
+    const int c = board[T + d];
+    if (c == pawn || c == 2 * pawn) addByColour(c, kPawnValue, T + d, d, opponent);
+}
+
+// Direct attackers of T into both lists. Within one list, equal values keep
+// the insertion order of the rules (pawns, diagonals, lines, knights), which
+// decides which of them is used first; the two lists do not share entries, so
+// their insertions may interleave freely.
 void collectDirectAttackers(const int* board, int T, int opponent) {
-    collectPawns(board, T, opponent, opponent);
-    collectPawns(board, T, -opponent, opponent);
-    for (int k = 1; k <= 4; ++k) {
-        const int s = firstPieceSquare(board, T, laeufer[k]);
-        if (isBishopOrQueen(board[s])) addByColour(board[s], sliderValue(board[s]), s, laeufer[k], opponent);
-    }
-    for (int k = 1; k <= 4; ++k) {
-        const int s = firstPieceSquare(board, T, turm[k]);
-        if (isRookOrQueen(board[s])) addByColour(board[s], sliderValue(board[s]), s, turm[k], opponent);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int s = T + springer[k];
-        if (board[s] == kKnight || board[s] == -kKnight) addByColour(board[s], kKnightValue, s, 0, opponent);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int s = T + koenig[k];
-        const int c = board[s];
-        if (c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved)
-            addByColour(c, kKingValue, s, koenig[k], opponent);
-    }
+    forEachSlot<4>([&](int k) { collectRay(board, T, laeufer[k], kDiagonal, opponent); });
+    forEachSlot<4>([&](int k) { collectRay(board, T, turm[k], kLine, opponent); });
+    // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
+    collectPawn(board, T, -11, kPawn, opponent);
+    collectPawn(board, T, 9, kPawn, opponent);
+    collectPawn(board, T, 11, -kPawn, opponent);
+    collectPawn(board, T, -9, -kPawn, opponent);
+    forEachSlot<8>([&](int k) {
+        const int c = board[T + springer[k]];
+        if (c * c == kKnight * kKnight) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
+    });
 }
 
 }  // namespace
@@ -90,7 +99,8 @@ void roentgenAngreifer(const int* board, int square, int direction, int opponent
     const bool line = direction == 1 || direction == -1 || direction == 10 || direction == -10;
     const int s = firstPieceSquare(board, square, direction);
     const int c = board[s];
-    if (line ? isRookOrQueen(c) : isBishopOrQueen(c)) addByColour(c, sliderValue(c), s, direction, opponent);
+    const int a = absCode(c);
+    if (joinsAs[a] & (line ? kLine : kDiagonal)) addByColour(c, valueOf[a], s, direction, opponent);
 }
 
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {

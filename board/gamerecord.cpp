@@ -52,9 +52,9 @@ void stellungLaden(int index, int* board) {
 }
 
 void halbzugZaehlerSetzen(int index, const int* board, int move) {
-    const int mover = board[startFeldAr[move]];
+    const int mover = board[moveFrom(move)];
     const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
-    const bool capture = board[zielFeldAr[move]] != kEmpty;
+    const bool capture = board[moveTo(move)] != kEmpty;
     spielliste[index][kHalfMoveClock] = (index == 0 || pawnMove || capture) ? 0 : spielliste[index - 1][kHalfMoveClock] + 1;
 }
 

@@ -21,6 +21,11 @@ constexpr Castling kCastlings[4] = {
 
 // Makes the move as castling when it is one; returns whether it was.
 bool castle(int* board, int move) {
+    // The castling codes lie among the codes of moves from the e-file
+    // (6141..6888); one range test skips the table for every other move.
+    static_assert(kWhiteLongCastle < kWhiteShortCastle && kWhiteShortCastle < kBlackLongCastle &&
+                  kBlackLongCastle < kBlackShortCastle);
+    if (move < kWhiteLongCastle || move > kBlackShortCastle) return false;
     for (const Castling& c : kCastlings) {
         if (c.code != move) continue;
         if (board[c.kingWord] != c.kingFrom) return false;
@@ -122,8 +127,8 @@ inline void updateMovingPawn(int* board, int c, int F, int T) {
 }
 
 void ordinaryMove(int* board, int move) {
-    const int F = startFeldAr[move];
-    const int T = zielFeldAr[move];
+    const int F = moveFrom(move);
+    const int T = moveTo(move);
     const int c = figuren[10 + board[F]];
     int x = board[T];
     int q = T;

@@ -3,13 +3,18 @@
 #include "board/movegen.h"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/exchange.h"
 #include "board/gamerecord.h"
+#include "board/slots.h"
 #include "frontend/options.h"
 
 int zugStack[kMaxPly][kMoveListInts];
@@ -27,6 +32,54 @@ inline void appendMove(int* list, int move, int score) {
     list[kMoveCount] = n + 1;
 }
 
+// The squares 21..98 that hold a piece of one side: bit i of the pair stands
+// for square 21 + i, so walking the bits upwards visits the pieces in the
+// generators' square order.
+struct PieceSquares {
+    std::uint64_t bits[2];
+};
+
+#if defined(__SSE2__)
+// Four bits for the squares s..s+3: set where the code times the side is 1..9.
+inline std::uint64_t ownGroup(const int* board, int s, __m128i sign) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v = _mm_sub_epi32(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(board + s)), sign), sign);
+    const __m128i own = _mm_and_si128(_mm_cmpgt_epi32(v, zero), _mm_cmplt_epi32(v, _mm_set1_epi32(kQueen + 1)));
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(own)));
+}
+#endif
+
+// The pieces of `side` (codes 1..9 times the side) on the board.
+inline PieceSquares piecesOf(const int* board, int side) {
+    PieceSquares set{{0, 0}};
+#if defined(__SSE2__)
+    // Four squares at a time, the codes negated for Black (x ^ -1) - -1 = -x;
+    // squares 99 and 100 of the last group are border.
+    const __m128i sign = _mm_set1_epi32(side < 0 ? -1 : 0);
+    for (int group = 0; group < 16; ++group) set.bits[0] |= ownGroup(board, 21 + 4 * group, sign) << (4 * group);
+    for (int group = 0; group < 4; ++group) set.bits[1] |= ownGroup(board, 85 + 4 * group, sign) << (4 * group);
+#else
+    for (int i = 0; i < 78; ++i) {
+        const int c = board[21 + i] * side;
+        if (c > 0 && c <= kQueen) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+#endif
+    return set;
+}
+
+// Calls visit(square) for every square of the set in ascending order.
+template <typename Visit>
+inline void forEachSquare(const PieceSquares& set, Visit visit) {
+    for (int word = 0; word < 2; ++word)
+        for (std::uint64_t b = set.bits[word]; b != 0; b &= b - 1) visit(21 + 64 * word + __builtin_ctzll(b));
+}
+
+// True when code c is an enemy piece of `side` (a capture target).
+inline bool isEnemyPiece(int c, int side) {
+    const int t = c * side;
+    return t < 0 && t >= -kQueen;
+}
+
 // Order score of a pawn capture (also used inline for capture-promotions).
 inline int pawnCaptureScore(const int* board, int T, int side) {
     int score = absPieceValue(board[T]);
@@ -38,7 +91,7 @@ inline int pawnCaptureScore(const int* board, int T, int side) {
 // Pawn capture of full generation: added when T holds an enemy piece.
 inline void pawnCapture(int* board, int* list, int F, int T, int side) {
     const int t = board[T] * side;
-    if (t < 0 && t >= -kQueen) appendMove(list, zugAr[F][T], pawnCaptureScore(board, T, side));
+    if (t < 0 && t >= -kQueen) appendMove(list, moveOf(F, T), pawnCaptureScore(board, T, side));
 }
 
 // Order score of a capture F-T of a piece of value `captured` by the mover on F.
@@ -50,19 +103,45 @@ inline int captureScore(int* board, int F, int T, int side) {
     return captured;
 }
 
-// Walks from s in direction k of a target table, adding moves until blocked.
-template <int N>
-inline void slide(int* board, int s, const int (&targets)[99][N], int k, int ply) {
-    int t = targets[s][k];
-    while (zugEintragen(board, s, t, ply) == 0) t = targets[t][k];
+// Adds the move F-T of full generation when T is empty or an enemy piece;
+// returns the target's code times the side to move.
+[[gnu::always_inline]] inline int enterMove(int* board, int* list, int F, int T, int side) {
+    const int t = board[T] * side;
+    if (t > 0 || t < -kQueen) return t;
+    int score = 0;
+    if (t < 0) {
+        score = captureScore(board, F, T, side);
+        if (score == 0) score = 1;
+    }
+    appendMove(list, moveOf(F, T), score);
+    return t;
 }
 
-// Captures of a sliding piece: the first non-empty square of each direction.
-template <int N>
-inline void slideCaptures(int* board, int s, const int (&targets)[99][N], int k, int nurGute, int ply) {
-    int t = targets[s][k];
-    while (board[t] == kEmpty) t = targets[t][k];
-    schlagzugEintragen(board, s, t, nurGute, ply);
+// Adds the capture F-T of an enemy piece on T, through the exchange filter.
+inline void enterCapture(int* board, int* list, int F, int T, int side, int nurGute) {
+    const int score = captureScore(board, F, T, side);
+    if (bStaticExchangeEvaluator && nurGute && score < 0) return;
+    appendMove(list, moveOf(F, T), score == 0 ? 1 : score);
+}
+
+// Walks from s in direction d, adding moves until blocked.
+inline void slide(int* board, int* list, int s, int d, int side) {
+    int t = s + d;
+    while (enterMove(board, list, s, t, side) == 0) t += d;
+}
+
+// Captures of a sliding piece: the first non-empty square of the direction.
+inline void slideCapture(int* board, int* list, int s, int d, int side, int nurGute) {
+    int t = s + d;
+    while (board[t] == kEmpty) t += d;
+    if (isEnemyPiece(board[t], side)) enterCapture(board, list, s, t, side, nurGute);
+}
+
+// Captures of a knight or king on s onto the squares s + steps[1..8].
+[[gnu::always_inline]] inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
+    forEachSlot<8>([&](int k) {
+        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, list, s, s + steps[k], side, nurGute);
+    });
 }
 
 // Castling moves of an unmoved king on its start square, long side first.
@@ -111,15 +190,15 @@ void enPassantMoves(int* board, int* list, int ply) {
 void pawnMoves(int* board, int* list, int s, int c) {
     if (c > 0) {
         if (board[s + 1] == kEmpty) {
-            appendMove(list, zugAr[s][s + 1], feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
-            if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, zugAr[s][s + 2], 0);
+            appendMove(list, moveOf(s, s + 1), feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
+            if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, moveOf(s, s + 2), 0);
         }
         pawnCapture(board, list, s, s + 11, kWhite);
         pawnCapture(board, list, s, s - 9, kWhite);
     } else {
         if (board[s - 1] == kEmpty) {
-            appendMove(list, zugAr[s][s - 1], feldZeileAr[s - 1] == 1 ? kPromotionBonus : 0);
-            if (c == -kPawnUnmoved && board[s - 2] == kEmpty) appendMove(list, zugAr[s][s - 2], 0);
+            appendMove(list, moveOf(s, s - 1), feldZeileAr[s - 1] == 1 ? kPromotionBonus : 0);
+            if (c == -kPawnUnmoved && board[s - 2] == kEmpty) appendMove(list, moveOf(s, s - 2), 0);
         }
         pawnCapture(board, list, s, s - 11, kBlack);
         pawnCapture(board, list, s, s + 9, kBlack);
@@ -128,46 +207,34 @@ void pawnMoves(int* board, int* list, int s, int c) {
 
 // Capture generation for the pawn on s: promotions (pushes and captures
 // scored inline, never filtered), other captures through the exchange filter.
-void pawnCaptures(int* board, int* list, int s, int c, int nurGute, int ply) {
+void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
     const int side = c > 0 ? kWhite : kBlack;
     const int ahead = c > 0 ? s + 1 : s - 1;
     const int lastRank = c > 0 ? 8 : 1;
-    const int left = c > 0 ? s + 11 : s - 11;
-    const int right = c > 0 ? s - 9 : s + 9;
     const bool moved = c == kPawn || c == -kPawn;
-    if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, zugAr[s][ahead], kPromotionBonus);
-    for (int T : {left, right}) {
-        const int t = board[T] * side;
-        if (t >= 0 || t < -kQueen) continue;
+    if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, moveOf(s, ahead), kPromotionBonus);
+    const auto capture = [&](int T) {
+        if (!isEnemyPiece(board[T], side)) return;
         if (moved && feldZeileAr[T] == lastRank)
-            appendMove(list, zugAr[s][T], pawnCaptureScore(board, T, side));
+            appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
-            schlagzugEintragen(board, s, T, nurGute, ply);
-    }
+            enterCapture(board, list, s, T, side, nurGute);
+    };
+    capture(c > 0 ? s + 11 : s - 11);
+    capture(c > 0 ? s - 9 : s + 9);
 }
 
 }  // namespace
 
 int zugEintragen(int* board, int F, int T, int ply) {
-    const int side = board[kSideToMove];
-    const int t = board[T] * side;
-    if (t > 0 || t < -kQueen) return t;
-    int score = 0;
-    if (t < 0) {
-        score = captureScore(board, F, T, side);
-        if (score == 0) score = 1;
-    }
-    appendMove(zugStack[ply], zugAr[F][T], score);
-    return t;
+    return enterMove(board, zugStack[ply], F, T, board[kSideToMove]);
 }
 
 int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply) {
     const int side = board[kSideToMove];
     const int t = board[T] * side;
     if (t >= 0 || t < -kQueen) return t;
-    const int score = captureScore(board, F, T, side);
-    if (bStaticExchangeEvaluator && nurGute && score < 0) return t;
-    appendMove(zugStack[ply], zugAr[F][T], score == 0 ? 1 : score);
+    enterCapture(board, zugStack[ply], F, T, side, nurGute);
     return t;
 }
 
@@ -176,36 +243,32 @@ void alleZuege(int* board, int ply) {
     int* list = zugStack[ply];
     list[kMoveCount] = 0;
     const int side = board[kSideToMove];
-    for (int s = 21; s <= 98; ++s) {
+    forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
-        if (c * side <= 0 || c * side > kQueen) continue;
         switch (c * side) {
             case kPawn:
             case kPawnUnmoved:
                 pawnMoves(board, list, s, c);
                 break;
             case kKnight:
-                for (int k = 1; k <= 8; ++k) zugEintragen(board, s, springerZielAr[s][k], ply);
+                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                for (int k = 1; k <= 4; ++k) slide(board, s, laeuferZielAr, k, ply);
+                forEachSlot<4>([&](int k) { slide(board, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slide(board, s, turmZielAr, k, ply);
+                forEachSlot<4>([&](int k) { slide(board, list, s, turm[k], side); });
                 break;
             case kQueen:
-                for (int k = 1; k <= 8; ++k) slide(board, s, koenigZielAr, k, ply);
+                forEachSlot<8>([&](int k) { slide(board, list, s, koenig[k], side); });
                 break;
-            case kKing:
-            case kKingUnmoved:
-                for (int k = 1; k <= 8; ++k) zugEintragen(board, s, koenigZielAr[s][k], ply);
+            default:  // king of either form
+                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
-            default:
-                break;
         }
-    }
+    });
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }
@@ -215,35 +278,24 @@ void schlagzuege(int* board, int ply, int nurGute) {
     int* list = zugStack[ply];
     list[kMoveCount] = 0;
     const int side = board[kSideToMove];
-    for (int s = 21; s <= 98; ++s) {
+    // Tests in the order of how common the pieces are; a jump table on the
+    // piece code mispredicts more often on the mixed sequence of pieces.
+    forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
-        if (c * side <= 0 || c * side > kQueen) continue;
-        switch (c * side) {
-            case kPawn:
-            case kPawnUnmoved:
-                pawnCaptures(board, list, s, c, nurGute, ply);
-                break;
-            case kKnight:
-                for (int k = 1; k <= 8; ++k) schlagzugEintragen(board, s, springerZielAr[s][k], nurGute, ply);
-                break;
-            case kKing:
-            case kKingUnmoved:
-                for (int k = 1; k <= 8; ++k) schlagzugEintragen(board, s, koenigZielAr[s][k], nurGute, ply);
-                break;
-            case kBishop:
-                for (int k = 1; k <= 4; ++k) slideCaptures(board, s, laeuferZielAr, k, nurGute, ply);
-                break;
-            case kRook:
-            case kRookUnmoved:
-                for (int k = 1; k <= 4; ++k) slideCaptures(board, s, turmZielAr, k, nurGute, ply);
-                break;
-            case kQueen:
-                for (int k = 1; k <= 8; ++k) slideCaptures(board, s, koenigZielAr, k, nurGute, ply);
-                break;
-            default:
-                break;
-        }
-    }
+        const int piece = c * side;
+        if (piece <= kPawnUnmoved)
+            pawnCaptures(board, list, s, c, nurGute);
+        else if (piece == kKnight)
+            stepCaptures(board, list, s, springer, side, nurGute);
+        else if (piece == kBishop)
+            forEachSlot<4>([&](int k) { slideCapture(board, list, s, laeufer[k], side, nurGute); });
+        else if (piece <= kRookUnmoved)
+            forEachSlot<4>([&](int k) { slideCapture(board, list, s, turm[k], side, nurGute); });
+        else if (piece == kQueen)
+            forEachSlot<8>([&](int k) { slideCapture(board, list, s, koenig[k], side, nurGute); });
+        else  // king of either form
+            stepCaptures(board, list, s, koenig, side, nurGute);
+    });
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }
@@ -320,6 +372,62 @@ inline bool legalWithoutTrial(const int* board, int F, int T, const Pins& pins) 
     return !pins.contains(F);
 }
 
+// The pieces that attack the king of the side to move on `king`, with the
+// squares where a move of another piece ends the check: on the single
+// checker, or between it and the king when it is a slider. With two
+// checkers no such square exists; without a checker they are not filled.
+struct CheckAnswers {
+    int checkers;
+    bool endsCheck[99];
+};
+
+void findCheckAnswers(const int* board, int king, int side, CheckAnswers& answers) {
+    answers.checkers = 0;
+    int checker = 0, step = 0;
+    const auto found = [&](int square, int d) {
+        ++answers.checkers;
+        checker = square;
+        step = d;
+    };
+    const int enemy = -side;
+    for (int k = 1; k <= 8; ++k) {
+        const int d = koenig[k];
+        int s = king + d;
+        while (board[s] == kEmpty) s += d;
+        const int c = board[s] * enemy;
+        const bool diagonal = k > 4;
+        if (c == kQueen || (diagonal ? c == kBishop : (c == kRook || c == kRookUnmoved)))
+            found(s, d);
+        else if (s == king + d && (c == kKing || c == kKingUnmoved))
+            found(s, 0);
+    }
+    // Enemy pawns attacking the king stand on king - 11 * enemy and king + 9 * enemy.
+    for (int s : {king - 11 * enemy, king + 9 * enemy}) {
+        const int c = board[s] * enemy;
+        if (c == kPawn || c == kPawnUnmoved) found(s, 0);
+    }
+    for (int k = 1; k <= 8; ++k)
+        if (board[king + springer[k]] == enemy * kKnight) found(king + springer[k], 0);
+    if (answers.checkers == 0) return;  // the answer squares are read only in check
+    std::memset(answers.endsCheck, 0, sizeof answers.endsCheck);
+    if (answers.checkers != 1) return;
+    answers.endsCheck[checker] = true;
+    if (step != 0)
+        for (int s = king + step; s != checker; s += step) answers.endsCheck[s] = true;
+}
+
+// Legality of F-T for the side in check, by the check's answers where they
+// decide it: a piece other than the king that is not pinned ends the check
+// only on an answer square, a pinned one never does (its own line and the
+// check's meet only at the king). King moves and en passant get the trial.
+inline bool legalInCheck(int* board, int F, int T, const Pins& pins, const CheckAnswers& answers) {
+    const int mover = board[F];
+    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return zugLegal(board, F, T);
+    if ((mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T])
+        return zugLegal(board, F, T);
+    return !pins.contains(F) && answers.endsCheck[T];
+}
+
 }  // namespace
 
 void legaleZuege(int* board, int ply) {
@@ -327,23 +435,38 @@ void legaleZuege(int* board, int ply) {
     int* list = zugStack[ply];
     const int side = board[kSideToMove];
     const int king = side == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
-    // Without a king on the board, or in check, every move gets the trial.
-    const bool trialForAll = !isOnBoardSquare(king) || imSchach(board);
-    const Pins pins = trialForAll ? Pins{{}, 0} : findPins(board, king, side);
-    int i = 1;
-    while (i <= list[kMoveCount]) {
-        const int move = list[i];
-        const int F = startFeldAr[move], T = zielFeldAr[move];
-        if ((!trialForAll && legalWithoutTrial(board, F, T, pins)) || zugLegal(board, F, T)) {
-            ++i;
-            continue;
-        }
-        const int n = list[kMoveCount];
-        for (int j = i; j < n; ++j) {
-            list[j] = list[j + 1];
-            list[kMoveValues + j] = list[kMoveValues + j + 1];
-            list[kMoveOrder + j] = list[kMoveOrder + j + 1];
-        }
-        list[kMoveCount] = n - 1;
+    const bool kingOnBoard = isOnBoardSquare(king);
+    CheckAnswers answers;
+    if (kingOnBoard) findCheckAnswers(board, king, side, answers);
+    const bool inCheck = kingOnBoard && answers.checkers > 0;
+    assert(!kingOnBoard || inCheck == (imSchach(board) != 0));
+    const Pins pins = kingOnBoard ? findPins(board, king, side) : Pins{{}, 0};
+
+    // Keeps the legal moves in order, with their search values and order
+    // scores. The places behind the new count end up holding the last entry,
+    // as if each illegal move had been cut out by shifting the rest down.
+    const int n = list[kMoveCount];
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int F = moveFrom(list[i]), T = moveTo(list[i]);
+        bool legal;
+        if (!kingOnBoard)
+            legal = zugLegal(board, F, T);
+        else if (inCheck)
+            legal = legalInCheck(board, F, T, pins, answers);
+        else
+            legal = legalWithoutTrial(board, F, T, pins) || zugLegal(board, F, T);
+        if (!legal) continue;
+        ++kept;
+        if (kept == i) continue;
+        list[kept] = list[i];
+        list[kMoveValues + kept] = list[kMoveValues + i];
+        list[kMoveOrder + kept] = list[kMoveOrder + i];
     }
+    for (int j = kept + 1; j < n; ++j) {
+        list[j] = list[n];
+        list[kMoveValues + j] = list[kMoveValues + n];
+        list[kMoveOrder + j] = list[kMoveOrder + n];
+    }
+    list[kMoveCount] = kept;
 }

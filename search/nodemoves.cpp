@@ -11,11 +11,24 @@
 #include "hash/keys.h"
 #include "search/searchstate.h"
 
+namespace {
+
+// The king of the side not to move stands attacked (the last move was illegal).
+[[maybe_unused]] bool opponentInCheck(const int* board) {
+    int flipped[kBoardWords];
+    std::memcpy(flipped, board, sizeof flipped);
+    flipped[kSideToMove] = -flipped[kSideToMove];
+    return imSchach(flipped) != 0;
+}
+
+}  // namespace
+
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore) {
     std::memcpy(copy, board, kBoardWords * sizeof(int));
     zugAusfuehren(copy, m);
-    const bool givesCheck = imSchach(copy);
-    const int F = startFeldAr[m], T = zielFeldAr[m];
+    const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
+    assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
+    const int F = moveFrom(m), T = moveTo(m);
     const int moved = copy[T];
     schachFlag[ply] = givesCheck ? m : 0;
     bauernDrohung[ply] = (moved == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||

@@ -5,6 +5,8 @@
 
 // Makes move `m` (order score `orderScore`) of the node at `ply` on `copy`
 // and sets the per-ply flags of the move; returns whether it gives check.
+// The check is found from the move's own lines, which is exact because a
+// node returns before making moves when the side not to move is in check.
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore);
 
 // Writes the move into the game record: entry n = spielzugnr + ply - 2 gets it
