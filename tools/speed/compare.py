@@ -30,7 +30,7 @@ import time
 
 
 def run_with_rusage(argv, stdin_text=None, cwd=None):
-    """Runs argv; returns (wall seconds, peak RSS KiB, stdout) from wait4."""
+    """Runs argv; returns (wall seconds, peak RSS KiB, stdout, CPU seconds) from wait4."""
     r, w = os.pipe()
     out_fd, out_path = tempfile.mkstemp()
     start = time.perf_counter()
@@ -54,7 +54,7 @@ def run_with_rusage(argv, stdin_text=None, cwd=None):
     with open(out_path) as f:
         out = f.read()
     os.unlink(out_path)
-    return wall, usage.ru_maxrss, out
+    return wall, usage.ru_maxrss, out, usage.ru_utime + usage.ru_stime
 
 
 def bench_counts(out):
@@ -68,25 +68,28 @@ def cmd_bench(args):
     new = [os.path.join(args.new, "morvik-tool"), "bench", str(args.depth)]
     run_with_rusage(old)
     run_with_rusage(new)
-    times = {"old": [], "new": []}
+    times = {("old", "wall"): [], ("new", "wall"): [], ("old", "cpu"): [], ("new", "cpu"): []}
     ref = None
     for _ in range(args.runs):
         for name, argv in (("old", old), ("new", new)):
-            wall, _, out = run_with_rusage(argv)
+            wall, _, out, cpu = run_with_rusage(argv)
             counts = bench_counts(out)
             if ref is None:
                 ref = counts
             elif counts != ref:
                 sys.exit(f"node counts differ between the builds ({name}): {counts[1]} vs {ref[1]}")
-            times[name].append(wall)
-    ratios = [n / o for o, n in zip(times["old"], times["new"])]
-    print(f"bench {args.depth}: {len(ref[0])} positions, {ref[1]} nodes in both builds")
-    for name in ("old", "new"):
-        t = times[name]
-        print(f"{name}: median {statistics.median(t):.3f} s (min {min(t):.3f}, max {max(t):.3f}), "
-              f"{ref[1] / statistics.median(t) / 1e6:.2f} M nodes/s")
-    print(f"new/old: median ratio {statistics.median(ratios):.3f} "
-          f"(min {min(ratios):.3f}, max {max(ratios):.3f}), runs {args.runs} each, alternating")
+            times[(name, "wall")].append(wall)
+            times[(name, "cpu")].append(cpu)
+    print(f"bench {args.depth}: {len(ref[0])} positions, {ref[1]} nodes in both builds, "
+          f"{args.runs} runs each, alternating")
+    for kind in ("wall", "cpu"):
+        for name in ("old", "new"):
+            t = times[(name, kind)]
+            print(f"{name} {kind}: median {statistics.median(t):.3f} s (min {min(t):.3f}, max {max(t):.3f}), "
+                  f"{ref[1] / statistics.median(t) / 1e6:.2f} M nodes/s")
+        ratios = [n / o for o, n in zip(times[("old", kind)], times[("new", kind)])]
+        print(f"new/old {kind}: median ratio {statistics.median(ratios):.3f} "
+              f"(min {min(ratios):.3f}, max {max(ratios):.3f})")
 
 
 def cmd_startup(args):
@@ -96,7 +99,7 @@ def cmd_startup(args):
         with tempfile.TemporaryDirectory() as scratch:
             run_with_rusage(argv, "quit\n", cwd=scratch)
             for _ in range(args.runs):
-                wall, peak, _ = run_with_rusage(argv, "quit\n", cwd=scratch)
+                wall, peak, _, _ = run_with_rusage(argv, "quit\n", cwd=scratch)
                 walls.append(wall)
                 rss.append(peak)
         print(f"{build}: start and quit median {statistics.median(walls) * 1000:.1f} ms, "
