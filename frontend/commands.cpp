@@ -57,24 +57,22 @@ void cmdEdit(char*) {
 }
 
 void cmdNew(char*) {
+    // A new game ends the depth limit of "sd"; the time control stays.
+    tiefeGrenze = 0;
     neuesSpiel(brett);
 }
 
 void cmdLevel(char* line) {
     int moves = 0, minutes = 0, seconds = 0, increment = 0;
-    if (char* colon = std::strchr(line, ':')) {
+    char* colon = std::strchr(line, ':');
+    if (colon != nullptr) {
         *colon = ' ';
         std::sscanf(line, "%*s %d %d %d %d", &moves, &minutes, &seconds, &increment);
     } else {
         std::sscanf(line, "%*s %d %d %d", &moves, &minutes, &increment);
     }
     if (minutes <= 0 && seconds < 1) return;
-    gesamtZeitMinuten = minutes;
-    gesamtZeitSekunden = seconds;
-    zeitProZugZuege = moves;
-    zeitProZugInc = static_cast<std::int64_t>(increment) * 10;
-    zeitzugnr = 1;
-    setTimeControl();
+    setLevel(moves, minutes, seconds, increment, colon != nullptr);
     if (bXBoard) {
         std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %d Increment\n\n", moves, minutes, seconds,
                     increment);
@@ -82,6 +80,18 @@ void cmdLevel(char* line) {
     } else {
         brettNeuZeichnen();
     }
+}
+
+// "st N": N seconds for every move.
+void cmdSt(char* line) {
+    int seconds = 0;
+    if (std::sscanf(line, "%*s %d", &seconds) == 1 && seconds >= 1) setFixedSecondsPerMove(seconds);
+}
+
+// "sd N": no iteration deeper than N until the next "new".
+void cmdSd(char* line) {
+    int depth = 0;
+    if (std::sscanf(line, "%*s %d", &depth) == 1 && depth >= 1) tiefeGrenze = depth;
 }
 
 void cmdMakebook(char*) {
@@ -265,7 +275,8 @@ const Befehl kBefehle[] = {
     {"option", 6, cmdOption},     {"hard", 0, cmdHard},         {"easy", 0, cmdEasy},
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
-    {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},
+    {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
+    {"sd ", 3, cmdSd},
 };
 
 const Befehl* befehlSuchen(const char* line) {

@@ -211,6 +211,7 @@ void searchMove() {
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
         if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
+        if (tiefeGrenze > 0 && d >= tiefeGrenze) break;
         // With one move per period only the clock check inside the tree ends
         // the deepening; a root that searches no move (drawn by repetition)
         // never reaches it. No line is longer than the ply tables.
