@@ -18,6 +18,7 @@
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/testsuites.h"
+#include "frontend/uci.h"
 #include "frontend/xboard.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
@@ -298,6 +299,8 @@ int legalerZug(const char* line) {
     return 0;
 }
 
+}  // namespace
+
 void gegnerZugSpielen(int move, int piece) {
     logGegnerZug(move);
     gegnerZugAusfuehren(brett, move, piece);
@@ -307,6 +310,8 @@ void gegnerZugSpielen(int move, int piece) {
     if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
     if (!bXBoard) brettNeuZeichnen();
 }
+
+namespace {
 
 void zugAufforderung(const char* prompt) {
     if (bXBoard) return;
@@ -341,10 +346,14 @@ void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     zugAufforderung("Ihr Zug:        ");
     alleZuege(brett, 1);
+    static bool ersteZeile = true;
     for (;;) {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
         logEingabe(line);
+        // A UCI interface says so with its first line; the run is UCI from then on.
+        if (ersteZeile && bXBoard && std::strcmp(line, "uci") == 0) uciSchleife();
+        ersteZeile = false;
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
             // A full game record has no room for the computer's move either.
             if (b->verlaesst && spiellisteVoll()) {

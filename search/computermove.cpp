@@ -89,7 +89,9 @@ void playBookMove(int m) {
     accountMoveTime();
     partieZugAusfuehren(brett, m, 0);
     if (bPondering) return;
-    if (bXBoard) {
+    if (bUci) {
+        // The UCI dialect answers with its own line.
+    } else if (bXBoard) {
         zugAnsagen(m);
         std::fputs("tellics whisper bookmove\n", stdout);
         std::fflush(stdout);
@@ -129,7 +131,11 @@ void whisperDepthAndScore() {
 
 // Announces and makes the chosen move.
 void announceAndMake(int move, int sideToMove) {
-    if (bXBoard) {
+    if (bUci) {
+        // The UCI dialect answers with its own line once the search is over.
+        if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
+        zugAusfuehren(brett, move);
+    } else if (bXBoard) {
         zugAnsagen(move);
         if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
         if (std::abs(wert) == kMatedScore && move != 0) mattMelden(wert, sideToMove);

@@ -207,6 +207,49 @@ void setFixedSecondsPerMove(int seconds) {
     setTimeControl();
 }
 
+void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo) {
+    zeitZugGrenze = 1;
+    // One move to go would be read as a fixed time per move: it counts as two.
+    zeitProZugZuege = movesToGo > 0 ? std::max(movesToGo, 2) : 0;
+    zeitProZugInc = std::max<std::int64_t>(incrementMs, 0) / 100;
+    const std::int64_t leftTicks = std::max<std::int64_t>(leftMs, 1) * kTicksPerMillisecond;
+    const std::int64_t left = std::max<std::int64_t>(leftTicks / kTicksPerTenth, 1);
+    clearPeriodFlags();
+    timeTotal = left;
+    timeUsed = 0;
+    moveLimitTicks = 0;
+    if (wholeGame()) {
+        timeBuffer = 0;
+        wholeGameNormal(left, leftTicks);
+    } else {
+        timeBuffer = left / 6;
+        timeNormal = std::max<std::int64_t>((left - timeBuffer) / zeitProZugZuege, 1);
+    }
+}
+
+void setFixedMoveMilliseconds(std::int64_t ms) {
+    // A little before the time, so that the answer is there when it is up.
+    const std::int64_t limit = std::max<std::int64_t>(ms - std::min<std::int64_t>(ms / 20, 20), 1);
+    zeitZugGrenze = 1;
+    zeitProZugZuege = 1;
+    zeitProZugInc = 0;
+    gesamtZeitMinuten = static_cast<int>(std::min<std::int64_t>((limit + 99) / 100, INT_MAX));
+    gesamtZeitSekunden = 0;
+    setTimeControl();
+    moveLimitTicks = limit * kTicksPerMillisecond;
+}
+
+void ponderHit() {
+    zeitZugGrenze = 1;
+    tstart = clockSource();
+    zeitAufrufZaehler = 0;
+    extensionGiven = false;
+    extensionDepth = 0;
+    lastStatusTime = 0;
+}
+
+std::int64_t clockMicroseconds() { return clockSource(); }
+
 void setTimeControl() {
     derivePeriod();
     timeUsed = 0;

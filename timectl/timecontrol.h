@@ -44,6 +44,18 @@ void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime
 // A fixed time per move of `seconds` ("st").
 void setFixedSecondsPerMove(int seconds);
 
+// The clock of an interface that gives the time left before each move in
+// milliseconds: the increment per move, and the moves until the next control
+// (0: the rest of the game) as the moves of a period that starts now.
+void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo);
+// A fixed time for the coming move in milliseconds (one move per period).
+void setFixedMoveMilliseconds(std::int64_t ms);
+// The opponent played the move a search without time limit assumed: from now
+// on the move's own time applies, counted from now.
+void ponderHit();
+// The clock in microseconds.
+std::int64_t clockMicroseconds();
+
 // Derives the period from the level settings.
 void setTimeControl();
 // Tenths of a second since the current move began.
