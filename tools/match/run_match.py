@@ -216,7 +216,9 @@ def wall_limit(chunk):
     long game (2 x base x 5 periods), increments for 150 moves, and slack."""
     p = parse_tc(chunk.tc)
     base = tc_minutes(chunk.tc) * 60
-    per_game = 2 * base * (5 if p["inc"] == "-1" else 1)
+    # Up to 150 moves a side: five periods of 40, or as many short ones.
+    periods = max(5, -(-150 // int(p["mps"])))
+    per_game = 2 * base * (periods if p["inc"] == "-1" else 1)
     if p["inc"] != "-1":
         per_game += 2 * 150 * float(p["inc"])
     return chunk.games * (per_game + 60) + 120
@@ -255,7 +257,8 @@ def usual_length(chunk):
     (two periods in a 40-move control), 60 increments each, a little slack."""
     p = parse_tc(chunk.tc)
     base = tc_minutes(chunk.tc) * 60
-    per_game = 2 * base * (2 if p["inc"] == "-1" else 1)
+    periods = max(2, -(-60 // int(p["mps"])))
+    per_game = 2 * base * (periods if p["inc"] == "-1" else 1)
     if p["inc"] != "-1":
         per_game += 2 * 60 * float(p["inc"])
     return chunk.games * (per_game + 20)
