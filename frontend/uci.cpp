@@ -39,7 +39,7 @@ namespace {
 // Room for a "position" line with a whole game of moves.
 constexpr int kZeilenLaenge = 16384;
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
-constexpr int kEintragGroesse = 24;
+constexpr int kEintragGroesse = sizeof(TTEntry);
 constexpr long kHashMbMax = 1024;
 
 // The input line being collected, and a line that a search read and left for
