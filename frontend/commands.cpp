@@ -18,6 +18,7 @@
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/testsuites.h"
+#include "frontend/uci.h"
 #include "frontend/xboard.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
@@ -57,24 +58,22 @@ void cmdEdit(char*) {
 }
 
 void cmdNew(char*) {
+    // A new game ends the depth limit of "sd"; the time control stays.
+    tiefeGrenze = 0;
     neuesSpiel(brett);
 }
 
 void cmdLevel(char* line) {
     int moves = 0, minutes = 0, seconds = 0, increment = 0;
-    if (char* colon = std::strchr(line, ':')) {
+    char* colon = std::strchr(line, ':');
+    if (colon != nullptr) {
         *colon = ' ';
         std::sscanf(line, "%*s %d %d %d %d", &moves, &minutes, &seconds, &increment);
     } else {
         std::sscanf(line, "%*s %d %d %d", &moves, &minutes, &increment);
     }
     if (minutes <= 0 && seconds < 1) return;
-    gesamtZeitMinuten = minutes;
-    gesamtZeitSekunden = seconds;
-    zeitProZugZuege = moves;
-    zeitProZugInc = static_cast<std::int64_t>(increment) * 10;
-    zeitzugnr = 1;
-    setTimeControl();
+    setLevel(moves, minutes, seconds, increment, colon != nullptr);
     if (bXBoard) {
         std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %d Increment\n\n", moves, minutes, seconds,
                     increment);
@@ -82,6 +81,18 @@ void cmdLevel(char* line) {
     } else {
         brettNeuZeichnen();
     }
+}
+
+// "st N": N seconds for every move.
+void cmdSt(char* line) {
+    int seconds = 0;
+    if (std::sscanf(line, "%*s %d", &seconds) == 1 && seconds >= 1) setFixedSecondsPerMove(seconds);
+}
+
+// "sd N": no iteration deeper than N until the next "new".
+void cmdSd(char* line) {
+    int depth = 0;
+    if (std::sscanf(line, "%*s %d", &depth) == 1 && depth >= 1) tiefeGrenze = depth;
 }
 
 void cmdMakebook(char*) {
@@ -265,7 +276,8 @@ const Befehl kBefehle[] = {
     {"option", 6, cmdOption},     {"hard", 0, cmdHard},         {"easy", 0, cmdEasy},
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
-    {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},
+    {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
+    {"sd ", 3, cmdSd},
 };
 
 const Befehl* befehlSuchen(const char* line) {
@@ -288,6 +300,8 @@ int legalerZug(const char* line) {
     return 0;
 }
 
+}  // namespace
+
 void gegnerZugSpielen(int move, int piece) {
     logGegnerZug(move);
     gegnerZugAusfuehren(brett, move, piece);
@@ -297,6 +311,8 @@ void gegnerZugSpielen(int move, int piece) {
     if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
     if (!bXBoard) brettNeuZeichnen();
 }
+
+namespace {
 
 void zugAufforderung(const char* prompt) {
     if (bXBoard) return;
@@ -355,11 +371,15 @@ void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     zugAufforderung("Ihr Zug:        ");
     alleZuege(brett, 1);
+    static bool ersteZeile = true;
     for (;;) {
         char line[kLineBuffer];
         eingabeLesen(line, sizeof line);
         meldungLoeschen();
         logEingabe(line);
+        // A UCI interface says so with its first line; the run is UCI from then on.
+        if (ersteZeile && bXBoard && std::strcmp(line, "uci") == 0) uciSchleife();
+        ersteZeile = false;
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
             // A full game record has no room for the computer's move either.
             if (b->verlaesst && spiellisteVoll()) {

@@ -5,6 +5,10 @@
 // until "go"/"zieh" has made the computer move.
 void befehlsSchleife();
 
+// Plays the opponent's legal move `move` (promoting to `piece`) from the
+// current position: the log, the game record, the opening line.
+void gegnerZugSpielen(int move, int piece);
+
 // The move code that a line names: its first four characters upper-cased and
 // cut to seven bits (zero bytes past the end of a short line).
 int zugCodeAusZeile(const char* line);

@@ -30,22 +30,27 @@ bool zeileSammeln(Source next, char* line, int size) {
 // Milliseconds between two looks at the end request while waiting for input.
 constexpr int kWarteSchritt = 100;
 
-// One byte of standard input, read straight from descriptor 0: nothing is
-// read ahead into a buffer, so eingabeWartet sees exactly the unread input.
-// EOF at the end of input, on a read error and once SIGTERM has come.
-int stdinZeichen() {
+// One byte of standard input, waiting for it.
+int stdinZeichen() { return eingabeZeichen(true); }
+
+}  // namespace
+
+// Nothing is read ahead into a buffer, so eingabeWartet sees exactly the
+// unread input.
+int eingabeZeichen(bool warten) {
     for (;;) {
         if (bBeendenAngefordert) return EOF;
         pollfd p{0, POLLIN, 0};
-        if (poll(&p, 1, kWarteSchritt) == 0) continue;
+        if (poll(&p, 1, warten ? kWarteSchritt : 0) == 0) {
+            if (!warten) return kKeinZeichen;
+            continue;
+        }
         unsigned char c = 0;
         const ssize_t n = read(0, &c, 1);
         if (n == 1) return c;
         if (n == 0 || (errno != EINTR && errno != EAGAIN)) return EOF;
     }
 }
-
-}  // namespace
 
 bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
     return zeileSammeln([stream] { return std::fgetc(stream); }, line, size);
@@ -59,7 +64,7 @@ void eingabeLesen(char* line, int size) {
 }
 
 void programmBeenden() {
-    if (bXBoard) {
+    if (bXBoard && !bUci) {
         std::puts("quit");
         std::fflush(stdout);
     }

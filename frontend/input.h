@@ -19,6 +19,12 @@ void eingabeLesen(char* line, int size);
 // of the stream with nothing read.
 bool dateiZeileLesen(std::FILE* stream, char* line, int size);
 
-// Ends the program as "quit" does: the echo in XBoard mode, the learning file
-// closed, exit code 0.
+// One byte of standard input straight from its descriptor: EOF at the end of
+// input, on a read error and once SIGTERM has come. Without `warten`,
+// kKeinZeichen when no byte is waiting.
+constexpr int kKeinZeichen = -2;
+int eingabeZeichen(bool warten);
+
+// Ends the program as "quit" does: the echo in XBoard mode (not in UCI), the
+// learning file closed, exit code 0.
 [[noreturn]] void programmBeenden();

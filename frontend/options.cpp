@@ -6,6 +6,7 @@ MORVIK_OPTIONS(MORVIK_DEFINE_OPTION)
 #undef MORVIK_DEFINE_OPTION
 
 int bXBoard = 1;
+int bUci = 0;
 
 void optionenVorbelegen() {
 #define MORVIK_RESET_OPTION(type, name, value, key) name = value;

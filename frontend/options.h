@@ -67,6 +67,8 @@ MORVIK_OPTIONS(MORVIK_DECLARE_OPTION)
 
 // 1 in XBoard mode, 0 in the console dialogue.
 extern int bXBoard;
+// 1 once an interface has asked for UCI (XBoard mode stays set: no screen).
+extern int bUci;
 
 // Gives every option of MORVIK_OPTIONS its default.
 void optionenVorbelegen();

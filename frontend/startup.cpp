@@ -45,10 +45,6 @@ bool xboardModusGewaehlt(int argc, char** argv) {
     return std::strcmp(argv[1], "XBOARD") == 0;
 }
 
-namespace {
-
-// Without a usable learning file learning stays off for the whole run; the
-// only trace is a line in the log.
 void lernDateiOeffnen() {
     if (bPosLearn && !prepareLearnFile()) {
         bPosLearn = 0;
@@ -58,8 +54,6 @@ void lernDateiOeffnen() {
     nFTableHitsB = nFTableHitsW = nFTableInsB = nFTableInsW = nFTableUnresolvedCollisions = 0;
     if (bPosLearn) ftable = std::fopen("position.lrn", "r+b");
 }
-
-}  // namespace
 
 void zeitkontrolleVorbelegen() {
     zeitZugGrenze = 1;

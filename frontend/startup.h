@@ -10,6 +10,10 @@ void startInitialisierung(int* board);
 // argument that upper-cases (a..z only, in place) to "XBOARD".
 bool xboardModusGewaehlt(int argc, char** argv);
 
+// Prepares and opens the learning file "position.lrn" when learning is on;
+// without a usable file learning stays off, the only trace a line in the log.
+void lernDateiOeffnen();
+
 // The level settings of the start (2 minutes for the whole game) and the
 // test-suite analysis switch off.
 void zeitkontrolleVorbelegen();

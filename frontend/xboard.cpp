@@ -6,6 +6,7 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
@@ -31,6 +32,10 @@ void zugAusgeben(int move, std::FILE* stream) {
 }
 
 void denkZeile(int depth, int score) {
+    if (bUci) {
+        uciInfoZeile(depth, score);
+        return;
+    }
     std::printf(" %2d ", depth);
     std::printf("%6d ", score);
     std::printf("%4ld ", static_cast<long>(elapsedTenths() * 10));
@@ -72,6 +77,7 @@ void featureZeilen() {
 }
 
 void kibitzGruss() {
+    if (bUci) return;
     std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
     std::fflush(stdout);
 }

@@ -87,7 +87,9 @@ void playBookMove(int m) {
     accountMoveTime();
     partieZugAusfuehren(brett, m, 0);
     if (bPondering) return;
-    if (bXBoard) {
+    if (bUci) {
+        // The UCI dialect answers with its own line.
+    } else if (bXBoard) {
         zugAnsagen(m);
         std::fputs("tellics whisper bookmove\n", stdout);
         std::fflush(stdout);
@@ -127,7 +129,11 @@ void whisperDepthAndScore() {
 
 // Announces and makes the chosen move.
 void announceAndMake(int move, int sideToMove) {
-    if (bXBoard) {
+    if (bUci) {
+        // The UCI dialect answers with its own line once the search is over.
+        if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
+        zugAusfuehren(brett, move);
+    } else if (bXBoard) {
         zugAnsagen(move);
         if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
         if (std::abs(wert) == kMatedScore && move != 0) mattMelden(wert, sideToMove);
@@ -209,6 +215,7 @@ void searchMove() {
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
         if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
+        if (tiefeGrenze > 0 && d >= tiefeGrenze) break;
         // With one move per period only the clock check inside the tree ends
         // the deepening; a root that searches no move (drawn by repetition)
         // never reaches it. No line is longer than the ply tables.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "board/gamerecord.h"
 #include "frontend/options.h"
@@ -18,6 +19,7 @@ std::int64_t zeitProZugInc = 0;
 std::int64_t statischZeitProZug = 0;
 int zeitZugGrenze = 1;
 int tiefeGrenze = 0;
+std::uint64_t knotenGrenze = 0;
 int keineZeitMehr = 0;
 
 namespace {
@@ -27,9 +29,11 @@ constexpr std::int64_t kTicksPerSecond = 1000000;
 constexpr int kCallsPerClockReading = 100;
 // The least a move is given on a short clock: enough for the first iterations.
 constexpr std::int64_t kShortestMoveTicks = 1000;
+constexpr std::int64_t kTicksPerMillisecond = 1000;
 
 ClockSource clockSource = monotonicMicroseconds;
 PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
+SearchInputSource searchInputSource = nullptr;
 
 std::int64_t tstart = 0;
 int zeitAufrufZaehler = 0;
@@ -41,11 +45,14 @@ std::int64_t timeBuffer = 0;
 std::int64_t extensionCap = 0;
 std::int64_t lastStatusTime = 0;
 bool bufferSpread = false;
-// Microseconds a move may take when a game without increment has less than
-// four seconds left (0 otherwise): a fortieth of what is left, as above four
-// seconds, in steps finer than the tenth the normal time is counted in.
-std::int64_t shortNormalTicks = 0;
+// Microseconds a move may take when the tenth the normal time is counted in
+// is too coarse (0 otherwise): a game without increment with less than four
+// seconds left gets a fortieth of what is left, a fixed move time in
+// milliseconds its own length.
+std::int64_t moveLimitTicks = 0;
 bool extensionGiven = false;
+// The normal time of a period of N moves is the low-clock floor: no extension.
+bool lowClock = false;
 bool outOfTimeDeep = false;
 int extensionDepth = 0;
 
@@ -66,9 +73,27 @@ void showStatus(std::int64_t elapsed) {
                        static_cast<unsigned long>(speed)});
 }
 
+// The normal time of a game without moves per period for `r` tenths left
+// (the increment of this move not yet on the clock), and the finer limit below
+// four seconds without increment. `rTicks` is what is left in microseconds.
+void wholeGameNormal(std::int64_t r, std::int64_t rTicks) {
+    if (zeitProZugInc == 0) {
+        // Below four seconds a tenth per move would spend the rest of the
+        // clock in a fixed number of moves (about 30 with what a GUI adds
+        // to each): the move gets a fortieth of what is left instead.
+        timeNormal = r < 40 ? 1 : r / 40;
+        moveLimitTicks = r < 40 ? std::max<std::int64_t>(rTicks / 40, kShortestMoveTicks) : 0;
+    } else {
+        moveLimitTicks = 0;
+        const std::int64_t x = r / 30 + zeitProZugInc;
+        timeNormal = x <= r ? x : r / 30;
+        if (timeNormal < 1) timeNormal = 1;
+    }
+}
+
 // Total, normal time and buffer of a period from the level settings.
 void derivePeriod() {
-    shortNormalTicks = 0;
+    moveLimitTicks = 0;
     timeTotal = gesamtZeitMinuten * 600LL + gesamtZeitSekunden * 10LL;
     if (oneMovePerPeriod()) {
         timeTotal /= 600;
@@ -85,6 +110,7 @@ void derivePeriod() {
 
 void clearPeriodFlags() {
     bufferSpread = false;
+    lowClock = false;
     extensionGiven = false;
     extensionDepth = 0;
     lastStatusTime = 0;
@@ -112,12 +138,15 @@ int checkWholeGame(std::int64_t t, int depth, int ply, int score, int ref) {
         } else {
             timeBuffer = timeNormal;
         }
-        extensionCap = remaining / 3;
+        // Never more than half of what is on the clock now: with a large
+        // increment a third of the time after it can be more than that.
+        extensionCap = std::min(remaining / 3, (timeTotal - timeUsed) / 2);
         extensionGiven = true;
         extensionDepth = depth;
         return 1;
     }
     if (ply == 1 && depth >= extensionDepth + 2) return stop(ply);
+    if (2 * t >= timeTotal - timeUsed) return stop(ply);
     if (t < timeNormal + timeBuffer) return 1;
     if (t < extensionCap && score <= ref - 80 && depth == extensionDepth) return 1;
     return stop(ply);
@@ -128,6 +157,7 @@ int checkPeriod(std::int64_t t, int depth, int ply, int moveNumber, int score, i
     if (t >= timeNormal * 5 / 6 && ply == 1 && moveNumber >= 2 && within(score, ref, 10)) return stop(ply);
     if (t < timeNormal) return timeUsed + t < timeTotal ? 1 : stop(ply);
     if (within(score, ref, 30)) return stop(ply);
+    if (lowClock) return stop(ply);
     if (timeBuffer != 0 && !extensionGiven) {
         extensionGiven = true;
         extensionDepth = depth;
@@ -150,6 +180,75 @@ void setClockSource(ClockSource source) { clockSource = source != nullptr ? sour
 void setPonderInterruptSource(PonderInterruptSource source) {
     ponderInterruptSource = source != nullptr ? source : ponderAbbrechen;
 }
+
+void setSearchInputSource(SearchInputSource source) { searchInputSource = source; }
+
+void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime) {
+    // One move per period reads the minutes as tenths of a second; the
+    // minutes:seconds form names the clock time of that move instead.
+    if (moves == 1 && clockTime) {
+        const std::int64_t tenths = (static_cast<std::int64_t>(minutes) * 60 + seconds) * 10;
+        minutes = static_cast<int>(std::min<std::int64_t>(tenths, INT_MAX));
+        seconds = 0;
+    }
+    gesamtZeitMinuten = minutes;
+    gesamtZeitSekunden = seconds;
+    zeitProZugZuege = moves;
+    zeitProZugInc = static_cast<std::int64_t>(increment) * 10;
+    zeitzugnr = 1;
+    setTimeControl();
+}
+
+void setFixedSecondsPerMove(int seconds) {
+    gesamtZeitMinuten = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(seconds) * 10, INT_MAX));
+    gesamtZeitSekunden = 0;
+    zeitProZugZuege = 1;
+    zeitProZugInc = 0;
+    setTimeControl();
+}
+
+void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo) {
+    zeitZugGrenze = 1;
+    // One move to go would be read as a fixed time per move: it counts as two.
+    zeitProZugZuege = movesToGo > 0 ? std::max(movesToGo, 2) : 0;
+    zeitProZugInc = std::max<std::int64_t>(incrementMs, 0) / 100;
+    const std::int64_t leftTicks = std::max<std::int64_t>(leftMs, 1) * kTicksPerMillisecond;
+    const std::int64_t left = std::max<std::int64_t>(leftTicks / kTicksPerTenth, 1);
+    clearPeriodFlags();
+    timeTotal = left;
+    timeUsed = 0;
+    moveLimitTicks = 0;
+    if (wholeGame()) {
+        timeBuffer = 0;
+        wholeGameNormal(left, leftTicks);
+    } else {
+        timeBuffer = left / 6;
+        timeNormal = std::max<std::int64_t>((left - timeBuffer) / zeitProZugZuege, 1);
+    }
+}
+
+void setFixedMoveMilliseconds(std::int64_t ms) {
+    // A little before the time, so that the answer is there when it is up.
+    const std::int64_t limit = std::max<std::int64_t>(ms - std::min<std::int64_t>(ms / 20, 20), 1);
+    zeitZugGrenze = 1;
+    zeitProZugZuege = 1;
+    zeitProZugInc = 0;
+    gesamtZeitMinuten = static_cast<int>(std::min<std::int64_t>((limit + 99) / 100, INT_MAX));
+    gesamtZeitSekunden = 0;
+    setTimeControl();
+    moveLimitTicks = limit * kTicksPerMillisecond;
+}
+
+void ponderHit() {
+    zeitZugGrenze = 1;
+    tstart = clockSource();
+    zeitAufrufZaehler = 0;
+    extensionGiven = false;
+    extensionDepth = 0;
+    lastStatusTime = 0;
+}
+
+std::int64_t clockMicroseconds() { return clockSource(); }
 
 void setTimeControl() {
     derivePeriod();
@@ -174,19 +273,23 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
     if (keineZeitMehr) return 0;
     if (zeitAufrufZaehler-- > 1) return 1;
     zeitAufrufZaehler = kCallsPerClockReading;
-    // The end of the program, and for a ponder search the opponent's move,
-    // stop at once. The table keeps what was found (no outOfTimeDeep).
-    if (bBeendenAngefordert || (bPondering && ponderInterruptSource())) {
+    // The end of the program, for a ponder search the opponent's move, the
+    // interface's stop and the node limit end the search at once. The table
+    // keeps what was found (no outOfTimeDeep).
+    if (bBeendenAngefordert || (bPondering && ponderInterruptSource()) ||
+        (searchInputSource != nullptr && searchInputSource()) || (knotenGrenze != 0 && varianten >= knotenGrenze)) {
         keineZeitMehr = 1;
         return 0;
     }
     const std::int64_t ticks = clockSource() - tstart;
-    if (shortNormalTicks > 0 && ticks >= shortNormalTicks) return stop(ply);
     const std::int64_t t = ticks / kTicksPerTenth;
     if (t > lastStatusTime + 10) {
         lastStatusTime = t;
         showStatus(elapsedSeconds());
     }
+    // The first iterations are never cut short: every move is a real search.
+    if (!zeitZugGrenze || depth <= kUncutDepth) return 1;
+    if (moveLimitTicks > 0 && ticks >= moveLimitTicks) return stop(ply);
     const int ref = letzteTiefeScore[1];
     if (oneMovePerPeriod() && t >= timeNormal) return stop(ply);
     if (wholeGame()) return checkWholeGame(t, depth, ply, score, ref);
@@ -195,7 +298,7 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
 
 int timeForNextIteration() {
     if (keineZeitMehr) return 0;
-    if (oneMovePerPeriod()) return 1;
+    if (oneMovePerPeriod() || !zeitZugGrenze) return 1;
     return elapsedTenths() <= timeNormal / 2 ? 1 : 0;
 }
 
@@ -208,18 +311,15 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
         timeBuffer = 0;
         timeUsed += t;
         const std::int64_t r = timeTotal - timeUsed;
-        if (zeitProZugInc == 0) {
-            // Below four seconds a tenth per move would spend the rest of the
-            // clock in a fixed number of moves (about 30 with what a GUI adds
-            // to each): the move gets a fortieth of what is left instead.
-            timeNormal = r < 40 ? 1 : r / 40;
-            shortNormalTicks = r < 40 ? std::max<std::int64_t>(r * kTicksPerTenth / 40, kShortestMoveTicks) : 0;
-        } else {
-            shortNormalTicks = 0;
-            timeTotal += zeitProZugInc;
-            const std::int64_t x = r / 30 + zeitProZugInc;
-            timeNormal = x <= r ? x : r / 30;
-            if (timeNormal < 1) timeNormal = 1;
+        wholeGameNormal(r, r * kTicksPerTenth);
+        if (zeitProZugInc != 0) timeTotal += zeitProZugInc;
+    } else if (oneMovePerPeriod()) {
+        // Every move is a period of its own: the next one gets the same time
+        // whatever the move counter or the interface's clock say.
+        if (mayClosePeriod) {
+            derivePeriod();
+            timeUsed = 0;
+            clearPeriodFlags();
         }
     } else {
         if (t > timeNormal) timeBuffer -= t - timeNormal;
@@ -240,7 +340,14 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
         if (bufferSpread || timeBuffer >= timeTotal / 5) {
             bufferSpread = true;
             const int movesLeft = zeitProZugZuege - zeitzugnr;
-            timeNormal = movesLeft > 0 ? (timeTotal - timeUsed - timeBuffer) / movesLeft : 0;
+            const std::int64_t rest = timeTotal - timeUsed;
+            timeNormal = movesLeft > 0 ? (rest - timeBuffer) / movesLeft : 0;
+            // A reserve of more than half of what the interface's clock has
+            // left would leave the moves no time: each gets half its share of
+            // what is left instead, and no extension (the reserve is gone).
+            const std::int64_t floor = std::max<std::int64_t>(rest / (2 * std::max(movesLeft, 1)), 1);
+            lowClock = timeNormal < floor;
+            if (lowClock) timeNormal = floor;
         }
     }
     showStatus(elapsedSeconds());
@@ -257,8 +364,10 @@ void accountMoveTime() {
 int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
 
 void setRemainingTime(std::int64_t tenths) {
+    // A fixed time per move is that time, whatever the interface's clock says.
+    if (oneMovePerPeriod()) return;
     const std::int64_t normal = timeNormal;
-    const std::int64_t shortNormal = shortNormalTicks;
+    const std::int64_t shortNormal = moveLimitTicks;
     const std::int64_t increment = zeitProZugInc;
     timeNormal = 0;
     zeitProZugInc = 0;
@@ -268,8 +377,9 @@ void setRemainingTime(std::int64_t tenths) {
     // belongs to is still running (at move N it would otherwise close one
     // move early and the GUI's time for it be lost).
     bookTime(elapsedTenths(), false);
-    timeNormal = normal;
-    shortNormalTicks = shortNormal;
+    // On a low clock the coming move must not take more than its floor.
+    timeNormal = lowClock ? std::min(normal, timeNormal) : normal;
+    moveLimitTicks = shortNormal;
     zeitProZugInc = increment;
 }
 

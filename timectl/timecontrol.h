@@ -12,6 +12,10 @@ extern std::int64_t zeitProZugInc;   // increment per move in tenths
 extern std::int64_t statischZeitProZug;
 extern int zeitZugGrenze;            // the search is limited by time at all
 extern int tiefeGrenze;              // fixed depth limit, 0 = none
+extern std::uint64_t knotenGrenze;   // node limit of a move, 0 = none
+
+// Iterations up to this depth are never cut short by the clock.
+constexpr int kUncutDepth = 2;
 
 // Set when time has run out for this move; every time question answers stop then.
 extern int keineZeitMehr;
@@ -26,6 +30,31 @@ std::int64_t monotonicMicroseconds();
 // SIGINT and at waiting input; tests install their own (null: the default).
 using PonderInterruptSource = bool (*)();
 void setPonderInterruptSource(PonderInterruptSource source);
+
+// Asked at every clock reading of every search (null: never): true when the
+// interface wants the search to end now. The UCI dialect reads its input here.
+using SearchInputSource = bool (*)();
+void setSearchInputSource(SearchInputSource source);
+
+// The "level" command: `moves` per period (0 whole game) in `minutes` and
+// `seconds`, `increment` seconds per move; the period starts at move 1. With
+// one move per period the minutes are tenths of a second per move, unless
+// `clockTime` (the minutes:seconds form) makes them the clock time of a move.
+void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime);
+// A fixed time per move of `seconds` ("st").
+void setFixedSecondsPerMove(int seconds);
+
+// The clock of an interface that gives the time left before each move in
+// milliseconds: the increment per move, and the moves until the next control
+// (0: the rest of the game) as the moves of a period that starts now.
+void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo);
+// A fixed time for the coming move in milliseconds (one move per period).
+void setFixedMoveMilliseconds(std::int64_t ms);
+// The opponent played the move a search without time limit assumed: from now
+// on the move's own time applies, counted from now.
+void ponderHit();
+// The clock in microseconds.
+std::int64_t clockMicroseconds();
 
 // Derives the period from the level settings.
 void setTimeControl();

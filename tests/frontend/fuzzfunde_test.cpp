@@ -40,10 +40,10 @@ TEST(FuzzFindings, TestSuiteSecondsBeyondTheLargestPeriod) {
 
 // "go" with a full game record wrote the computer's move and position past
 // the record's last entry. Two bare kings cannot end the game, so the
-// computer moves until the record is full and must refuse the rest. One
-// move per period of a tenth: the move ends at the first look at the clock.
+// computer moves until the record is full and must refuse the rest. A depth
+// limit of 2 keeps every move short.
 TEST(FuzzFindings, GoIsRefusedWhenTheGameRecordIsFull) {
-    std::string input = "easy\nlevel 1 0:01 0\nforce\nedit\n#\nKe1\nc\nKe8\n.\n";
+    std::string input = "easy\nsd 2\nforce\nedit\n#\nKe1\nc\nKe8\n.\n";
     const int playable = kGameRecordEntries - kMaxPly - 1;  // the rest stays free for the search
     for (int i = 0; i < playable + 200; ++i) input += "go\n";
     const std::string dir = arbeitsVerzeichnis();

@@ -248,4 +248,124 @@ TEST_F(TimeControl, APonderSearchBooksNoTime) {
     }
 }
 
+// What "level" and "st" make of a fixed time per move, in tenths: the plain
+// form keeps minutes as tenths, minutes:seconds and "st" are clock time.
+TEST_F(TimeControl, AFixedTimePerMoveFromLevelAndSt) {
+    struct Case {
+        int minutes, seconds;
+        bool clockTime;
+        std::int64_t normal;
+    };
+    const Case cases[] = {{50, 0, false, 50}, {1, 0, false, 1}, {0, 30, true, 300}, {1, 30, true, 900}, {5, 0, true, 3000}};
+    for (const Case& c : cases) {
+        setLevel(1, c.minutes, c.seconds, 0, c.clockTime);
+        EXPECT_EQ(timePeriod().normal, c.normal) << c.minutes << ":" << c.seconds;
+        EXPECT_EQ(timePeriod().buffer, 0);
+    }
+    setFixedSecondsPerMove(5);
+    EXPECT_EQ(zeitProZugZuege, 1);
+    EXPECT_EQ(timePeriod().normal, 50);
+}
+
+// With a fixed time per move every move gets that time, however the move
+// counter runs (a GUI's "go" in the middle of a cycle) and whatever the
+// interface's clock says.
+TEST_F(TimeControl, AFixedTimePerMoveStaysForEveryMove) {
+    setFixedSecondsPerMove(2);
+    for (int move = 1; move <= 6; ++move) {
+        zeitzugnr = move;
+        setRemainingTime(5);
+        startMoveClock();
+        EXPECT_EQ(askAt(19, 5, 1, 1, 0), 1) << move;
+        EXPECT_EQ(askAt(20, 5, 1, 1, 0), 0) << move;
+        accountMoveTime();
+        EXPECT_EQ(timePeriod().normal, 20) << move;
+    }
+}
+
+// 40 moves in a minute and the GUI's clock below the period's reserve: the
+// next moves still get time to think (the normal time reached 0 and less),
+// and no move takes more than half of what is left.
+TEST_F(TimeControl, ALowClockInAPeriodStillGivesEveryMoveTime) {
+    level(40, 1, 0, 0);
+    zeitzugnr = 0;
+    for (int move = 1; move <= 30; ++move) {
+        ++zeitzugnr;
+        startMoveClock();
+        advanceTenths(timePeriod().normal);
+        accountMoveTime();
+    }
+    std::int64_t left = 100;  // "time 1000"
+    for (int move = 31; move <= 40; ++move) {
+        ++zeitzugnr;
+        setRemainingTime(left);
+        const std::int64_t normal = timePeriod().normal;
+        ASSERT_GE(normal, 1) << "move " << move;
+        startMoveClock();
+        // An unstable score takes every extension there is.
+        int t = 0;
+        while (t < 1000 && askAt(t, 6, 1, 2, 500) == 1) ++t;
+        EXPECT_LE(2 * t, left + 1) << "move " << move;
+        EXPECT_GE(t, normal) << "move " << move;
+        accountMoveTime();
+        left -= t;
+        ASSERT_GT(left, 0) << "flag fell at move " << move;
+    }
+}
+
+// A large increment on a low clock: the extension for a falling score never
+// goes beyond half of what the clock shows.
+TEST_F(TimeControl, AnIncrementNeverExtendsAMoveBeyondHalfTheClock) {
+    level(0, 2, 0, 100);
+    setRemainingTime(40);  // 4 s left, 10 s increment
+    startMoveClock();
+    advanceTenths(1);
+    accountMoveTime();
+    letzteTiefeScore[1] = 0;
+    startMoveClock();
+    int t = 0;
+    while (t < 1000 && askAt(t, 6, 1, 2, -300) == 1) ++t;
+    EXPECT_GT(t, 0);
+    EXPECT_LE(2 * t, timePeriod().total - timePeriod().used);
+}
+
+// The first iterations always finish, whatever the clock; deeper ones stop.
+// The interface's stop and the node limit end even those at once.
+TEST_F(TimeControl, TheFirstIterationsAreNeverCutByTheClock) {
+    level(1, 1, 0, 0);  // a tenth per move
+    startMoveClock();
+    EXPECT_EQ(askAt(100, kUncutDepth, 3, 1, 0), 1);
+    EXPECT_EQ(askAt(100, kUncutDepth + 1, 3, 1, 0), 0);
+
+    static bool stopWanted = false;
+    setSearchInputSource([] { return stopWanted; });
+    startMoveClock();
+    EXPECT_EQ(askAt(0, kUncutDepth, 3, 1, 0), 1);
+    stopWanted = true;
+    EXPECT_EQ(askAt(0, kUncutDepth, 3, 1, 0), 0);
+    setSearchInputSource(nullptr);
+    stopWanted = false;
+
+    knotenGrenze = 1000;
+    varianten = 999;
+    startMoveClock();
+    EXPECT_EQ(askAt(0, kUncutDepth, 3, 1, 0), 1);
+    varianten = 1000;
+    EXPECT_EQ(askAt(0, kUncutDepth, 3, 1, 0), 0);
+    knotenGrenze = 0;
+    varianten = 0;
+}
+
+// Without a time limit (an interface's "infinite" or ponder search) neither
+// the clock nor the iterations end the move.
+TEST_F(TimeControl, WithoutATimeLimitOnlyTheInterfaceEndsTheMove) {
+    level(1, 1, 0, 0);
+    zeitZugGrenze = 0;
+    startMoveClock();
+    EXPECT_EQ(askAt(100000, 12, 3, 1, 0), 1);
+    EXPECT_EQ(timeForNextIteration(), 1);
+    zeitZugGrenze = 1;
+    EXPECT_EQ(askAt(100000, 12, 3, 1, 0), 0);
+}
+
 }  // namespace

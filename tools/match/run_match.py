@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Play Morvik against Debian's chess engines through the real xboard GUI.
 
-Every pairing (opponent x time control x pondering) is played in chunks of a
+Every pairing (opponent x time control x pondering x dialect) is played in chunks of a
 few games; each chunk is one xboard process under Xvfb in its own directory
 with the saved games (PGN) and xboard's debug log (the whole protocol of both
 engines).  Chunks already finished are skipped, so running the same command
@@ -9,6 +9,10 @@ again continues an interrupted match.  At the end (or with --summary) the
 games are classified by how they ended and tallied per opponent, time control
 and pondering; every game lost by an illegal move, a crash, a time forfeit or
 a false claim is printed with its PGN and the last protocol lines of the game.
+
+With --protocol uci Morvik plays in its UCI dialect through Debian's polyglot,
+which xboard starts as its adapter (-fUCI); polyglot's own log of the UCI
+conversation is kept beside xboard's.
 
 This is a long-running measurement, not a test: it is not part of CI.
 """
@@ -155,12 +159,13 @@ def write_wrapper(path, engine, ignore_sigint):
 # ---------------------------------------------------------------- playing
 
 class Chunk:
-    def __init__(self, out, opponent, tc, ponder, index, games):
+    def __init__(self, out, opponent, tc, ponder, index, games, uci=False):
         self.opponent, self.tc, self.ponder = opponent, tc, ponder
-        self.index, self.games = index, games
+        self.index, self.games, self.uci = index, games, uci
         self.pairing_dir = os.path.join(
-            out, "%s_%s_%s" % (opponent, tc_dirname(tc),
-                               "ponder" if ponder else "noponder"))
+            out, "%s_%s_%s%s" % (opponent, tc_dirname(tc),
+                                 "ponder" if ponder else "noponder",
+                                 "_uci" if uci else ""))
         self.dir = os.path.join(self.pairing_dir, "run-%03d" % index)
 
     @property
@@ -168,9 +173,9 @@ class Chunk:
         return os.path.join(self.dir, "done")
 
     def label(self):
-        return "%s %s %s run %d" % (self.opponent, self.tc,
-                                    "ponder" if self.ponder else "noponder",
-                                    self.index)
+        return "%s %s %s%s run %d" % (self.opponent, self.tc,
+                                      "ponder" if self.ponder else "noponder",
+                                      " uci" if self.uci else "", self.index)
 
 
 def xboard_command(chunk, args):
@@ -196,6 +201,13 @@ def xboard_command(chunk, args):
         "-testClaims", "true", "-checkMates", "true",
         "-pgnExtendedInfo", "true",
     ]
+    if chunk.uci:
+        # xboard starts polyglot as the adapter of a UCI engine; polyglot
+        # logs the UCI side of the conversation into the engine's directory.
+        cmd[cmd.index("-fd") + 2:cmd.index("-fd") + 2] = [
+            "-fUCI", "-adapterCommand",
+            '/usr/games/polyglot -noini -log true -lf "%s" -ec "%%fcp" -ed "%%fd"'
+            % os.path.join(ours, "polyglot.log")]
     return cmd
 
 
@@ -204,7 +216,9 @@ def wall_limit(chunk):
     long game (2 x base x 5 periods), increments for 150 moves, and slack."""
     p = parse_tc(chunk.tc)
     base = tc_minutes(chunk.tc) * 60
-    per_game = 2 * base * (5 if p["inc"] == "-1" else 1)
+    # Up to 150 moves a side: five periods of 40, or as many short ones.
+    periods = max(5, -(-150 // int(p["mps"])))
+    per_game = 2 * base * (periods if p["inc"] == "-1" else 1)
     if p["inc"] != "-1":
         per_game += 2 * 150 * float(p["inc"])
     return chunk.games * (per_game + 60) + 120
@@ -243,7 +257,8 @@ def usual_length(chunk):
     (two periods in a 40-move control), 60 increments each, a little slack."""
     p = parse_tc(chunk.tc)
     base = tc_minutes(chunk.tc) * 60
-    per_game = 2 * base * (2 if p["inc"] == "-1" else 1)
+    periods = max(2, -(-60 // int(p["mps"])))
+    per_game = 2 * base * (periods if p["inc"] == "-1" else 1)
     if p["inc"] != "-1":
         per_game += 2 * 60 * float(p["inc"])
     return chunk.games * (per_game + 20)
@@ -305,14 +320,14 @@ def plan(args, opponents):
     """Chunks ordered round-robin over the pairings, so that a match stopped
     early has covered the opponents with every control and ponder setting
     as evenly as it could."""
-    pairings = [(o, tc, p) for o in opponents for p in args.ponder
-                for tc in args.tc]
+    pairings = [(o, tc, p, u) for o in opponents for p in args.ponder
+                for tc in args.tc for u in args.protocol]
     nchunks = (args.games + args.chunk - 1) // args.chunk
     chunks = []
     for i in range(nchunks):
         n = min(args.chunk, args.games - i * args.chunk)
-        for o, tc, p in pairings:
-            chunks.append(Chunk(args.out, o, tc, p, i + 1, n))
+        for o, tc, p, u in pairings:
+            chunks.append(Chunk(args.out, o, tc, p, i + 1, n, u))
     return chunks
 
 
@@ -468,7 +483,7 @@ def collect(out):
     if not os.path.isdir(out):
         return rows
     for pairing in sorted(os.listdir(out)):
-        m = re.fullmatch(r"(\w+?)_(.+)_(ponder|noponder)", pairing)
+        m = re.fullmatch(r"(\w+?)_([^_]+)_(ponder|noponder)(_uci)?", pairing)
         if not m:
             continue
         pdir = os.path.join(out, pairing)
@@ -485,15 +500,15 @@ def collect(out):
             for i, g in enumerate(games, 1):
                 rows.append({"opponent": m.group(1),
                              "tc": tc_from_dirname(m.group(2)),
-                             "ponder": m.group(3), "dir": rdir, "no": i,
-                             "game": g})
+                             "ponder": m.group(3) + (m.group(4) or ""),
+                             "dir": rdir, "no": i, "game": g})
             if expected and len(games) < expected:
                 # xboard stopped before the match was over: find out why
                 # from its log (an engine that died ends xboard).
                 rows.append({"opponent": m.group(1),
                              "tc": tc_from_dirname(m.group(2)),
-                             "ponder": m.group(3), "dir": rdir,
-                             "no": len(games) + 1, "game": None,
+                             "ponder": m.group(3) + (m.group(4) or ""),
+                             "dir": rdir, "no": len(games) + 1, "game": None,
                              "missing": expected - len(games)})
     return rows
 
@@ -575,7 +590,7 @@ def summary(out):
 
     print("\n== score of Morvik per opponent, time control and pondering"
           " (clock: the least time xboard gave Morvik before a move)")
-    print("%-10s %-6s %-9s %5s %5s %5s %5s %7s %7s  %s" % (
+    print("%-10s %-6s %-13s %5s %5s %5s %5s %7s %7s  %s" % (
         "opponent", "tc", "ponder", "games", "won", "drawn", "lost", "score",
         "clock", "faults (ours / theirs)"))
     total = defaultdict(float)
@@ -584,7 +599,7 @@ def summary(out):
         ours = sum(t["our " + k] for k in FAULTS)
         theirs = sum(t["their " + k] for k in FAULTS)
         clock = ("%6.2fs" % t["least clock"]) if "least clock" in t else "-"
-        print("%-10s %-6s %-9s %5d %5d %5d %5d %7.1f %7s  %d / %d%s" % (
+        print("%-10s %-6s %-13s %5d %5d %5d %5d %7.1f %7s  %d / %d%s" % (
             key[0], key[1], key[2], t["games"], t["won"], t["drawn"],
             t["lost"], t["score"], clock, ours, theirs,
             ("  (%d unplayed)" % t["unplayed"]) if t["unplayed"] else ""))
@@ -640,6 +655,9 @@ def main():
                          " (default: %(default)s)")
     ap.add_argument("--ponder", default="on,off",
                     help="pondering settings to play: on, off or on,off")
+    ap.add_argument("--protocol", default="xboard",
+                    help="Morvik's dialect: xboard, uci (through polyglot) "
+                         "or xboard,uci (default: %(default)s)")
     ap.add_argument("--games", type=int, default=18,
                     help="games per pairing (opponent x control x ponder); "
                          "colours alternate (default: %(default)s)")
@@ -683,6 +701,8 @@ def main():
         parse_tc(t)
     args.ponder = [{"on": True, "off": False}[p.strip()]
                    for p in args.ponder.split(",")]
+    args.protocol = [{"xboard": False, "uci": True}[p.strip()]
+                     for p in args.protocol.split(",")]
     args.jobs = max(1, args.jobs)
     wanted = [e.strip() for e in args.engines.split(",") if e.strip()]
     for e in wanted:

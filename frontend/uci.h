@@ -1,0 +1,15 @@
+// The UCI dialect: its command loop and its output, on the same search, clock
+// and game record as the XBoard dialect.
+#pragma once
+
+// Runs the UCI dialect for the rest of the program, once the first line has
+// been "uci": answers it, then reads commands until "quit" or the end of input.
+[[noreturn]] void uciSchleife();
+
+// The info line of a new best root move (or of the finished search): depth,
+// score in centipawns or as a mate in moves, nodes, speed, time, variation.
+void uciInfoZeile(int depth, int score);
+
+// The number of entries for a table of at most `megabytes` MiB: the largest
+// power of two whose entries fit, at least 2.
+unsigned long long uciTabellenEintraege(long megabytes);
