@@ -70,6 +70,9 @@ struct PartieZug {
 char startStellung[kZeilenLaenge];
 PartieZug partie[kGameRecordEntries];
 int partieZuege = 0;
+// How many of those moves the last "position" sent: a "go" searches that
+// position, even when an earlier "go" has put its own move behind it.
+int gesendeteZuege = 0;
 int startEintrag = 0;  // the game-record entry of the start
 bool eigenesBuch = true;
 
@@ -217,6 +220,7 @@ void neuePartie() {
     if (!eigenesBuch) eroeffnung = 0;
     startStellung[0] = '\0';
     partieZuege = 0;
+    gesendeteZuege = 0;
     startEintrag = 0;
 }
 
@@ -262,8 +266,8 @@ void zuruecknehmen(int n) {
     }
 }
 
-// "position startpos|fen FEN [moves M...]".
-void cmdPosition(Woerter w) {
+// "position startpos|fen FEN [moves M...]" up to its first bad word.
+void positionLesen(Woerter w) {
     char fen[kZeilenLaenge] = "";
     std::string_view wort = w.naechstes();
     if (gleich(wort, "fen")) {
@@ -311,6 +315,13 @@ void cmdPosition(Woerter w) {
         partie[partieZuege++] = {code, figur};
     }
     if (i < partieZuege) zuruecknehmen(i);
+}
+
+// "position": the game becomes the one the line describes (as far as it is
+// legal), and it is the position every "go" searches until the next one.
+void cmdPosition(Woerter w) {
+    positionLesen(w);
+    gesendeteZuege = partieZuege;
 }
 
 // ----------------------------------------------------------- searching ---
@@ -382,6 +393,8 @@ int erwarteteAntwort() {
 // "go": sets the limits of the move from its parameters, searches, answers
 // "bestmove" once and keeps the move in the game.
 void cmdGo(Woerter w) {
+    // A program move of an earlier "go" is not part of the position sent.
+    if (partieZuege > gesendeteZuege) zuruecknehmen(gesendeteZuege);
     const int side = brett[kSideToMove];
     long zeit[2] = {-1, -1}, inc[2] = {0, 0};
     long movesToGo = 0, moveTime = 0, depth = 0, nodes = 0;

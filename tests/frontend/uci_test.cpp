@@ -195,6 +195,16 @@ TEST_F(UciSitzung, TheGameFollowsThePositionLines) {
     EXPECT_EQ(besterZug(suche("position startpos moves e2e4 e7e5 f1c4 b8c6 d1h5 g8f6\ngo depth 3\n")), "h5f7");
 }
 
+// A go searches the position the last "position" sent, also when an earlier
+// go answered there: White's only legal move is Kb2, both times.
+TEST_F(UciSitzung, EveryGoSearchesThePositionSent) {
+    EXPECT_EQ(besterZug(suche("position fen 7k/8/8/8/8/8/P7/K6r w - - 0 1\ngo depth 3\n")), "a1b2");
+    EXPECT_EQ(besterZug(suche("go depth 3\n")), "a1b2");
+    // And the game goes on from there as the next position line says.
+    EXPECT_EQ(besterZug(suche("position fen 7k/8/8/8/8/8/P7/K6r w - - 0 1 moves a1b2 h1h2 b2b3\ngo depth 3\n")).size(),
+              4u);
+}
+
 TEST_F(UciSitzung, GoDepthSearchesToThatDepth) {
     const std::string answer = suche("position startpos\ngo depth 5\n");
     const std::vector<std::string> lines = zeilenMit(answer, "info depth");
