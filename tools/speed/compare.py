@@ -11,6 +11,11 @@
       Starts each build's `morvik` in XBoard mode with the default settings,
       sends "quit", and prints the median wall time and peak resident memory.
 
+  compare.py memory BUILD [BUILD ...] [--seconds 5]
+      Starts each build's `morvik` with the default settings, lets it search
+      the start position for the given time (UCI dialect, book off), and
+      prints its peak resident memory.
+
   compare.py nps BUILD [--seconds 10] [--runs 3] [--hoichess PATH]
       Searches the start position for the given time through the UCI dialect
       (book off) and prints nodes per second; with --hoichess, HoiChess's
@@ -106,6 +111,32 @@ def cmd_startup(args):
               f"peak resident {statistics.median(rss) / 1024:.1f} MiB (median of {args.runs})")
 
 
+def morvik_search_rss(build, seconds):
+    """Peak resident memory (KiB) of a morvik that searched for `seconds`."""
+    argv = [os.path.join(os.path.abspath(build), "morvik")]
+    with tempfile.TemporaryDirectory() as scratch:
+        proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1)
+        proc.stdin.write("uci\nsetoption name OwnBook value false\nposition startpos\n"
+                         f"go movetime {int(seconds * 1000)}\n")
+        proc.stdin.flush()
+        for line in proc.stdout:
+            if line.startswith("bestmove"):
+                break
+        proc.stdin.write("quit\n")
+        proc.stdin.close()
+        proc.stdout.read()
+        _, _, usage = os.wait4(proc.pid, 0)
+        proc.returncode = 0
+    return usage.ru_maxrss
+
+
+def cmd_memory(args):
+    for build in args.builds:
+        print(f"{build}: peak resident {morvik_search_rss(build, args.seconds) / 1024:.1f} MiB "
+              f"after a {args.seconds:g} s search of the start position")
+
+
 def morvik_nps(build, seconds):
     argv = [os.path.join(os.path.abspath(build), "morvik")]
     script = ("uci\nsetoption name OwnBook value false\nisready\nucinewgame\n"
@@ -168,13 +199,16 @@ def main():
     s = sub.add_parser("startup")
     s.add_argument("builds", nargs="+")
     s.add_argument("--runs", type=int, default=5)
+    m = sub.add_parser("memory")
+    m.add_argument("builds", nargs="+")
+    m.add_argument("--seconds", type=float, default=5)
     n = sub.add_parser("nps")
     n.add_argument("build")
     n.add_argument("--seconds", type=float, default=10)
     n.add_argument("--runs", type=int, default=3)
     n.add_argument("--hoichess")
     args = parser.parse_args()
-    {"bench": cmd_bench, "startup": cmd_startup, "nps": cmd_nps}[args.command](args)
+    {"bench": cmd_bench, "startup": cmd_startup, "memory": cmd_memory, "nps": cmd_nps}[args.command](args)
 
 
 if __name__ == "__main__":
