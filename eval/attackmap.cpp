@@ -9,7 +9,11 @@
 #include "board/board.h"
 #include "eval/piecelist.h"
 
-int atak[kAttackMapWords];
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+alignas(64) int atak[kAttackMapWords];
 KingAttack kingAttack;
 
 int SZAbstand[kDistanceTableSize];
@@ -326,12 +330,29 @@ bool sliderTrapped(const int* board, int s, int colour, const int* steps, int co
     return true;
 }
 
+// Zeroes both sides' sections of atak. Plain vector stores: the string
+// instruction the compiler makes of a memset of this size starts slowly and
+// delays the loads of the marks that follow at once.
+void clearAttackMaps() {
+    static_assert((kAttackMapWords - kBlackAttackBase) % 4 == 0 && kBlackAttackBase % 4 == 0);
+#if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    // Hidden from the optimiser, which would otherwise turn the loop back
+    // into that memset.
+    asm("" : "+x"(zero));
+    auto* block = reinterpret_cast<__m128i*>(atak + kBlackAttackBase);
+    for (int i = 0; i < (kAttackMapWords - kBlackAttackBase) / 4; ++i) _mm_store_si128(block + i, zero);
+#else
+    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+#endif
+}
+
 }  // namespace
 
 int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingActive, int whiteKingActive,
                     BishopColours* bishops) {
     *bishops = BishopColours{};
-    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+    clearAttackMaps();
     return sideAttacks<kWhite>(board, pieces, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
            sideAttacks<kBlack>(board, pieces, blackKingActive, &bishops->blackLight, &bishops->blackDark);
 }
