@@ -63,14 +63,15 @@ constexpr bool withinKingStep(int a, int b) {
     return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
 }
 
-// [k][s]: s is within one king step of square k.
+// [k][s]: s is an on-board square within one king step of square k (so a
+// ray's stop at the border never counts as a zone hit).
 struct KingZoneTable {
     bool t[120][120];
 };
 constexpr KingZoneTable makeKingZoneTable() {
     KingZoneTable z{};
     for (int k = 0; k < 120; ++k)
-        for (int s = 0; s < 120; ++s) z.t[k][s] = withinKingStep(s, k);
+        for (int s = 0; s < 120; ++s) z.t[k][s] = isOnBoardSquare(s) && withinKingStep(s, k);
     return z;
 }
 constexpr KingZoneTable kKingZone = makeKingZoneTable();
@@ -258,9 +259,10 @@ private:
             ray.zone |= inZone(t);
             ++ray.empty;
         }
-        if (code == kOffBoard) return 0;
+        // Without a branch for the border, whose outcome is hard to predict:
+        // an off-board stop is no zone square and has victim value 0.
         ray.zone |= inZone(t);
-        ++ray.stops;
+        ray.stops += code != kOffBoard;
         int v = victim(table, code);
         if (xray != nullptr && isEnemy(code)) {
             int u = t + step;
