@@ -279,7 +279,7 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
     index = 0;
     for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms(board, s, C, index++);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms(board, s, C);
-    g[kGroupKing] += kingTerms(board, ownKing(board, C), phaseWhite, phaseBlack);
+    g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
     g[kGroupHanging] += hangingOf(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen), C);
 }
 
