@@ -306,6 +306,7 @@ int evaluateWith(const int* board, int ply) {
     kingAttack = KingAttack{};
     EvalPieces pieces;
     collectPieces(board, pieces);
+    prefetchPawnCache(pieces.pawnSet(kWhite), pieces.pawnSet(kBlack));
     BishopColours bishops;
     Groups g{};
     g[kGroupAttack] = buildAttackMaps(board, pieces, board[kWhiteMaterial] < kLowMaterial,
