@@ -9,7 +9,11 @@
 #include "board/board.h"
 #include "eval/piecelist.h"
 
-int atak[kAttackMapWords];
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+alignas(64) int atak[kAttackMapWords];
 KingAttack kingAttack;
 
 int SZAbstand[kDistanceTableSize];
@@ -59,14 +63,15 @@ constexpr bool withinKingStep(int a, int b) {
     return df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
 }
 
-// [k][s]: s is within one king step of square k.
+// [k][s]: s is an on-board square within one king step of square k (so a
+// ray's stop at the border never counts as a zone hit).
 struct KingZoneTable {
     bool t[120][120];
 };
 constexpr KingZoneTable makeKingZoneTable() {
     KingZoneTable z{};
     for (int k = 0; k < 120; ++k)
-        for (int s = 0; s < 120; ++s) z.t[k][s] = withinKingStep(s, k);
+        for (int s = 0; s < 120; ++s) z.t[k][s] = isOnBoardSquare(s) && withinKingStep(s, k);
     return z;
 }
 constexpr KingZoneTable kKingZone = makeKingZoneTable();
@@ -254,9 +259,10 @@ private:
             ray.zone |= inZone(t);
             ++ray.empty;
         }
-        if (code == kOffBoard) return 0;
+        // Without a branch for the border, whose outcome is hard to predict:
+        // an off-board stop is no zone square and has victim value 0.
         ray.zone |= inZone(t);
-        ++ray.stops;
+        ray.stops += code != kOffBoard;
         int v = victim(table, code);
         if (xray != nullptr && isEnemy(code)) {
             int u = t + step;
@@ -326,12 +332,29 @@ bool sliderTrapped(const int* board, int s, int colour, const int* steps, int co
     return true;
 }
 
+// Zeroes both sides' sections of atak. Plain vector stores: the string
+// instruction the compiler makes of a memset of this size starts slowly and
+// delays the loads of the marks that follow at once.
+void clearAttackMaps() {
+    static_assert((kAttackMapWords - kBlackAttackBase) % 4 == 0 && kBlackAttackBase % 4 == 0);
+#if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    // Hidden from the optimiser, which would otherwise turn the loop back
+    // into that memset.
+    asm("" : "+x"(zero));
+    auto* block = reinterpret_cast<__m128i*>(atak + kBlackAttackBase);
+    for (int i = 0; i < (kAttackMapWords - kBlackAttackBase) / 4; ++i) _mm_store_si128(block + i, zero);
+#else
+    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+#endif
+}
+
 }  // namespace
 
 int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingActive, int whiteKingActive,
                     BishopColours* bishops) {
     *bishops = BishopColours{};
-    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
+    clearAttackMaps();
     return sideAttacks<kWhite>(board, pieces, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
            sideAttacks<kBlack>(board, pieces, blackKingActive, &bishops->blackLight, &bishops->blackDark);
 }

@@ -12,7 +12,7 @@
 constexpr int kAttackMapWords = 360;
 constexpr int kBlackAttackBase = 120;
 constexpr int kWhiteAttackBase = 240;
-extern int atak[kAttackMapWords];
+alignas(64) extern int atak[kAttackMapWords];
 
 // An attack word: the number of attacks in bits 0..3 and one flag per kind of
 // attacker, the cheaper the kind the higher the flag.

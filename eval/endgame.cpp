@@ -2,9 +2,12 @@
 // knight against king, and won endings against a weak defender.
 #include "eval/endgame.h"
 
+#include <bit>
+
 #include "eval/attackmap.h"
 #include "eval/evalboard.h"
 #include "eval/evaluate.h"
+#include "eval/piecelist.h"
 
 namespace {
 
@@ -26,20 +29,9 @@ struct PieceCounts {
     int pawns, knights, bishops, rooks, queens;
 };
 
-PieceCounts countPieces(const int* board, int colour) {
-    PieceCounts n{};
-    for (int s = 21; s <= 98; ++s) {
-        if (!isOwn(board[s], colour)) continue;
-        switch (board[s] * colour) {
-            case kPawn: case kPawnUnmoved: ++n.pawns; break;
-            case kKnight: ++n.knights; break;
-            case kBishop: ++n.bishops; break;
-            case kRook: case kRookUnmoved: ++n.rooks; break;
-            case kQueen: ++n.queens; break;
-            default: break;
-        }
-    }
-    return n;
+PieceCounts countPieces(const EvalPieces& p, int colour) {
+    return {std::popcount(p.pawnSet(colour)), p.countOf(colour * kKnight), p.countOf(colour * kBishop),
+            std::popcount(p.of(colour * kRook) | p.of(colour * kRookUnmoved)), p.countOf(colour * kQueen)};
 }
 
 // `colour` is far enough ahead of a weak defender.
@@ -72,8 +64,10 @@ bool recogniseEndgame(const int* board, int ply, int* value) {
         return false;
     }
     if (!clearlyAhead(board, kWhite) && !clearlyAhead(board, kBlack)) return false;
-    const PieceCounts white = countPieces(board, kWhite);
-    const PieceCounts black = countPieces(board, kBlack);
+    EvalPieces pieces;
+    collectPieces(board, pieces);
+    const PieceCounts white = countPieces(pieces, kWhite);
+    const PieceCounts black = countPieces(pieces, kBlack);
     if (bishopAndKnightOnly(board, kBlack, black) || bishopAndKnightOnly(board, kWhite, white)) {
         exakteEndspielWertung[ply] = 1;
         *value = evalKBNK(board);

@@ -187,16 +187,40 @@ int queenTerms(const int* board, int s, int colour) {
     return v;
 }
 
-// The hanging test of a piece other than a king, from White's view; `limit`
-// is the hang limit of its kind.
-int hanging(const int* board, int s, int colour, int limit) {
-    const int enemy = attackWord(-colour, s) & kAttackWordMask;
-    const int own = attackWord(colour, s) & kAttackWordMask;
-    if (enemy == 0 || (enemy <= limit && own != 0)) return 0;
-    int& count = hung[sideIndex(colour)];
-    ++count;
-    if (isTrapped(board, s)) ++count;
-    return kHangingPiece * colour;
+// Hang limits by the owner's piece code (1..9); kings are never tested.
+constexpr std::array<int, 10> makeHangLimits() {
+    std::array<int, 10> t{};
+    t[kPawn] = t[kPawnUnmoved] = kPawnHangLimit;
+    t[kKnight] = t[kBishop] = kMinorHangLimit;
+    t[kRook] = t[kRookUnmoved] = kRookHangLimit;
+    t[kQueen] = kQueenHangLimit;
+    return t;
+}
+constexpr std::array<int, 10> kHangLimit = makeHangLimits();
+
+// The hanging tests of colour's pieces on `set` (no kings), from White's
+// view: a piece hangs when the enemy attacks it and it is either undefended
+// or attacked by a cheaper kind than its hang limit allows. Every hanging
+// piece adds one to hung, a hanging piece that is also trapped one more.
+// The test itself runs without branches (its outcome is hard to predict);
+// only the hanging pieces, usually few, get the trapped test.
+int hangingOf(const int* board, std::uint64_t set, int colour) {
+    std::uint64_t hangs = 0;
+    int count = 0;
+    for (; set != 0; set &= set - 1) {
+        const int i = std::countr_zero(set);
+        const int s = kBoardSquares[i];
+        const int enemy = attackWord(-colour, s) & kAttackWordMask;
+        const int own = attackWord(colour, s) & kAttackWordMask;
+        const int limit = kHangLimit[board[s] * colour];
+        const bool hanging = (enemy != 0) & ((enemy > limit) | (own == 0));
+        count += hanging;
+        hangs |= std::uint64_t{hanging} << i;
+    }
+    const int v = kHangingPiece * colour * count;
+    for (const int s : SquaresOf(hangs)) count += isTrapped(board, s);
+    hung[sideIndex(colour)] += count;
+    return v;
 }
 
 int hangingPenalty() {
@@ -240,13 +264,6 @@ int tradeTerm(const int* board, int ply, const EvalPieces& p) {
 // The terms of one evaluation, group by group, before they are summed.
 using Groups = std::array<int, kEvalGroupCount>;
 
-// The hanging tests of colour's pieces on `set`.
-int hangingOf(const int* board, std::uint64_t set, int colour, int limit) {
-    int v = 0;
-    for (const int s : SquaresOf(set)) v += hanging(board, s, colour, limit);
-    return v;
-}
-
 // The terms of C's knights, bishops, rooks, queens and king, each in its
 // group, and the hanging tests of all C's pieces but the king. Bishops and
 // rooks (moved or not) are met in square order: the second one's terms
@@ -262,10 +279,8 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
     index = 0;
     for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms(board, s, C, index++);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms(board, s, C);
-    g[kGroupKing] += kingTerms(board, ownKing(board, C), phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOf(board, p.pawnSet(C), C, kPawnHangLimit) +
-                        hangingOf(board, p.of(C * kKnight) | p.of(C * kBishop), C, kMinorHangLimit) +
-                        hangingOf(board, rooks, C, kRookHangLimit) + hangingOf(board, p.of(C * kQueen), C, kQueenHangLimit);
+    g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
+    g[kGroupHanging] += hangingOf(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen), C);
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups
@@ -291,6 +306,7 @@ int evaluateWith(const int* board, int ply) {
     kingAttack = KingAttack{};
     EvalPieces pieces;
     collectPieces(board, pieces);
+    prefetchPawnCache(pieces.pawnSet(kWhite), pieces.pawnSet(kBlack));
     BishopColours bishops;
     Groups g{};
     g[kGroupAttack] = buildAttackMaps(board, pieces, board[kWhiteMaterial] < kLowMaterial,

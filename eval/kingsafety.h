@@ -17,3 +17,6 @@ void koenigsGewichteSetzen(int phaseWhite, int phaseBlack);
 // files and, with bKingSafetyEval, the attack on its zone. Needs the weights
 // and the attack pass of this evaluation.
 int kingTerms(const int* board, int square, int phaseWhite, int phaseBlack);
+// The same terms for the White king and for the Black king on their squares.
+int whiteKingTerms(const int* board, int phaseWhite, int phaseBlack);
+int blackKingTerms(const int* board, int phaseWhite, int phaseBlack);

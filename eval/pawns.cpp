@@ -251,6 +251,13 @@ PawnCacheEntry pawnOnlyTerms(const int* board, std::uint64_t white, std::uint64_
     return e;
 }
 
+void prefetchPawnCache(std::uint64_t white, std::uint64_t black) {
+    const PawnCacheEntry* e = &pawnCache[pawnCacheIndex(white, black)];
+    // An entry may straddle two cache lines.
+    __builtin_prefetch(e);
+    __builtin_prefetch(reinterpret_cast<const char*>(e + 1) - 1);
+}
+
 const PawnCacheEntry& probePawnCache(const int* board, std::uint64_t white, std::uint64_t black) {
     PawnCacheEntry& e = pawnCache[pawnCacheIndex(white, black)];
     if (e.white != white || e.black != black) e = pawnOnlyTerms(board, white, black);

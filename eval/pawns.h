@@ -52,6 +52,10 @@ std::uint64_t pawnCacheIndex(std::uint64_t white, std::uint64_t black);
 // its pawn squares. Needs the attack pass of this position (pawn flags).
 PawnCacheEntry pawnOnlyTerms(const int* board, std::uint64_t white, std::uint64_t black);
 
+// Starts loading the cache's slot for these pawn squares, so that the probe
+// made after the attack pass finds it in the cache.
+void prefetchPawnCache(std::uint64_t white, std::uint64_t black);
+
 // The cache's entry for the pawns of `board`, computed and stored on a miss.
 const PawnCacheEntry& probePawnCache(const int* board, std::uint64_t white, std::uint64_t black);
 
