@@ -93,9 +93,11 @@ inline int kingToMove(const int* board) {
     return board[kSideToMove] == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
 }
 
-// A slider of colour c stands first on the ray from `king` through `opened`
+// A slider of colour C stands first on the ray from `king` through `opened`
 // (a square just emptied) and attacks along it.
-inline bool attackThrough(const int* b, int king, int opened, int c) {
+template <int C>
+inline bool attackThrough(const int* b, int king, int opened) {
+    constexpr int c = C;
     const int d = lineSteps.step[king][opened];
     if (d == 0) return false;
     int t = king + d;
@@ -104,8 +106,10 @@ inline bool attackThrough(const int* b, int king, int opened, int c) {
     return (kindsOf(b[t], c) & (diagonal ? kAttacksDiagonally : kAttacksOnLines)) != 0;
 }
 
-// The piece `code` of colour c standing on `from` attacks `king` directly.
-inline bool pieceAttacks(const int* b, int code, int from, int king, int c) {
+// The piece `code` of colour C standing on `from` attacks `king` directly.
+template <int C>
+inline bool pieceAttacks(const int* b, int code, int from, int king) {
+    constexpr int c = C;
     const unsigned kinds = kindsOf(code, c);
     const int diff = from - king;
     if (kinds & kAttacksAsKnight)
@@ -120,6 +124,19 @@ inline bool pieceAttacks(const int* b, int code, int from, int king, int c) {
     int t = king + d;
     while (b[t] == kEmpty) t += d;
     return t == from;
+}
+
+// The move F-T of a piece of colour C (no castling) checks the enemy king
+// on `king`: the piece attacks it from T, or it opened a line through F, or
+// en passant opened one through the captured pawn's square beside T.
+template <int C>
+inline int givesCheckBy(const int* before, const int* after, int F, int T, int king) {
+    if (pieceAttacks<C>(after, after[T], T, king) || attackThrough<C>(after, king, F)) return 1;
+    const int mover = before[F];
+    const bool pawn = mover == kPawn || mover == -kPawn;
+    if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
+        return attackThrough<C>(after, king, C == kWhite ? T - 1 : T + 1) ? 1 : 0;
+    return 0;
 }
 
 }  // namespace
@@ -143,11 +160,5 @@ int zugGibtSchach(const int* before, const int* after, int move) {
     const int mover = before[F];
     // Castling moves two pieces; it is rare enough for the full test.
     if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
-    const int c = mover > 0 ? kWhite : kBlack;
-    if (pieceAttacks(after, after[T], T, king, c) || attackThrough(after, king, F, c)) return 1;
-    // En passant also empties the square of the captured pawn beside T.
-    const bool pawn = mover == kPawn || mover == -kPawn;
-    if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
-        return attackThrough(after, king, c == kWhite ? T - 1 : T + 1, c) ? 1 : 0;
-    return 0;
+    return mover > 0 ? givesCheckBy<kWhite>(before, after, F, T, king) : givesCheckBy<kBlack>(before, after, F, T, king);
 }

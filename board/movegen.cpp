@@ -186,9 +186,10 @@ void enPassantMoves(int* board, int* list, int ply) {
     if (board[e - 10] == capturer) appendMove(list, moveOf(e - 10, target), score);
 }
 
-// Full generation for the pawn on s of the side to move.
-void pawnMoves(int* board, int* list, int s, int c) {
-    if (c > 0) {
+// Full generation for the pawn on s of the side to move, `Side`.
+template <int Side>
+[[gnu::always_inline]] inline void pawnMoves(int* board, int* list, int s, int c) {
+    if constexpr (Side > 0) {
         if (board[s + 1] == kEmpty) {
             appendMove(list, moveOf(s, s + 1), feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
             if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, moveOf(s, s + 2), 0);
@@ -251,7 +252,7 @@ void allMovesOf(int* board, int* list) {
         switch (c * side) {
             case kPawn:
             case kPawnUnmoved:
-                pawnMoves(board, list, s, c);
+                pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
                 forEachSlot<8>([&](int k) { enterMove(board, list, s, s + springer[k], side); });
