@@ -36,32 +36,41 @@ inline unsigned kindsOf(int code, int c) { return attackKinds[10 + code * c]; }
 
 // One ray from s in direction d: the piece next to s may attack with
 // `nearKinds`, the first piece further away only with `farKinds`.
-inline bool rayAttack(const int* b, int s, int d, int c, unsigned nearKinds, unsigned farKinds) {
+template <int C>
+inline bool rayAttack(const int* b, int s, int d, unsigned nearKinds, unsigned farKinds) {
     int t = s + d;
-    if (b[t] != kEmpty) return (kindsOf(b[t], c) & nearKinds) != 0;
+    if (b[t] != kEmpty) return (kindsOf(b[t], C) & nearKinds) != 0;
     t += d;
     while (b[t] == kEmpty) t += d;
-    return (kindsOf(b[t], c) & farKinds) != 0;
+    return (kindsOf(b[t], C) & farKinds) != 0;
 }
 
-// True when a piece of colour c (1 or -1) attacks s directly. Pawns of colour
-// c that attack s stand one rank behind s from c's view: on s - 11c and s + 9c.
-inline bool attackedBy(const int* b, int s, int c) {
+// True when a piece of colour C (1 or -1) attacks s directly. Pawns of colour
+// C that attack s stand one rank behind s from C's view: on s - 11C and s + 9C.
+// The colour is a template argument, so the code tables are read without a
+// multiplication per square.
+template <int C>
+inline bool attackedByColour(const int* b, int s) {
     constexpr unsigned diagonal = kAttacksDiagonally | kAttacksAsKing;
     constexpr unsigned pawnDiagonal = diagonal | kAttacksAsPawn;
     constexpr unsigned line = kAttacksOnLines | kAttacksAsKing;
-    const unsigned up11 = c > 0 ? diagonal : pawnDiagonal;   // the square s + 11
-    const unsigned down11 = c > 0 ? pawnDiagonal : diagonal;  // s - 11
-    const unsigned up9 = c > 0 ? pawnDiagonal : diagonal;     // s + 9
-    const unsigned down9 = c > 0 ? diagonal : pawnDiagonal;   // s - 9
-    if (rayAttack(b, s, 11, c, up11, kAttacksDiagonally) || rayAttack(b, s, -11, c, down11, kAttacksDiagonally) ||
-        rayAttack(b, s, 9, c, up9, kAttacksDiagonally) || rayAttack(b, s, -9, c, down9, kAttacksDiagonally) ||
-        rayAttack(b, s, 1, c, line, kAttacksOnLines) || rayAttack(b, s, -1, c, line, kAttacksOnLines) ||
-        rayAttack(b, s, 10, c, line, kAttacksOnLines) || rayAttack(b, s, -10, c, line, kAttacksOnLines))
+    constexpr unsigned up11 = C > 0 ? diagonal : pawnDiagonal;   // the square s + 11
+    constexpr unsigned down11 = C > 0 ? pawnDiagonal : diagonal;  // s - 11
+    constexpr unsigned up9 = C > 0 ? pawnDiagonal : diagonal;     // s + 9
+    constexpr unsigned down9 = C > 0 ? diagonal : pawnDiagonal;   // s - 9
+    if (rayAttack<C>(b, s, 11, up11, kAttacksDiagonally) || rayAttack<C>(b, s, -11, down11, kAttacksDiagonally) ||
+        rayAttack<C>(b, s, 9, up9, kAttacksDiagonally) || rayAttack<C>(b, s, -9, down9, kAttacksDiagonally) ||
+        rayAttack<C>(b, s, 1, line, kAttacksOnLines) || rayAttack<C>(b, s, -1, line, kAttacksOnLines) ||
+        rayAttack<C>(b, s, 10, line, kAttacksOnLines) || rayAttack<C>(b, s, -10, line, kAttacksOnLines))
         return true;
-    const int knight = c * kKnight;
+    constexpr int knight = C * kKnight;
     return b[s + 12] == knight || b[s + 21] == knight || b[s + 19] == knight || b[s + 8] == knight ||
            b[s - 12] == knight || b[s - 21] == knight || b[s - 19] == knight || b[s - 8] == knight;
+}
+
+// True when a piece of colour c (1 or -1) attacks s directly.
+inline bool attackedBy(const int* b, int s, int c) {
+    return c > 0 ? attackedByColour<kWhite>(b, s) : attackedByColour<kBlack>(b, s);
 }
 
 // Step from square a towards square b when both lie on one rank, file or
@@ -84,9 +93,11 @@ inline int kingToMove(const int* board) {
     return board[kSideToMove] == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
 }
 
-// A slider of colour c stands first on the ray from `king` through `opened`
+// A slider of colour C stands first on the ray from `king` through `opened`
 // (a square just emptied) and attacks along it.
-inline bool attackThrough(const int* b, int king, int opened, int c) {
+template <int C>
+inline bool attackThrough(const int* b, int king, int opened) {
+    constexpr int c = C;
     const int d = lineSteps.step[king][opened];
     if (d == 0) return false;
     int t = king + d;
@@ -95,8 +106,10 @@ inline bool attackThrough(const int* b, int king, int opened, int c) {
     return (kindsOf(b[t], c) & (diagonal ? kAttacksDiagonally : kAttacksOnLines)) != 0;
 }
 
-// The piece `code` of colour c standing on `from` attacks `king` directly.
-inline bool pieceAttacks(const int* b, int code, int from, int king, int c) {
+// The piece `code` of colour C standing on `from` attacks `king` directly.
+template <int C>
+inline bool pieceAttacks(const int* b, int code, int from, int king) {
+    constexpr int c = C;
     const unsigned kinds = kindsOf(code, c);
     const int diff = from - king;
     if (kinds & kAttacksAsKnight)
@@ -111,6 +124,19 @@ inline bool pieceAttacks(const int* b, int code, int from, int king, int c) {
     int t = king + d;
     while (b[t] == kEmpty) t += d;
     return t == from;
+}
+
+// The move F-T of a piece of colour C (no castling) checks the enemy king
+// on `king`: the piece attacks it from T, or it opened a line through F, or
+// en passant opened one through the captured pawn's square beside T.
+template <int C>
+inline int givesCheckBy(const int* before, const int* after, int F, int T, int king) {
+    if (pieceAttacks<C>(after, after[T], T, king) || attackThrough<C>(after, king, F)) return 1;
+    const int mover = before[F];
+    const bool pawn = mover == kPawn || mover == -kPawn;
+    if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
+        return attackThrough<C>(after, king, C == kWhite ? T - 1 : T + 1) ? 1 : 0;
+    return 0;
 }
 
 }  // namespace
@@ -134,11 +160,5 @@ int zugGibtSchach(const int* before, const int* after, int move) {
     const int mover = before[F];
     // Castling moves two pieces; it is rare enough for the full test.
     if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
-    const int c = mover > 0 ? kWhite : kBlack;
-    if (pieceAttacks(after, after[T], T, king, c) || attackThrough(after, king, F, c)) return 1;
-    // En passant also empties the square of the captured pawn beside T.
-    const bool pawn = mover == kPawn || mover == -kPawn;
-    if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
-        return attackThrough(after, king, c == kWhite ? T - 1 : T + 1, c) ? 1 : 0;
-    return 0;
+    return mover > 0 ? givesCheckBy<kWhite>(before, after, F, T, king) : givesCheckBy<kBlack>(before, after, F, T, king);
 }

@@ -22,18 +22,23 @@ constexpr int kKingValue = absPieceValue(kKing);
 constexpr int kMaxBalances = 2 * kMaxExchangeAttackers + 1;
 
 // Inserts an attacker among the unused entries before the first one of equal
-// or greater value. A full list keeps what it has.
+// or greater value. The unused entries are kept in ascending order, so the
+// place is found from the back while the larger entries move up one (most
+// attackers arrive in ascending order and go to the end). A full list keeps
+// what it has.
 void insertAttacker(ExchangeList& list, int value, int square, int direction) {
     if (list.count >= kMaxExchangeAttackers) return;
-    int p = list.next;
-    while (p < list.count && list.entry[p].value < value) ++p;
-    for (int i = list.count; i > p; --i) list.entry[i] = list.entry[i - 1];
+    int p = list.count;
+    while (p > list.next && list.entry[p - 1].value >= value) {
+        list.entry[p] = list.entry[p - 1];
+        --p;
+    }
     list.entry[p] = {value, square, direction};
     ++list.count;
 }
 
 // Adds the attacker of code c to the list of its colour.
-void addByColour(int c, int value, int square, int direction, int opponent) {
+inline void addByColour(int c, int value, int square, int direction, int opponent) {
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
@@ -44,13 +49,27 @@ int firstPieceSquare(const int* board, int from, int d) {
     return t;
 }
 
-// What the piece of absolute code a can join as: a diagonal or line
-// attacker, or a king next to the target; and its exchange value.
-constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4;
-constexpr unsigned char joinsAs[11] = {0, 0, 0, 0, kDiagonal, kLine, kLine, kNextToTarget, kNextToTarget, kDiagonal | kLine, 0};
-constexpr int valueOf[11] = {0, kPawnValue, kPawnValue, kKnightValue, kBishopValue, kRookValue, kRookValue, kKingValue, kKingValue, kQueenValue, 0};
+// What the piece of code c can join as, at index 10 + c: a diagonal or line
+// attacker, a king next to the target, a knight; and its exchange value.
+constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4, kKnightJump = 8;
+constexpr unsigned char joinsAs[21] = {
+    0, kDiagonal | kLine, kNextToTarget, kNextToTarget, kLine, kLine, kDiagonal, kKnightJump, 0, 0,  // -10..-1
+    0,                                                                                               // empty
+    0, 0, kKnightJump, kDiagonal, kLine, kLine, kNextToTarget, kNextToTarget, kDiagonal | kLine, 0,  // 1..10
+};
+constexpr int valueOf[21] = {
+    0, kQueenValue, kKingValue, kKingValue, kRookValue, kRookValue, kBishopValue, kKnightValue, kPawnValue, kPawnValue,
+    0,
+    kPawnValue, kPawnValue, kKnightValue, kBishopValue, kRookValue, kRookValue, kKingValue, kKingValue, kQueenValue, 0,
+};
+static_assert(joinsAs[10 + kQueen] == (kDiagonal | kLine) && joinsAs[10 - kQueen] == (kDiagonal | kLine));
+static_assert(valueOf[10 + kKnight] == valueOf[10 - kKnight] && valueOf[10 + kKing] == valueOf[10 - kKingUnmoved]);
 
-inline int absCode(int c) { return c < 0 ? -c : c; }
+// The kind of attack along a step of 1, 9, 10 or 11 in either direction, at index 11 + d.
+constexpr unsigned char rayKind[23] = {kDiagonal, kLine, kDiagonal, 0, 0, 0, 0, 0, 0, 0, kLine, 0,
+                                       kLine, 0, 0, 0, 0, 0, 0, 0, kDiagonal, kLine, kDiagonal};
+static_assert(rayKind[11 + 1] == kLine && rayKind[11 - 10] == kLine && rayKind[11 + 9] == kDiagonal &&
+              rayKind[11 - 11] == kDiagonal);
 
 // The first piece in direction d from T joins when it attacks along d (`kind`);
 // a king next to T joins as well (with at most one king per colour, when it is
@@ -64,8 +83,7 @@ inline void collectRay(const int* board, int T, int d, unsigned kind, int oppone
         while ((c = board[s]) == kEmpty);
         joins = kind;
     }
-    const int a = absCode(c);
-    if (joinsAs[a] & joins) addByColour(c, valueOf[a], s, d, opponent);
+    if (joinsAs[10 + c] & joins) addByColour(c, valueOf[10 + c], s, d, opponent);
 }
 
 // A pawn of code `pawn` (1 or -1 times the colour) on T + d joins its list.
@@ -88,7 +106,7 @@ void collectDirectAttackers(const int* board, int T, int opponent) {
     collectPawn(board, T, -9, -kPawn, opponent);
     forEachSlot<8>([&](int k) {
         const int c = board[T + springer[k]];
-        if (c * c == kKnight * kKnight) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
+        if (joinsAs[10 + c] & kKnightJump) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
     });
 }
 
@@ -96,11 +114,9 @@ void collectDirectAttackers(const int* board, int T, int opponent) {
 
 void roentgenAngreifer(const int* board, int square, int direction, int opponent) {
     if (direction == 0) return;
-    const bool line = direction == 1 || direction == -1 || direction == 10 || direction == -10;
     const int s = firstPieceSquare(board, square, direction);
     const int c = board[s];
-    const int a = absCode(c);
-    if (joinsAs[a] & (line ? kLine : kDiagonal)) addByColour(c, valueOf[a], s, direction, opponent);
+    if (joinsAs[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
 }
 
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {

@@ -51,13 +51,6 @@ void stellungLaden(int index, int* board) {
     hashkey = loadKey(e, kEntryHashkeyLow);
 }
 
-void halbzugZaehlerSetzen(int index, const int* board, int move) {
-    const int mover = board[moveFrom(move)];
-    const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
-    const bool capture = board[moveTo(move)] != kEmpty;
-    spielliste[index][kHalfMoveClock] = (index == 0 || pawnMove || capture) ? 0 : spielliste[index - 1][kHalfMoveClock] + 1;
-}
-
 void spiellisteLoeschen() {
     for (auto& e : spielliste) {
         e[kRepKeyLow] = 0;

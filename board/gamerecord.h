@@ -3,6 +3,8 @@
 // The search uses the entries beyond the game position as its line stack.
 #pragma once
 
+#include "board/board.h"
+
 // Room for games of up to 1948 half-moves and the search lookahead behind the
 // last of them; each entry keeps the layout below.
 constexpr int kGameRecordEntries = 2000;
@@ -40,8 +42,14 @@ void stellungSpeichern(int index, const int* board);
 // back on `board` and into hashkey and hashbd (derived words untouched).
 void stellungLaden(int index, int* board);
 
-// Sets the half-move counter of entry `index` for `move`, from the board before the move.
-void halbzugZaehlerSetzen(int index, const int* board, int move);
+// Sets the half-move counter of entry `index` for `move`, from the board before
+// the move (inline: the search sets it once per node).
+inline void halbzugZaehlerSetzen(int index, const int* board, int move) {
+    const int mover = board[moveFrom(move)];
+    const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
+    const bool capture = board[moveTo(move)] != kEmpty;
+    spielliste[index][kHalfMoveClock] = (index == 0 || pawnMove || capture) ? 0 : spielliste[index - 1][kHalfMoveClock] + 1;
+}
 
 // Clears the move, repetition key, half-move counter and score of every entry.
 void spiellisteLoeschen();

@@ -8,6 +8,24 @@
 
 namespace {
 
+// The key-table rows of every piece code at index 10 + c (null for empty and
+// border), so that a toggle needs neither the colour test nor the type table.
+struct KeyRows {
+    const std::uint64_t (*row[21])[2];
+    constexpr KeyRows() : row{} {
+        for (int c = -kQueen; c <= kQueen; ++c)
+            if (c != kEmpty) row[10 + c] = hashcode[c > 0 ? 1 : 0][transFig[c > 0 ? c : -c]];
+    }
+};
+constexpr KeyRows keyRows;
+
+// XORs the key-table entry of piece code c (non-zero) on square s into both keys.
+inline void toggle(int c, int s) {
+    const std::uint64_t* e = keyRows.row[10 + c][s];
+    hashkey ^= e[0];
+    hashbd ^= e[1];
+}
+
 // Castling moves one king and one rook; material and pawn tables stay.
 struct Castling {
     int code, kingFrom, kingTo, rookFrom, rookTo, kingWord, colour;
@@ -34,10 +52,10 @@ bool castle(int* board, int move) {
         board[c.rookTo] = c.colour * kRook;
         board[c.kingTo] = c.colour * kKing;
         board[c.kingWord] = c.kingTo;
-        toggleKeys(c.colour * kKing, c.kingFrom);
-        toggleKeys(c.colour * kKing, c.kingTo);
-        toggleKeys(c.colour * kRook, c.rookFrom);
-        toggleKeys(c.colour * kRook, c.rookTo);
+        toggle(c.colour * kKing, c.kingFrom);
+        toggle(c.colour * kKing, c.kingTo);
+        toggle(c.colour * kRook, c.rookFrom);
+        toggle(c.colour * kRook, c.rookTo);
         board[kSideToMove] = -board[kSideToMove];
         return true;
     }
@@ -140,30 +158,30 @@ void ordinaryMove(int* board, int move) {
         x = board[q];
         board[T] = c;
         board[q] = kEmpty;
-        toggleKeys(c, F);
-        toggleKeys(c, T);
-        if (x != kEmpty) toggleKeys(x, q);
+        toggle(c, F);
+        toggle(c, T);
+        if (x != kEmpty) toggle(x, q);
     } else if (c == kPawn && rankOf(T) == 8) {
         board[T] = kQueen;
         board[kMaterialBalance] += kQueenGain;
         board[kWhiteMaterial] += kQueenGain;
         board[kWhitePieceMaterial] += absPieceValue(kQueen);
-        toggleKeys(kPawn, F);
-        toggleKeys(kQueen, T);
-        if (x != kEmpty) toggleKeys(x, T);
+        toggle(kPawn, F);
+        toggle(kQueen, T);
+        if (x != kEmpty) toggle(x, T);
     } else if (c == -kPawn && rankOf(T) == 1) {
         board[T] = -kQueen;
         board[kMaterialBalance] -= kQueenGain;
         board[kBlackMaterial] += kQueenGain;
         board[kBlackPieceMaterial] += absPieceValue(kQueen);
-        toggleKeys(-kPawn, F);
-        toggleKeys(-kQueen, T);
-        if (x != kEmpty) toggleKeys(x, T);
+        toggle(-kPawn, F);
+        toggle(-kQueen, T);
+        if (x != kEmpty) toggle(x, T);
     } else {
         board[T] = c;
-        toggleKeys(c, F);
-        toggleKeys(c, T);
-        if (x != kEmpty) toggleKeys(x, T);
+        toggle(c, F);
+        toggle(c, T);
+        if (x != kEmpty) toggle(x, T);
     }
 
     removeCapturedMaterial(board, x);
@@ -195,8 +213,8 @@ void unterverwandlungAusfuehren(int* board, int move, int piece) {
     // Replace the queen the move maker put there by the piece chosen.
     const int colour = pawn > 0 ? kWhite : kBlack;
     const int loss = absPieceValue(kQueen) - absPieceValue(piece);
-    toggleKeys(colour * kQueen, T);
-    toggleKeys(colour * piece, T);
+    toggle(colour * kQueen, T);
+    toggle(colour * piece, T);
     board[T] = colour * piece;
     board[kMaterialBalance] -= colour * loss;
     board[colour == kWhite ? kWhiteMaterial : kBlackMaterial] -= loss;

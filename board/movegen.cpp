@@ -186,9 +186,10 @@ void enPassantMoves(int* board, int* list, int ply) {
     if (board[e - 10] == capturer) appendMove(list, moveOf(e - 10, target), score);
 }
 
-// Full generation for the pawn on s of the side to move.
-void pawnMoves(int* board, int* list, int s, int c) {
-    if (c > 0) {
+// Full generation for the pawn on s of the side to move, `Side`.
+template <int Side>
+[[gnu::always_inline]] inline void pawnMoves(int* board, int* list, int s, int c) {
+    if constexpr (Side > 0) {
         if (board[s + 1] == kEmpty) {
             appendMove(list, moveOf(s, s + 1), feldZeileAr[s + 1] == 8 ? kPromotionBonus : 0);
             if (c == kPawnUnmoved && board[s + 2] == kEmpty) appendMove(list, moveOf(s, s + 2), 0);
@@ -207,12 +208,13 @@ void pawnMoves(int* board, int* list, int s, int c) {
 
 // Capture generation for the pawn on s: promotions (pushes and captures
 // scored inline, never filtered), other captures through the exchange filter.
-void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
-    const int side = c > 0 ? kWhite : kBlack;
-    const int ahead = c > 0 ? s + 1 : s - 1;
-    const int lastRank = c > 0 ? 8 : 1;
+template <int Side>
+[[gnu::always_inline]] inline void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
+    constexpr int side = Side;
+    const int ahead = side > 0 ? s + 1 : s - 1;
+    constexpr int lastRank = side > 0 ? 8 : 1;
     const bool moved = c == kPawn || c == -kPawn;
-    if (moved && board[ahead] == kEmpty && feldZeileAr[ahead] == lastRank) appendMove(list, moveOf(s, ahead), kPromotionBonus);
+    if (moved && feldZeileAr[ahead] == lastRank && board[ahead] == kEmpty) appendMove(list, moveOf(s, ahead), kPromotionBonus);
     const auto capture = [&](int T) {
         if (!isEnemyPiece(board[T], side)) return;
         if (moved && feldZeileAr[T] == lastRank)
@@ -220,8 +222,8 @@ void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
         else
             enterCapture(board, list, s, T, side, nurGute);
     };
-    capture(c > 0 ? s + 11 : s - 11);
-    capture(c > 0 ? s - 9 : s + 9);
+    capture(side > 0 ? s + 11 : s - 11);
+    capture(side > 0 ? s - 9 : s + 9);
 }
 
 }  // namespace
@@ -238,17 +240,19 @@ int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply) {
     return t;
 }
 
-void alleZuege(int* board, int ply) {
-    assert(ply >= 0 && ply < kMaxPly);
-    int* list = zugStack[ply];
-    list[kMoveCount] = 0;
-    const int side = board[kSideToMove];
+namespace {
+
+// Full generation for the side `Side`; the colour is a template argument so
+// that every square test compares against constants.
+template <int Side>
+void allMovesOf(int* board, int* list) {
+    constexpr int side = Side;
     forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
         switch (c * side) {
             case kPawn:
             case kPawnUnmoved:
-                pawnMoves(board, list, s, c);
+                pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
                 forEachSlot<8>([&](int k) { enterMove(board, list, s, s + springer[k], side); });
@@ -269,22 +273,19 @@ void alleZuege(int* board, int ply) {
                 break;
         }
     });
-    enPassantMoves(board, list, ply);
-    assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }
 
-void schlagzuege(int* board, int ply, int nurGute) {
-    assert(ply >= 0 && ply < kMaxPly);
-    int* list = zugStack[ply];
-    list[kMoveCount] = 0;
-    const int side = board[kSideToMove];
+// Capture generation for the side `Side` (a template argument as above).
+template <int Side>
+void capturesOf(int* board, int* list, int nurGute) {
+    constexpr int side = Side;
     // Tests in the order of how common the pieces are; a jump table on the
     // piece code mispredicts more often on the mixed sequence of pieces.
     forEachSquare(piecesOf(board, side), [&](int s) {
         const int c = board[s];
         const int piece = c * side;
         if (piece <= kPawnUnmoved)
-            pawnCaptures(board, list, s, c, nurGute);
+            pawnCaptures<Side>(board, list, s, c, nurGute);
         else if (piece == kKnight)
             stepCaptures(board, list, s, springer, side, nurGute);
         else if (piece == kBishop)
@@ -296,6 +297,32 @@ void schlagzuege(int* board, int ply, int nurGute) {
         else  // king of either form
             stepCaptures(board, list, s, koenig, side, nurGute);
     });
+}
+
+}  // namespace
+
+void alleZuege(int* board, int ply) {
+    assert(ply >= 0 && ply < kMaxPly);
+    int* list = zugStack[ply];
+    list[kMoveCount] = 0;
+    assert(board[kSideToMove] == kWhite || board[kSideToMove] == kBlack);
+    if (board[kSideToMove] == kBlack)
+        allMovesOf<kBlack>(board, list);
+    else
+        allMovesOf<kWhite>(board, list);
+    enPassantMoves(board, list, ply);
+    assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
+}
+
+void schlagzuege(int* board, int ply, int nurGute) {
+    assert(ply >= 0 && ply < kMaxPly);
+    int* list = zugStack[ply];
+    list[kMoveCount] = 0;
+    assert(board[kSideToMove] == kWhite || board[kSideToMove] == kBlack);
+    if (board[kSideToMove] == kBlack)
+        capturesOf<kBlack>(board, list, nurGute);
+    else
+        capturesOf<kWhite>(board, list, nurGute);
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
 }

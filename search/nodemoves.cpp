@@ -3,6 +3,9 @@
 
 #include <cassert>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
@@ -21,10 +24,25 @@ namespace {
     return imSchach(flipped) != 0;
 }
 
+// Copies the whole board record. Written out as 16-byte moves: the record is
+// too short for the string-move instruction the library copy picks to pay off.
+inline void copyBoard(const int* from, int* to) {
+#if defined(__SSE2__)
+    constexpr int kBlocks = kBoardWords / 4;
+#pragma GCC unroll 48
+    for (int i = 0; i < kBlocks; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i)));
+    for (int i = 4 * kBlocks; i < kBoardWords; ++i) to[i] = from[i];
+#else
+    std::memcpy(to, from, kBoardWords * sizeof(int));
+#endif
+}
+
 }  // namespace
 
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore) {
-    std::memcpy(copy, board, kBoardWords * sizeof(int));
+    copyBoard(board, copy);
     zugAusfuehren(copy, m);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
