@@ -16,10 +16,10 @@
       the start position for the given time (UCI dialect, book off), and
       prints its peak resident memory.
 
-  compare.py nps BUILD [--seconds 10] [--runs 3] [--hoichess PATH]
-      Searches the start position for the given time through the UCI dialect
-      (book off) and prints nodes per second; with --hoichess, HoiChess's
-      analysis mode is timed the same way, in turn with Morvik.
+  compare.py nps BUILD [BUILD ...] [--seconds 10] [--runs 3] [--hoichess PATH]
+      Searches the start position for the given time in XBoard mode (no book)
+      with each build, in turn, and prints nodes per second; with --hoichess,
+      HoiChess's analysis mode is timed the same way in the same rounds.
 
 A BUILD is a CMake build directory holding `morvik` and `morvik-tool`.
 Only the standard library is used.
@@ -138,26 +138,29 @@ def cmd_memory(args):
 
 
 def morvik_nps(build, seconds):
+    """Nodes per second of one search of the start position in XBoard mode
+    (`level 1 N` gives the move N tenths; no book in the scratch directory,
+    pondering off), from the last thinking line: depth score time nodes pv."""
     argv = [os.path.join(os.path.abspath(build), "morvik")]
-    script = ("uci\nsetoption name OwnBook value false\nisready\nucinewgame\n"
-              "position startpos\n")
+    tenths = int(seconds * 10)
     with tempfile.TemporaryDirectory() as scratch:
         proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1)
-        proc.stdin.write(script + f"go movetime {int(seconds * 1000)}\n")
+                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1,
+                                errors="replace")
+        proc.stdin.write(f"xboard\nprotover 2\nnew\neasy\nlevel 1 {tenths} 0\npost\ngo\n")
         proc.stdin.flush()
         last = None
         for line in proc.stdout:
-            if line.startswith("info") and " nodes " in line and " time " in line:
-                last = line
-            if line.startswith("bestmove"):
+            fields = line.split()
+            if len(fields) >= 4 and all(f.lstrip("-").isdigit() for f in fields[:4]):
+                last = fields
+            if line.startswith("1. "):
                 break
         proc.stdin.write("quit\n")
         proc.stdin.flush()
-        proc.wait()
-    nodes = int(re.search(r" nodes (\d+)", last).group(1))
-    ms = int(re.search(r" time (\d+)", last).group(1))
-    return nodes / (ms / 1000.0)
+        proc.communicate()
+    centis, nodes = int(last[2]), int(last[3])
+    return nodes / (centis / 100.0)
 
 
 def hoichess_nps(path, seconds):
@@ -175,7 +178,8 @@ def hoichess_nps(path, seconds):
 
 
 def cmd_nps(args):
-    engines = [("Morvik", lambda: morvik_nps(args.build, args.seconds))]
+    engines = [(f"Morvik {build}", lambda build=build: morvik_nps(build, args.seconds))
+               for build in args.builds]
     if args.hoichess:
         engines.append(("HoiChess", lambda: hoichess_nps(args.hoichess, args.seconds)))
     figures = {name: [] for name, _ in engines}
@@ -203,7 +207,7 @@ def main():
     m.add_argument("builds", nargs="+")
     m.add_argument("--seconds", type=float, default=5)
     n = sub.add_parser("nps")
-    n.add_argument("build")
+    n.add_argument("builds", nargs="+")
     n.add_argument("--seconds", type=float, default=10)
     n.add_argument("--runs", type=int, default=3)
     n.add_argument("--hoichess")
