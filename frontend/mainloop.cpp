@@ -36,6 +36,10 @@ void halbzugSpielen() {
         befehlsSchleife();
     }
     spielendePruefen();
+    halbzugNachbereiten();
+}
+
+void halbzugNachbereiten() {
     if (!bPonder && bHashClearBetweenMoves) clearTables();
     if (eroeffnung) ++eroeffnungszugnr;
 }

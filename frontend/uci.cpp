@@ -24,6 +24,7 @@
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
+#include "frontend/mainloop.h"
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/startup.h"
@@ -207,11 +208,10 @@ int legalerUciZug(std::string_view text, int* figur) {
     return 0;
 }
 
-// The bookkeeping after every half-move, as the main loop does it; the
-// interface judges the game's end.
+// The bookkeeping after every half-move, the main loop's own; the interface
+// judges the game's end.
 void halbzugAbschliessen() {
-    if (!bPonder && bHashClearBetweenMoves) clearTables();
-    if (eroeffnung) ++eroeffnungszugnr;
+    halbzugNachbereiten();
     ++spielzugnr;
 }
 
