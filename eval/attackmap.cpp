@@ -22,40 +22,61 @@ int maxSZAbstand[kDistanceTableSize];
 
 namespace {
 
-// Victim values by the target's code relative to the attacker's colour
-// (code × colour + 10): own pieces and off-board squares give 0, index 10 is
-// the empty square, indices 1..9 the enemy's codes 9..1.
+// Victim values by the target's code + 10, as White sees them: own pieces
+// and off-board squares give 0, index 10 is the empty square, indices 1..9
+// the enemy's codes -9..-1. Black's copies below are the mirror image.
 struct VictimTable {
-    int v[21];
+    std::int8_t v[21];
+    // The value of a target holding `code`, seen by the table's side.
+    int of(int code) const { return (v + 10)[static_cast<std::ptrdiff_t>(code)]; }
 };
 constexpr VictimTable victims(int empty, int pawn, int knight, int bishop, int rook, int king, int queen) {
     VictimTable t{};
-    t.v[10] = empty;
-    t.v[10 - kPawn] = t.v[10 - kPawnUnmoved] = pawn;
-    t.v[10 - kKnight] = knight;
-    t.v[10 - kBishop] = bishop;
-    t.v[10 - kRook] = t.v[10 - kRookUnmoved] = rook;
-    t.v[10 - kKing] = t.v[10 - kKingUnmoved] = king;
-    t.v[10 - kQueen] = queen;
+    t.v[10] = static_cast<std::int8_t>(empty);
+    t.v[10 - kPawn] = t.v[10 - kPawnUnmoved] = static_cast<std::int8_t>(pawn);
+    t.v[10 - kKnight] = static_cast<std::int8_t>(knight);
+    t.v[10 - kBishop] = static_cast<std::int8_t>(bishop);
+    t.v[10 - kRook] = t.v[10 - kRookUnmoved] = static_cast<std::int8_t>(rook);
+    t.v[10 - kKing] = t.v[10 - kKingUnmoved] = static_cast<std::int8_t>(king);
+    t.v[10 - kQueen] = static_cast<std::int8_t>(queen);
     return t;
 }
-constexpr VictimTable kPawnVictims = victims(1, 1, 3, 3, 6, 15, 10);
-constexpr VictimTable kKnightVictims = victims(4, 1, 1, 1, 3, 15, 7);
-constexpr VictimTable kBishopVictims = victims(0, 1, 1, 1, 3, 15, 7);  // empty squares are counted
-constexpr VictimTable kBishopXray = victims(0, 1, 1, 1, 3, 3, 7);
-constexpr VictimTable kRookVictims = victims(2, 1, 1, 1, 1, 15, 5);
-constexpr VictimTable kRookXray = victims(0, 1, 1, 1, 1, 3, 5);
-constexpr VictimTable kKingVictims = victims(1, 1, 1, 1, 1, 0, 1);
+// All victim tables side by side, so that a pass touches three cache lines
+// for them rather than one or two per table.
+struct AllVictimTables {
+    VictimTable pawn, knight, bishop, bishopXray, rook, rookXray, king;
+};
+alignas(64) constexpr AllVictimTables kVictims{
+    victims(1, 1, 3, 3, 6, 15, 10),  // pawn
+    victims(4, 1, 1, 1, 3, 15, 7),   // knight
+    victims(0, 1, 1, 1, 3, 15, 7),   // bishop; its empty squares are counted apart
+    victims(0, 1, 1, 1, 3, 3, 7),    // bishop, the piece behind an enemy
+    victims(2, 1, 1, 1, 1, 15, 5),   // rook
+    victims(0, 1, 1, 1, 1, 3, 5),    // moved rook, the piece behind an enemy
+    victims(1, 1, 1, 1, 1, 0, 1),    // king
+};
+// The tables as Black sees them, indexed by code + 10 like White's, so that
+// a look-up needs no multiplication by the colour.
+constexpr VictimTable mirrored(const VictimTable& t) {
+    VictimTable m{};
+    for (int i = 0; i <= 20; ++i) m.v[i] = t.v[20 - i];
+    return m;
+}
+constexpr AllVictimTables mirrored(const AllVictimTables& t) {
+    return {mirrored(t.pawn), mirrored(t.knight),   mirrored(t.bishop), mirrored(t.bishopXray),
+            mirrored(t.rook), mirrored(t.rookXray), mirrored(t.king)};
+}
+alignas(64) constexpr AllVictimTables kBlackVictims = mirrored(kVictims);
 
 // King-centre values for a king whose opponent is low on material.
-constexpr std::array<int, 120> makeKingCentreTable() {
-    std::array<int, 120> t{};
+constexpr std::array<std::int8_t, 120> makeKingCentreTable() {
+    std::array<std::int8_t, 120> t{};
     for (int f = 4; f <= 7; ++f)
         for (int r = 3; r <= 6; ++r) t[f * 10 + r] = 3;
     t[54] = t[55] = t[64] = t[65] = 5;
     return t;
 }
-constexpr std::array<int, 120> kKingCentre = makeKingCentreTable();
+constexpr std::array<std::int8_t, 120> kKingCentre = makeKingCentreTable();
 
 // Squares within one king step of each other (a king's zone).
 constexpr bool withinKingStep(int a, int b) {
@@ -131,10 +152,10 @@ public:
     // Pawns: their two capture squares.
     int pawns(std::uint64_t set) const {
         int e = 0, zone = 0;
-        for (const int s : SquaresOf(set)) {
-            for (const int t : {s + C * 11, s - C * 9}) {
+        for (const std::ptrdiff_t s : SquaresOf(set)) {
+            for (const std::ptrdiff_t t : {s + C * 11, s - C * 9}) {
                 mark(t, kPawnAttack);
-                e += victim(kPawnVictims, board_[t]);
+                e += kSeen.pawn.of(board_[t]);
             }
             zone += pawnZone_[s];
         }
@@ -145,11 +166,11 @@ public:
     // Knights: their eight targets.
     int knights(std::uint64_t set) const {
         int e = 0;
-        for (const int s : SquaresOf(set)) {
+        for (const std::ptrdiff_t s : SquaresOf(set)) {
             for (int k = 1; k <= 8; ++k) {
-                const int t = s + springer[k];
+                const std::ptrdiff_t t = s + springer[k];
                 mark(t, kKnightAttack);
-                e += victim(kKnightVictims, board_[t]);
+                e += kSeen.knight.of(board_[t]);
             }
             if (knightZone_[s]) zoneHit(kKnightZoneWeight);
         }
@@ -159,32 +180,38 @@ public:
     // Bishops: four rays with x-ray values, the empty-square term, and the
     // count by square colour.
     int bishops(std::uint64_t set, int* light, int* dark) const {
-        int e = 0;
-        for (const int s : SquaresOf(set)) {
-            ++*(squareColour[s] ? light : dark);
+        int e = 0, lightCount = 0, count = 0;
+        for (; set != 0; set &= set - 1) {
+            const int i = std::countr_zero(set);
+            const int s = kBoardSquares[i];
+            // Light squares have an odd file index plus rank index (a1 = 0).
+            lightCount += ((i >> 3) ^ i) & 1;
+            ++count;
             Ray ray;
-            e += walk<laeufer[1]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
-                 walk<laeufer[2]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
-                 walk<laeufer[3]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray) +
-                 walk<laeufer[4]>(ray, s, kBishopAttack, kBishopVictims, &kBishopXray);
+            e += walk<laeufer[1], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
+                 walk<laeufer[2], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
+                 walk<laeufer[3], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
+                 walk<laeufer[4], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray);
             e += 5 * ray.empty;
             if (ray.empty < 3) e -= 3 * (3 - ray.empty);
             if (ray.zone) zoneHit(kBishopZoneWeight);
         }
+        *light += lightCount;
+        *dark += count - lightCount;
         return e;
     }
 
     // Only a rook that has moved (code 5) looks past an enemy piece.
-    int rooks(std::uint64_t set, bool moved) const {
-        const VictimTable* xray = moved ? &kRookXray : nullptr;
+    template <bool kMoved>
+    int rooks(std::uint64_t set) const {
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            e += walk<turm[1]>(ray, s, kRookAttack, kRookVictims, xray) +
-                 walk<turm[2]>(ray, s, kRookAttack, kRookVictims, xray) +
-                 walk<turm[3]>(ray, s, kRookAttack, kRookVictims, xray) +
-                 walk<turm[4]>(ray, s, kRookAttack, kRookVictims, xray);
-            e += kRookVictims.v[10] * ray.empty;
+            e += walk<turm[1], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
+                 walk<turm[2], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
+                 walk<turm[3], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
+                 walk<turm[4], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray);
+            e += kSeen.rook.of(kEmpty) * ray.empty;
             if (ray.zone) zoneHit(kRookZoneWeight);
         }
         return e;
@@ -192,18 +219,17 @@ public:
 
     // Queens: eight rays, one point per on-board square visited.
     int queens(std::uint64_t set) const {
-        constexpr VictimTable kNone{};
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            walk<koenig[1]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[2]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[3]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[4]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[5]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[6]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[7]>(ray, s, kQueenAttack, kNone, nullptr);
-            walk<koenig[8]>(ray, s, kQueenAttack, kNone, nullptr);
+            sweep<koenig[1]>(ray, s, kQueenAttack);
+            sweep<koenig[2]>(ray, s, kQueenAttack);
+            sweep<koenig[3]>(ray, s, kQueenAttack);
+            sweep<koenig[4]>(ray, s, kQueenAttack);
+            sweep<koenig[5]>(ray, s, kQueenAttack);
+            sweep<koenig[6]>(ray, s, kQueenAttack);
+            sweep<koenig[7]>(ray, s, kQueenAttack);
+            sweep<koenig[8]>(ray, s, kQueenAttack);
             if (ray.zone) zoneHit(kQueenZoneWeight);
             e += ray.empty + ray.stops;  // every on-board square visited
         }
@@ -213,11 +239,11 @@ public:
     // Kings: their eight neighbours, with the centre values when `active`.
     int kings(std::uint64_t set, int active) const {
         int e = 0;
-        for (const int s : SquaresOf(set))
+        for (const std::ptrdiff_t s : SquaresOf(set))
             for (int k = 1; k <= 8; ++k) {
-                const int t = s + koenig[k];
+                const std::ptrdiff_t t = s + koenig[k];
                 mark(t, kKingAttack);
-                e += victim(kKingVictims, board_[t]);
+                e += kSeen.king.of(board_[t]);
                 if (active) e += kKingCentre[t];
             }
         return e;
@@ -232,25 +258,26 @@ private:
     };
 
     // Records one attack on `square` by a piece of kind `flag`.
-    void mark(int square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
+    void mark(std::ptrdiff_t square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
     // The square is within one king step of the enemy king.
-    bool inZone(int square) const { return zone_[square]; }
+    bool inZone(std::ptrdiff_t square) const { return zone_[square]; }
     // Counts a piece of zone weight `weight` that reaches the enemy king's zone.
     void zoneHit(int weight) const {
         ++*zoneCount_;
         *zoneWeight_ += weight;
     }
-    // The value of `code` in table t, seen from side C.
-    static constexpr int victim(const VictimTable& t, int code) { return t.v[code * C + 10]; }
-    // True when `code` is a piece of C's opponent.
-    static constexpr bool isEnemy(int code) { return code != kOffBoard && code * C < 0; }
+    // True when `code` is a piece of C's opponent (the border code is positive).
+    static constexpr bool isEnemy(int code) {
+        return C > 0 ? code < 0 : static_cast<unsigned>(code - 1) < static_cast<unsigned>(kQueen);
+    }
+    // The victim tables as seen by side C.
+    static constexpr const AllVictimTables& kSeen = C > 0 ? kVictims : kBlackVictims;
 
-    // One ray from s along `step`: marks every visited square, returns the
-    // victim value of the stopping square (with the x-ray value of the next
-    // piece beyond an enemy when `xray` is given).
+    // One ray from s along `step`: marks every visited square and returns
+    // the stopping square (a piece or the border).
     template <int step>
-    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable* xray) const {
-        int t = s + step;
+    std::ptrdiff_t sweep(Ray& ray, std::ptrdiff_t s, int flag) const {
+        std::ptrdiff_t t = s + step;
         int code;
         for (;; t += step) {
             mark(t, flag);
@@ -260,14 +287,26 @@ private:
             ++ray.empty;
         }
         // Without a branch for the border, whose outcome is hard to predict:
-        // an off-board stop is no zone square and has victim value 0.
+        // an off-board stop is no zone square.
         ray.zone |= inZone(t);
         ray.stops += code != kOffBoard;
-        int v = victim(table, code);
-        if (xray != nullptr && isEnemy(code)) {
-            int u = t + step;
-            while (board_[u] == kEmpty) u += step;
-            if (board_[u] != kOffBoard) v += victim(*xray, board_[u]);
+        return t;
+    }
+
+    // sweep, returning the victim value of the stopping square (an off-board
+    // stop has value 0), with kXray the x-ray value of the next piece beyond
+    // an enemy added.
+    template <int step, bool kXray>
+    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable& xray) const {
+        const std::ptrdiff_t t = sweep<step>(ray, s, flag);
+        const int code = board_[t];
+        int v = table.of(code);
+        if constexpr (kXray) {
+            if (isEnemy(code)) {
+                std::ptrdiff_t u = t + step;
+                while (board_[u] == kEmpty) u += step;
+                v += xray.of(board_[u]);
+            }
         }
         return v;
     }
@@ -287,8 +326,8 @@ int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* ligh
     const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
                            C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
     return pass.pawns(p.pawnSet(C)) + pass.knights(p.of(C * kKnight)) +
-           pass.bishops(p.of(C * kBishop), light, dark) + pass.rooks(p.of(C * kRook), true) +
-           pass.rooks(p.of(C * kRookUnmoved), false) + pass.queens(p.of(C * kQueen)) +
+           pass.bishops(p.of(C * kBishop), light, dark) + pass.template rooks<true>(p.of(C * kRook)) +
+           pass.template rooks<false>(p.of(C * kRookUnmoved)) + pass.queens(p.of(C * kQueen)) +
            pass.kings(p.of(C * kKing) | p.of(C * kKingUnmoved), kingActive);
 }
 
