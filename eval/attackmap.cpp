@@ -68,15 +68,17 @@ constexpr AllVictimTables mirrored(const AllVictimTables& t) {
 }
 alignas(64) constexpr AllVictimTables kBlackVictims = mirrored(kVictims);
 
-// King-centre values for a king whose opponent is low on material.
-constexpr std::array<std::int8_t, 120> makeKingCentreTable() {
-    std::array<std::int8_t, 120> t{};
+// King-centre values, [1] for a king whose opponent is low on material and
+// [0] (all zero) otherwise, so that the king's loop needs no test.
+using KingCentreTable = std::array<std::array<std::int8_t, 120>, 2>;
+constexpr KingCentreTable makeKingCentreTable() {
+    KingCentreTable t{};
     for (int f = 4; f <= 7; ++f)
-        for (int r = 3; r <= 6; ++r) t[f * 10 + r] = 3;
-    t[54] = t[55] = t[64] = t[65] = 5;
+        for (int r = 3; r <= 6; ++r) t[1][f * 10 + r] = 3;
+    t[1][54] = t[1][55] = t[1][64] = t[1][65] = 5;
     return t;
 }
-constexpr std::array<std::int8_t, 120> kKingCentre = makeKingCentreTable();
+constexpr KingCentreTable kKingCentre = makeKingCentreTable();
 
 // Squares within one king step of each other (a king's zone).
 constexpr bool withinKingStep(int a, int b) {
@@ -172,7 +174,7 @@ public:
                 mark(t, kKnightAttack);
                 e += kSeen.knight.of(board_[t]);
             }
-            if (knightZone_[s]) zoneHit(kKnightZoneWeight);
+            zoneHit(knightZone_[s], kKnightZoneWeight);
         }
         return e;
     }
@@ -193,8 +195,8 @@ public:
                  walk<laeufer[3], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
                  walk<laeufer[4], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray);
             e += 5 * ray.empty;
-            if (ray.empty < 3) e -= 3 * (3 - ray.empty);
-            if (ray.zone) zoneHit(kBishopZoneWeight);
+            e -= 3 * std::max(0, 3 - ray.empty);
+            zoneHit(ray.zone, kBishopZoneWeight);
         }
         *light += lightCount;
         *dark += count - lightCount;
@@ -212,7 +214,7 @@ public:
                  walk<turm[3], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
                  walk<turm[4], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray);
             e += kSeen.rook.of(kEmpty) * ray.empty;
-            if (ray.zone) zoneHit(kRookZoneWeight);
+            zoneHit(ray.zone, kRookZoneWeight);
         }
         return e;
     }
@@ -230,7 +232,7 @@ public:
             sweep<koenig[6]>(ray, s, kQueenAttack);
             sweep<koenig[7]>(ray, s, kQueenAttack);
             sweep<koenig[8]>(ray, s, kQueenAttack);
-            if (ray.zone) zoneHit(kQueenZoneWeight);
+            zoneHit(ray.zone, kQueenZoneWeight);
             e += ray.empty + ray.stops;  // every on-board square visited
         }
         return e;
@@ -238,13 +240,14 @@ public:
 
     // Kings: their eight neighbours, with the centre values when `active`.
     int kings(std::uint64_t set, int active) const {
+        const std::int8_t* centre = kKingCentre[active != 0].data();
         int e = 0;
         for (const std::ptrdiff_t s : SquaresOf(set))
             for (int k = 1; k <= 8; ++k) {
                 const std::ptrdiff_t t = s + koenig[k];
                 mark(t, kKingAttack);
                 e += kSeen.king.of(board_[t]);
-                if (active) e += kKingCentre[t];
+                e += centre[t];
             }
         return e;
     }
@@ -261,10 +264,11 @@ private:
     void mark(std::ptrdiff_t square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
     // The square is within one king step of the enemy king.
     bool inZone(std::ptrdiff_t square) const { return zone_[square]; }
-    // Counts a piece of zone weight `weight` that reaches the enemy king's zone.
-    void zoneHit(int weight) const {
-        ++*zoneCount_;
-        *zoneWeight_ += weight;
+    // Counts a piece of zone weight `weight` when it reaches the enemy
+    // king's zone (`hit`), without a branch: whether it does is hard to predict.
+    void zoneHit(bool hit, int weight) const {
+        *zoneCount_ += hit;
+        *zoneWeight_ += weight & -static_cast<int>(hit);
     }
     // True when `code` is a piece of C's opponent (the border code is positive).
     static constexpr bool isEnemy(int code) {
@@ -382,6 +386,8 @@ void clearAttackMaps() {
     // into that memset.
     asm("" : "+x"(zero));
     auto* block = reinterpret_cast<__m128i*>(atak + kBlackAttackBase);
+    // Six stores a round: a short loop whose exit the predictor learns.
+#pragma GCC unroll 6
     for (int i = 0; i < (kAttackMapWords - kBlackAttackBase) / 4; ++i) _mm_store_si128(block + i, zero);
 #else
     std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
