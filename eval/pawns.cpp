@@ -123,7 +123,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     notePassedRank(f, rankOf(s), colour);
     int v = rank * phaseScale(enemyPhase) * 7;
     // Rule of the square: the enemy king catches the pawn.
-    int d = chebyshev(enemyKing(board, colour), relativeSquare(colour, f, 8));
+    int d = kingDistance(enemyKing(board, colour), relativeSquare(colour, f, 8));
     if (board[kSideToMove] == -colour) --d;
     if (d <= 8 - rank) v /= 2;
     // Only the enemy has a bishop for the pawn's squares.
@@ -133,7 +133,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     const int enemyBishops = colour > 0 ? (light ? bishops.blackLight : bishops.blackDark)
                                         : (light ? bishops.whiteLight : bishops.whiteDark);
     if (enemyBishops > 0 && ownBishops == 0) v /= 2;
-    const int k = chebyshev(ownKing(board, colour), s);
+    const int k = kingDistance(ownKing(board, colour), s);
     if (k != 0) v += kPasserNearOwnKing[rank] / k;
     const int front = board[s + colour];
     if (isOwn(front, -colour) && !isPawnOf(front, -colour))
