@@ -55,6 +55,32 @@ constexpr std::array<int, 120> makeOutpostTable() {
 }
 constexpr std::array<int, 120> kOutpost = makeOutpostTable();
 
+// The same values by square-set index (White's view; Black reads index ^ 7,
+// the square mirrored across the middle rank).
+constexpr std::array<std::int8_t, 64> makeOutpostByIndex() {
+    std::array<std::int8_t, 64> t{};
+    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kBoardSquares[i]]);
+    return t;
+}
+constexpr std::array<std::int8_t, 64> kOutpostByIndex = makeOutpostByIndex();
+
+// Square sets by index: the a- and h-files, the light squares, and ranks 1 and 8.
+constexpr std::uint64_t kRimFiles = 0xff000000000000ffULL;
+constexpr std::uint64_t makeLightSquares() {
+    std::uint64_t set = 0;
+    for (int i = 0; i < 64; ++i)
+        if (squareColour[kBoardSquares[i]] == 1) set |= std::uint64_t{1} << i;
+    return set;
+}
+constexpr std::uint64_t kLightSquares = makeLightSquares();
+constexpr std::uint64_t kRank1 = 0x0101010101010101ULL;
+constexpr std::uint64_t kRank8 = 0x8080808080808080ULL;
+
+// The set of a single square.
+constexpr std::uint64_t bitOf(int s) { return kSquareBit[s]; }
+// 1 when index i is in `set`, else 0.
+constexpr int has(std::uint64_t set, int i) { return static_cast<int>((set >> i) & 1); }
+
 constexpr int kBishopPair = 50;
 constexpr int kTrappedBishop = -150;
 constexpr int kHangingPiece = -8;
@@ -68,9 +94,6 @@ constexpr int kQueenHangLimit = 0x41;
 
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 
-// The square mirrored across the middle rank when `colour` is Black.
-constexpr int whiteView(int colour, int s) { return colour > 0 ? s : squareOf(fileDigitOf(s), 9 - rankOf(s)); }
-
 template <int C>
 bool isRookOrQueen(int code) { return isRookOf(code, C) || code == C * kQueen; }
 
@@ -83,29 +106,59 @@ int rankPartners(const int* board, int s, int perPartner) {
     return v;
 }
 
-// Knight and bishop outposts: no enemy pawn on a neighbouring file can chase
-// the piece away; a pawn defending it adds 2.
+// What C's knight and bishop terms read from the pawns, once per side.
+// A piece stands on an outpost square when no enemy pawn on a neighbouring
+// file is beyond it (one that could advance to chase it away); a pawn that
+// defends it adds to the outpost value.
+struct MinorSupport {
+    std::uint64_t outpost;   // squares no enemy pawn can chase a piece from
+    std::uint64_t defended;  // squares an own pawn defends
+};
+
+// Every square below (towards rank 1) a member of `set` on its file.
+constexpr std::uint64_t squaresBelow(std::uint64_t set) {
+    std::uint64_t x = (set >> 1) & ~kRank8;
+    x |= (x >> 1) & 0x7f7f7f7f7f7f7f7fULL;
+    x |= (x >> 2) & 0x3f3f3f3f3f3f3f3fULL;
+    x |= (x >> 4) & 0x0f0f0f0f0f0f0f0fULL;
+    return x;
+}
+// Every square above (towards rank 8) a member of `set` on its file.
+constexpr std::uint64_t squaresAbove(std::uint64_t set) {
+    std::uint64_t x = (set << 1) & ~kRank1;
+    x |= (x << 1) & 0xfefefefefefefefeULL;
+    x |= (x << 2) & 0xfcfcfcfcfcfcfcfcULL;
+    x |= (x << 4) & 0xf0f0f0f0f0f0f0f0ULL;
+    return x;
+}
+// The same squares on the neighbouring files.
+constexpr std::uint64_t besideFiles(std::uint64_t set) { return (set << 8) | (set >> 8); }
+
 template <int C>
-int outpost(const int* board, int s) {
-    const int f = fileDigitOf(s);
-    for (int n : {f - 1, f + 1}) {
-        const int level = squareOf(n, rankOf(s));
-        const int rear = rearPawn(board, -C, n);
-        if (C > 0 ? rear > level : rear < level) return 0;
-    }
-    int v = 2 * kOutpost[whiteView(C, s)];
-    const int left = C > 0 ? s - 11 : s - 9;
-    const int right = C > 0 ? s + 9 : s + 11;
-    if (isPawnOf(board[left], C) || isPawnOf(board[right], C)) v += 2;
-    return v;
+MinorSupport minorSupport(const EvalPieces& p) {
+    const std::uint64_t enemy = p.pawnSet(-C);
+    const std::uint64_t own = p.pawnSet(C);
+    if constexpr (C > 0)
+        return {~besideFiles(squaresBelow(enemy)), ((own & ~kRank8) << 9) | ((own & ~kRank8) >> 7)};
+    else
+        return {~besideFiles(squaresAbove(enemy)), ((own & ~kRank1) << 7) | ((own & ~kRank1) >> 9)};
 }
 
-// A minor piece still on its home square while the side keeps its pieces.
+// The outpost value of C's knight or bishop on index i: twice the square's
+// value, plus 2 when a pawn defends it; 0 when it can be chased away.
 template <int C>
-int undeveloped(int s, int homeFileA, int homeFileB) {
+int outpost(int i, const MinorSupport& support) {
+    const int value = 2 * kOutpostByIndex[C > 0 ? i : i ^ 7] + 2 * has(support.defended, i);
+    return has(support.outpost, i) * value;
+}
+
+// The home squares of C's minor pieces while the side keeps its pieces
+// (undeveloped there costs 9), else none.
+template <int C>
+std::uint64_t undevelopedSquares(int homeFileA, int homeFileB) {
     const int phase = C > 0 ? phaseWhite : phaseBlack;
     if (phase >= 4) return 0;
-    return (s == relativeSquare(C, homeFileA, 1) || s == relativeSquare(C, homeFileB, 1)) ? -9 : 0;
+    return bitOf(relativeSquare(C, homeFileA, 1)) | bitOf(relativeSquare(C, homeFileB, 1));
 }
 
 // Distances to the enemy king: its rows of the distance tables, read once
@@ -121,27 +174,28 @@ EnemyKingRows enemyKingRows(const int* board) {
 }
 
 template <int C>
-int knightTerms(const int* board, int s, const EnemyKingRows& king) {
-    int v = kKnightNearKing[king.kingSteps[kSquareIndex[s]]];
-    v += undeveloped<C>(s, 3, 8);
-    v += outpost<C>(board, s);
-    const int f = fileDigitOf(s);
-    if (f == 2 || f == 9) v -= 9;
+int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home) {
+    int v = kKnightNearKing[king.kingSteps[i]];
+    v -= 9 * has(home, i);
+    v += outpost<C>(i, support);
+    v -= 9 * has(kRimFiles, i);
     return v;
 }
 
+// The squares on which C's bishop earns the fianchetto bonus: with the king
+// on its first rank, a dark-squared bishop (seen from White; the rank mirror
+// turns the colours for Black) for a queen-side king and a light one for a
+// king-side king, unless the pawn in front of that wing's knight is still at
+// home.
 template <int C>
-int fianchetto(const int* board, int s) {
+std::uint64_t fianchettoSquares(const int* board) {
     const int king = ownKing(board, C);
     if (relativeRank(C, king) != 1) return 0;
     const int kingFile = fileDigitOf(king);
-    // Seen from White: a dark-squared bishop for the queen-side king, a light
-    // one for the king-side king; the rank mirror turns the colours for Black.
-    const bool whiteLight = (squareColour[s] == 1) == (C > 0);
     const int guard = relativeSquare(C, kingFile <= 5 ? 3 : 8, 2);
     if (board[guard] == C * kPawnUnmoved) return 0;
-    if (kingFile <= 5 ? whiteLight : !whiteLight) return 0;
-    return C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus;
+    const bool light = (kingFile > 5) == (C > 0);
+    return light ? kLightSquares : ~kLightSquares;
 }
 
 // A bishop on a7/h7 (a2/h2 for Black) shut in by a pawn on b6/g6.
@@ -156,14 +210,22 @@ int trappedBishop(const int* board, int s) {
     return shutIn && feldAngegriffen(board, sixth, -C) ? kTrappedBishop : 0;
 }
 
+// What C's bishop terms read once per side.
+struct BishopContext {
+    MinorSupport support;
+    std::uint64_t home;        // undeveloped squares
+    std::uint64_t fianchetto;  // squares that earn the fianchetto bonus
+    std::uint64_t shutIn;      // a7 and h7 (a2 and h2 for Black)
+};
+
 // `index` counts the side's bishops met before this one in square order.
 template <int C>
-int bishopTerms(const int* board, int s, int index) {
-    int v = undeveloped<C>(s, 4, 7);
-    v += outpost<C>(board, s);
+int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
+    int v = -9 * has(c.home, i);
+    v += outpost<C>(i, c.support);
     if (index == 1) v += kBishopPair;
-    v += fianchetto<C>(board, s);
-    v += trappedBishop<C>(board, s);
+    v += has(c.fianchetto, i) * (C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
+    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kBoardSquares[i]);
     return v;
 }
 
@@ -326,13 +388,22 @@ using Groups = std::array<int, kEvalGroupCount>;
 template <int C>
 void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
     const EnemyKingRows king = enemyKingRows<C>(board);
-    for (const int s : SquaresOf(p.of(C * kKnight))) g[kGroupKnights] += C * knightTerms<C>(board, s, king);
+    const std::uint64_t knights = p.of(C * kKnight);
     const std::uint64_t bishops = p.of(C * kBishop);
-    int index = 0;
-    for (const int s : SquaresOf(bishops)) g[kGroupBishops] += C * bishopTerms<C>(board, s, index++);
+    if ((knights | bishops) != 0) {
+        const MinorSupport support = minorSupport<C>(p);
+        const std::uint64_t knightHome = undevelopedSquares<C>(3, 8);
+        for (std::uint64_t set = knights; set != 0; set &= set - 1)
+            g[kGroupKnights] += C * knightTerms<C>(std::countr_zero(set), king, support, knightHome);
+        const BishopContext context{support, undevelopedSquares<C>(4, 7), fianchettoSquares<C>(board),
+                                    bitOf(relativeSquare(C, 2, 7)) | bitOf(relativeSquare(C, 9, 7))};
+        int index = 0;
+        for (std::uint64_t set = bishops; set != 0; set &= set - 1)
+            g[kGroupBishops] += C * bishopTerms<C>(board, std::countr_zero(set), index++, context);
+    }
     if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
     const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
-    index = 0;
+    int index = 0;
     for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, index++, king);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
