@@ -73,7 +73,12 @@ bool isPassed(const int* board, int s, int f, int colour) {
            rearPawn(board, kWhite, f - 1) >= s - 10;
 }
 
+// Files (bit f for file digit f) with a passed pawn noted since the last
+// clearPassedPawns: [0] Black, [1] White.
+unsigned passerFiles[2];
+
 void notePassedRank(int f, int rank, int colour) {
+    passerFiles[colour > 0 ? 1 : 0] |= 1u << f;
     if (colour > 0)
         whitePassedRank[f] = std::max(whitePassedRank[f], rank);
     else if (blackPassedRank[f] == 0 || rank < blackPassedRank[f])
@@ -222,6 +227,7 @@ int pieceDependentTerms(const int* board, const PawnCacheEntry& e, int colour, c
 
 void clearPassedPawns() {
     whitePassedSum = blackPassedSum = 0;
+    passerFiles[0] = passerFiles[1] = 0;
     std::fill(std::begin(whitePassedRank), std::end(whitePassedRank), 0);
     std::fill(std::begin(blackPassedRank), std::end(blackPassedRank), 0);
 }
@@ -274,11 +280,15 @@ int pawnTermsFrom(const int* board, const PawnCacheEntry& e, const BishopColours
 }
 
 int passedPawnClosing() {
-    for (int f = 2; f <= 8; ++f) {
-        if (whitePassedRank[f] >= 6 && whitePassedRank[f + 1] >= 6) whitePassedSum += kConnectedPassers;
-        if (blackPassedRank[f] != 0 && blackPassedRank[f] <= 3 && blackPassedRank[f + 1] != 0 &&
-            blackPassedRank[f + 1] <= 3)
-            blackPassedSum -= kConnectedPassers;
-    }
+    // A pair needs passers on two neighbouring files; most evaluations have
+    // none and skip the scan.
+    if ((passerFiles[1] & (passerFiles[1] >> 1)) != 0)
+        for (int f = 2; f <= 8; ++f)
+            if (whitePassedRank[f] >= 6 && whitePassedRank[f + 1] >= 6) whitePassedSum += kConnectedPassers;
+    if ((passerFiles[0] & (passerFiles[0] >> 1)) != 0)
+        for (int f = 2; f <= 8; ++f)
+            if (blackPassedRank[f] != 0 && blackPassedRank[f] <= 3 && blackPassedRank[f + 1] != 0 &&
+                blackPassedRank[f + 1] <= 3)
+                blackPassedSum -= kConnectedPassers;
     return whitePassedSum + blackPassedSum;
 }
