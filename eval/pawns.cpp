@@ -35,15 +35,15 @@ int centrePawnAtHome(const int* board, int s, int colour) {
 }
 
 int isolatedOrDoubled(const int* board, int f, int colour) {
-    if (pawnCount(board, colour, f - 1) == 0 && pawnCount(board, colour, f + 1) == 0) return kIsolated[f];
+    if ((pawnCount(board, colour, f - 1) == 0) & (pawnCount(board, colour, f + 1) == 0)) return kIsolated[f];
     return pawnCount(board, colour, f) >= 2 ? -8 : 0;
 }
 
 // Neither the pawn nor the square in front of it is covered by an own pawn.
 // Only pawns set the pawn flag, so this depends on the pawns alone.
 bool weakCandidate(int s, int colour) {
-    return (attackWord(colour, s) & kAttackWordMask) < kPawnAttack &&
-           (attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack;
+    return ((attackWord(colour, s) & kAttackWordMask) < kPawnAttack) &
+           ((attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack);
 }
 
 // The part of the weak-pawn term that depends on the pawns alone.
@@ -51,9 +51,9 @@ int weakOnFile(const int* board, int f, int colour) { return pawnCount(board, -c
 
 // The part of the weak-pawn term that depends on the other pieces.
 int weakUnderAttack(const int* board, int s, int colour) {
-    int v = kWeak[std::min(attackWord(-colour, s) & kAttackCountMask, 4)];
-    if (board[s + colour] != kEmpty) v -= 4;
-    return v;
+    // Written without branches: whether the square in front is taken is
+    // hard to predict.
+    return kWeak[std::min(attackWord(-colour, s) & kAttackCountMask, 4)] - 4 * (board[s + colour] != kEmpty);
 }
 
 int weakPawn(const int* board, int s, int f, int colour) {
