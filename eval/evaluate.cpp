@@ -192,7 +192,7 @@ std::uint64_t fianchettoSquares(const int* board) {
     const int king = ownKing(board, C);
     if (relativeRank(C, king) != 1) return 0;
     const int kingFile = fileDigitOf(king);
-    const int guard = relativeSquare(C, kingFile <= 5 ? 3 : 8, 2);
+    const int guard = relativeSquare(C, 3 + 5 * (kingFile > 5), 2);
     if (board[guard] == C * kPawnUnmoved) return 0;
     const bool light = (kingFile > 5) == (C > 0);
     return light ? kLightSquares : ~kLightSquares;
@@ -231,13 +231,11 @@ int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
 
 template <int C>
 int rookFile(const int* board, int f) {
-    if (pawnCount(board, C, f) != 0) return 0;
-    return pawnCount(board, -C, f) == 0 ? 8 : 5;
+    return (pawnCount(board, C, f) == 0) * (8 - 3 * (pawnCount(board, -C, f) != 0));
 }
 
-// `index` counts the side's rooks met before this one in square order.
 template <int C>
-int rookTerms(const int* board, int s, int index, const EnemyKingRows& king) {
+int rookTerms(const int* board, int s, const EnemyKingRows& king) {
     const int enemyK = enemyKing(board, C);
     int v = 0;
     if (board[s] * C == kRook) {
@@ -248,11 +246,14 @@ int rookTerms(const int* board, int s, int index, const EnemyKingRows& king) {
         v += rookFile<C>(board, fileDigitOf(s));
     }
     v += kRookLine[king.smaller[kSquareIndex[s]]];
-    if (index == 1) {
-        if (isRookOf(firstPieceAlong(board, s, 1), C)) v += 10;
-        if (isRookOf(firstPieceAlong(board, s, -1), C)) v += 10;
-    }
     return v;
+}
+
+// The second rook met in square order earns 10 for each own rook it meets
+// first along its file.
+template <int C>
+int secondRookTerms(const int* board, int s) {
+    return 10 * isRookOf(firstPieceAlong(board, s, 1), C) + 10 * isRookOf(firstPieceAlong(board, s, -1), C);
 }
 
 // Minor pieces of colour C still on their home squares.
@@ -403,8 +404,9 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
     }
     if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
     const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
-    int index = 0;
-    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, index++, king);
+    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, king);
+    if (const std::uint64_t later = rooks & (rooks - 1); later != 0)
+        g[kGroupRooks] += C * secondRookTerms<C>(board, kBoardSquares[std::countr_zero(later)]);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
     g[kGroupHanging] += hangingOf<C>(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
