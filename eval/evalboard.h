@@ -87,12 +87,7 @@ constexpr SquareDistances makeSquareDistances() {
 alignas(64) inline constexpr SquareDistances kSquareDistances = makeSquareDistances();
 
 // King moves between two on-board squares.
-[[gnu::always_inline]] inline int kingDistance(int a, int b) {
+inline int kingDistance(int a, int b) {
     assert(isOnBoardSquare(a) && isOnBoardSquare(b));
     return kSquareDistances.chebyshev[kSquareIndex[a]][kSquareIndex[b]];
-}
-// The smaller of the file and the rank distance of two on-board squares.
-[[gnu::always_inline]] inline int smallerDistance(int a, int b) {
-    assert(isOnBoardSquare(a) && isOnBoardSquare(b));
-    return kSquareDistances.smaller[kSquareIndex[a]][kSquareIndex[b]];
 }
