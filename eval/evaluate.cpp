@@ -17,6 +17,10 @@
 #include "eval/pawns.h"
 #include "eval/piecelist.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 int exakteEndspielWertung[kMaxPly];
 int hung[2];
 int lastWhiteBishop = 0;
@@ -51,6 +55,32 @@ constexpr std::array<int, 120> makeOutpostTable() {
 }
 constexpr std::array<int, 120> kOutpost = makeOutpostTable();
 
+// The same values by square-set index (White's view; Black reads index ^ 7,
+// the square mirrored across the middle rank).
+constexpr std::array<std::int8_t, 64> makeOutpostByIndex() {
+    std::array<std::int8_t, 64> t{};
+    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kBoardSquares[i]]);
+    return t;
+}
+constexpr std::array<std::int8_t, 64> kOutpostByIndex = makeOutpostByIndex();
+
+// Square sets by index: the a- and h-files, the light squares, and ranks 1 and 8.
+constexpr std::uint64_t kRimFiles = 0xff000000000000ffULL;
+constexpr std::uint64_t makeLightSquares() {
+    std::uint64_t set = 0;
+    for (int i = 0; i < 64; ++i)
+        if (squareColour[kBoardSquares[i]] == 1) set |= std::uint64_t{1} << i;
+    return set;
+}
+constexpr std::uint64_t kLightSquares = makeLightSquares();
+constexpr std::uint64_t kRank1 = 0x0101010101010101ULL;
+constexpr std::uint64_t kRank8 = 0x8080808080808080ULL;
+
+// The set of a single square.
+constexpr std::uint64_t bitOf(int s) { return kSquareBit[s]; }
+// 1 when index i is in `set`, else 0.
+constexpr int has(std::uint64_t set, int i) { return static_cast<int>((set >> i) & 1); }
+
 constexpr int kBishopPair = 50;
 constexpr int kTrappedBishop = -150;
 constexpr int kHangingPiece = -8;
@@ -64,126 +94,187 @@ constexpr int kQueenHangLimit = 0x41;
 
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 
-// The square mirrored across the middle rank when `colour` is Black.
-constexpr int whiteView(int colour, int s) { return colour > 0 ? s : squareOf(fileDigitOf(s), 9 - rankOf(s)); }
-
-bool isRookOrQueen(int code, int colour) { return isRookOf(code, colour) || code == colour * kQueen; }
+template <int C>
+bool isRookOrQueen(int code) { return isRookOf(code, C) || code == C * kQueen; }
 
 // Rook or queen partners along the rank (first piece met on each side).
-int rankPartners(const int* board, int s, int colour, int perPartner) {
+template <int C>
+int rankPartners(const int* board, int s, int perPartner) {
     int v = 0;
-    if (isRookOrQueen(firstPieceAlong(board, s, -10), colour)) v += perPartner;
-    if (isRookOrQueen(firstPieceAlong(board, s, 10), colour)) v += perPartner;
+    if (isRookOrQueen<C>(firstPieceAlong(board, s, -10))) v += perPartner;
+    if (isRookOrQueen<C>(firstPieceAlong(board, s, 10))) v += perPartner;
     return v;
 }
 
-// Knight and bishop outposts: no enemy pawn on a neighbouring file can chase
-// the piece away; a pawn defending it adds 2.
-int outpost(const int* board, int s, int colour) {
-    const int f = fileDigitOf(s);
-    for (int n : {f - 1, f + 1}) {
-        const int level = squareOf(n, rankOf(s));
-        const int rear = rearPawn(board, -colour, n);
-        if (colour > 0 ? rear > level : rear < level) return 0;
-    }
-    int v = 2 * kOutpost[whiteView(colour, s)];
-    const int left = colour > 0 ? s - 11 : s - 9;
-    const int right = colour > 0 ? s + 9 : s + 11;
-    if (isPawnOf(board[left], colour) || isPawnOf(board[right], colour)) v += 2;
-    return v;
+// What C's knight and bishop terms read from the pawns, once per side.
+// A piece stands on an outpost square when no enemy pawn on a neighbouring
+// file is beyond it (one that could advance to chase it away); a pawn that
+// defends it adds to the outpost value.
+struct MinorSupport {
+    std::uint64_t outpost;   // squares no enemy pawn can chase a piece from
+    std::uint64_t defended;  // squares an own pawn defends
+};
+
+// Every square below (towards rank 1) a member of `set` on its file.
+constexpr std::uint64_t squaresBelow(std::uint64_t set) {
+    std::uint64_t x = (set >> 1) & ~kRank8;
+    x |= (x >> 1) & 0x7f7f7f7f7f7f7f7fULL;
+    x |= (x >> 2) & 0x3f3f3f3f3f3f3f3fULL;
+    x |= (x >> 4) & 0x0f0f0f0f0f0f0f0fULL;
+    return x;
+}
+// Every square above (towards rank 8) a member of `set` on its file.
+constexpr std::uint64_t squaresAbove(std::uint64_t set) {
+    std::uint64_t x = (set << 1) & ~kRank1;
+    x |= (x << 1) & 0xfefefefefefefefeULL;
+    x |= (x << 2) & 0xfcfcfcfcfcfcfcfcULL;
+    x |= (x << 4) & 0xf0f0f0f0f0f0f0f0ULL;
+    return x;
+}
+// The same squares on the neighbouring files.
+constexpr std::uint64_t besideFiles(std::uint64_t set) { return (set << 8) | (set >> 8); }
+
+template <int C>
+MinorSupport minorSupport(const EvalPieces& p) {
+    const std::uint64_t enemy = p.pawnSet(-C);
+    const std::uint64_t own = p.pawnSet(C);
+    if constexpr (C > 0)
+        return {~besideFiles(squaresBelow(enemy)), ((own & ~kRank8) << 9) | ((own & ~kRank8) >> 7)};
+    else
+        return {~besideFiles(squaresAbove(enemy)), ((own & ~kRank1) << 7) | ((own & ~kRank1) >> 9)};
 }
 
-// A minor piece still on its home square while the side keeps its pieces.
-int undeveloped(int s, int colour, int homeFileA, int homeFileB) {
-    const int phase = colour > 0 ? phaseWhite : phaseBlack;
+// The outpost value of C's knight or bishop on index i: twice the square's
+// value, plus 2 when a pawn defends it; 0 when it can be chased away.
+template <int C>
+int outpost(int i, const MinorSupport& support) {
+    const int value = 2 * kOutpostByIndex[C > 0 ? i : i ^ 7] + 2 * has(support.defended, i);
+    return has(support.outpost, i) * value;
+}
+
+// The home squares of C's minor pieces while the side keeps its pieces
+// (undeveloped there costs 9), else none.
+template <int C>
+std::uint64_t undevelopedSquares(int homeFileA, int homeFileB) {
+    const int phase = C > 0 ? phaseWhite : phaseBlack;
     if (phase >= 4) return 0;
-    return (s == relativeSquare(colour, homeFileA, 1) || s == relativeSquare(colour, homeFileB, 1)) ? -9 : 0;
+    return bitOf(relativeSquare(C, homeFileA, 1)) | bitOf(relativeSquare(C, homeFileB, 1));
 }
 
-int knightTerms(const int* board, int s, int colour) {
-    int v = kKnightNearKing[chebyshev(s, enemyKing(board, colour))];
-    v += undeveloped(s, colour, 3, 8);
-    v += outpost(board, s, colour);
-    const int f = fileDigitOf(s);
-    if (f == 2 || f == 9) v -= 9;
+// Distances to the enemy king: its rows of the distance tables, read once
+// per side.
+struct EnemyKingRows {
+    const std::uint8_t* kingSteps;
+    const std::uint8_t* smaller;
+};
+template <int C>
+EnemyKingRows enemyKingRows(const int* board) {
+    const int k = kSquareIndex[enemyKing(board, C)];
+    return {kSquareDistances.chebyshev[k], kSquareDistances.smaller[k]};
+}
+
+template <int C>
+int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home) {
+    int v = kKnightNearKing[king.kingSteps[i]];
+    v -= 9 * has(home, i);
+    v += outpost<C>(i, support);
+    v -= 9 * has(kRimFiles, i);
     return v;
 }
 
-int fianchetto(const int* board, int s, int colour) {
-    const int king = ownKing(board, colour);
-    if (relativeRank(colour, king) != 1) return 0;
+// The squares on which C's bishop earns the fianchetto bonus: with the king
+// on its first rank, a dark-squared bishop (seen from White; the rank mirror
+// turns the colours for Black) for a queen-side king and a light one for a
+// king-side king, unless the pawn in front of that wing's knight is still at
+// home.
+template <int C>
+std::uint64_t fianchettoSquares(const int* board) {
+    const int king = ownKing(board, C);
+    if (relativeRank(C, king) != 1) return 0;
     const int kingFile = fileDigitOf(king);
-    // Seen from White: a dark-squared bishop for the queen-side king, a light
-    // one for the king-side king; the rank mirror turns the colours for Black.
-    const bool whiteLight = (squareColour[s] == 1) == (colour > 0);
-    const int guard = relativeSquare(colour, kingFile <= 5 ? 3 : 8, 2);
-    if (board[guard] == colour * kPawnUnmoved) return 0;
-    if (kingFile <= 5 ? whiteLight : !whiteLight) return 0;
-    return colour > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus;
+    const int guard = relativeSquare(C, 3 + 5 * (kingFile > 5), 2);
+    if (board[guard] == C * kPawnUnmoved) return 0;
+    const bool light = (kingFile > 5) == (C > 0);
+    return light ? kLightSquares : ~kLightSquares;
 }
 
 // A bishop on a7/h7 (a2/h2 for Black) shut in by a pawn on b6/g6.
-int trappedBishop(const int* board, int s, int colour) {
+template <int C>
+int trappedBishop(const int* board, int s) {
     const int f = fileDigitOf(s);
-    if ((f != 2 && f != 9) || relativeRank(colour, s) != 7) return 0;
+    if ((f != 2 && f != 9) || relativeRank(C, s) != 7) return 0;
     const int pf = f == 2 ? 3 : 8;
-    const int seventh = relativeSquare(colour, pf, 7);
-    const int sixth = relativeSquare(colour, pf, 6);
-    const bool shutIn = board[seventh] == -colour * kPawnUnmoved || board[sixth] == -colour * kPawn;
-    return shutIn && feldAngegriffen(board, sixth, -colour) ? kTrappedBishop : 0;
+    const int seventh = relativeSquare(C, pf, 7);
+    const int sixth = relativeSquare(C, pf, 6);
+    const bool shutIn = board[seventh] == -C * kPawnUnmoved || board[sixth] == -C * kPawn;
+    return shutIn && feldAngegriffen(board, sixth, -C) ? kTrappedBishop : 0;
 }
+
+// What C's bishop terms read once per side.
+struct BishopContext {
+    MinorSupport support;
+    std::uint64_t home;        // undeveloped squares
+    std::uint64_t fianchetto;  // squares that earn the fianchetto bonus
+    std::uint64_t shutIn;      // a7 and h7 (a2 and h2 for Black)
+};
 
 // `index` counts the side's bishops met before this one in square order.
-int bishopTerms(const int* board, int s, int colour, int index) {
-    int v = undeveloped(s, colour, 4, 7);
-    v += outpost(board, s, colour);
+template <int C>
+int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
+    int v = -9 * has(c.home, i);
+    v += outpost<C>(i, c.support);
     if (index == 1) v += kBishopPair;
-    v += fianchetto(board, s, colour);
-    v += trappedBishop(board, s, colour);
+    v += has(c.fianchetto, i) * (C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
+    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kBoardSquares[i]);
     return v;
 }
 
-int rookFile(const int* board, int f, int colour) {
-    if (pawnCount(board, colour, f) != 0) return 0;
-    return pawnCount(board, -colour, f) == 0 ? 8 : 5;
+template <int C>
+int rookFile(const int* board, int f) {
+    return (pawnCount(board, C, f) == 0) * (8 - 3 * (pawnCount(board, -C, f) != 0));
 }
 
-// `index` counts the side's rooks met before this one in square order.
-int rookTerms(const int* board, int s, int colour, int index) {
-    const int enemyK = enemyKing(board, colour);
+template <int C>
+int rookTerms(const int* board, int s, const EnemyKingRows& king) {
+    const int enemyK = enemyKing(board, C);
     int v = 0;
-    if (board[s] * colour == kRook) {
-        if (relativeRank(colour, s) == 7) {
+    if (board[s] * C == kRook) {
+        if (relativeRank(C, s) == 7) {
             v += 5;
-            if (relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, colour, 25);
+            if (relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 25);
         }
-        v += rookFile(board, fileDigitOf(s), colour);
+        v += rookFile<C>(board, fileDigitOf(s));
     }
-    v += kRookLine[minDistance(s, enemyK)];
-    if (index == 1) {
-        if (isRookOf(firstPieceAlong(board, s, 1), colour)) v += 10;
-        if (isRookOf(firstPieceAlong(board, s, -1), colour)) v += 10;
-    }
+    v += kRookLine[king.smaller[kSquareIndex[s]]];
     return v;
 }
 
-// Minor pieces of `colour` still on their home squares.
-int minorsAtHome(const int* board, int colour) {
+// The second rook met in square order earns 10 for each own rook it meets
+// first along its file.
+template <int C>
+int secondRookTerms(const int* board, int s) {
+    return 10 * isRookOf(firstPieceAlong(board, s, 1), C) + 10 * isRookOf(firstPieceAlong(board, s, -1), C);
+}
+
+// Minor pieces of colour C still on their home squares.
+template <int C>
+int minorsAtHome(const int* board) {
     int n = 0;
     for (int f : {3, 8})
-        if (board[relativeSquare(colour, f, 1)] == colour * kKnight) ++n;
+        if (board[relativeSquare(C, f, 1)] == C * kKnight) ++n;
     for (int f : {4, 7})
-        if (board[relativeSquare(colour, f, 1)] == colour * kBishop) ++n;
+        if (board[relativeSquare(C, f, 1)] == C * kBishop) ++n;
     return n;
 }
 
-int queenTerms(const int* board, int s, int colour) {
-    const int enemyK = enemyKing(board, colour);
-    const int phase = colour > 0 ? phaseWhite : phaseBlack;
+template <int C>
+int queenTerms(const int* board, int s, const EnemyKingRows& king) {
+    const int enemyK = enemyKing(board, C);
+    const int phase = C > 0 ? phaseWhite : phaseBlack;
     int v = 0;
-    if (phase < 3 && relativeRank(colour, s) >= 3 && minorsAtHome(board, colour) >= 2) v -= 10 * (3 - phase);
-    v += kQueenLine[minDistance(s, enemyK)];
-    if (relativeRank(colour, s) == 7 && relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, colour, 20);
+    if (phase < 3 && relativeRank(C, s) >= 3 && minorsAtHome<C>(board) >= 2) v -= 10 * (3 - phase);
+    v += kQueenLine[king.smaller[kSquareIndex[s]]];
+    if (relativeRank(C, s) == 7 && relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 20);
     return v;
 }
 
@@ -198,28 +289,55 @@ constexpr std::array<int, 10> makeHangLimits() {
 }
 constexpr std::array<int, 10> kHangLimit = makeHangLimits();
 
-// The hanging tests of colour's pieces on `set` (no kings), from White's
+// The squares on which colour C's attack word is not 0, as a square set.
+template <int C>
+std::uint64_t attackedSquares() {
+    const int* map = atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase);
+    std::uint64_t set = 0;
+#if defined(__SSE2__)
+    // Two files per step: their 16 words narrowed to bytes (the words are
+    // small and positive, so saturation keeps 0 and non-0 apart).
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [](const int* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
+    for (int q = 0; q < 4; ++q) {
+        const int* file = map + squareOf(2 + 2 * q, 1);
+        const __m128i low = _mm_packs_epi32(load(file), load(file + 4));
+        const __m128i high = _mm_packs_epi32(load(file + 10), load(file + 14));
+        const __m128i none = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
+        set |= static_cast<std::uint64_t>(~_mm_movemask_epi8(none) & 0xffff) << (16 * q);
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (map[kBoardSquares[i]] != 0) set |= std::uint64_t{1} << i;
+#endif
+    return set;
+}
+
+// The hanging tests of colour C's pieces on `set` (no kings), from White's
 // view: a piece hangs when the enemy attacks it and it is either undefended
 // or attacked by a cheaper kind than its hang limit allows. Every hanging
 // piece adds one to hung, a hanging piece that is also trapped one more.
-// The test itself runs without branches (its outcome is hard to predict);
-// only the hanging pieces, usually few, get the trapped test.
-int hangingOf(const int* board, std::uint64_t set, int colour) {
+// Only the pieces the enemy attacks are visited, usually few; the test runs
+// without branches (its outcome is hard to predict), and only the hanging
+// pieces get the trapped test.
+template <int C>
+int hangingOf(const int* board, std::uint64_t set) {
     std::uint64_t hangs = 0;
     int count = 0;
-    for (; set != 0; set &= set - 1) {
+    for (set &= attackedSquares<-C>(); set != 0; set &= set - 1) {
         const int i = std::countr_zero(set);
         const int s = kBoardSquares[i];
-        const int enemy = attackWord(-colour, s) & kAttackWordMask;
-        const int own = attackWord(colour, s) & kAttackWordMask;
-        const int limit = kHangLimit[board[s] * colour];
-        const bool hanging = (enemy != 0) & ((enemy > limit) | (own == 0));
+        const int enemy = attackWord(-C, s) & kAttackWordMask;
+        const int own = attackWord(C, s) & kAttackWordMask;
+        const int limit = kHangLimit[board[s] * C];
+        assert(enemy != 0);
+        const bool hanging = (enemy > limit) | (own == 0);
         count += hanging;
         hangs |= std::uint64_t{hanging} << i;
     }
-    const int v = kHangingPiece * colour * count;
+    const int v = kHangingPiece * C * count;
     for (const int s : SquaresOf(hangs)) count += isTrapped(board, s);
-    hung[sideIndex(colour)] += count;
+    hung[sideIndex(C)] += count;
     return v;
 }
 
@@ -270,17 +388,28 @@ using Groups = std::array<int, kEvalGroupCount>;
 // differ, and the last bishop's square is recorded.
 template <int C>
 void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
-    for (const int s : SquaresOf(p.of(C * kKnight))) g[kGroupKnights] += C * knightTerms(board, s, C);
+    const EnemyKingRows king = enemyKingRows<C>(board);
+    const std::uint64_t knights = p.of(C * kKnight);
     const std::uint64_t bishops = p.of(C * kBishop);
-    int index = 0;
-    for (const int s : SquaresOf(bishops)) g[kGroupBishops] += C * bishopTerms(board, s, C, index++);
+    if ((knights | bishops) != 0) {
+        const MinorSupport support = minorSupport<C>(p);
+        const std::uint64_t knightHome = undevelopedSquares<C>(3, 8);
+        for (std::uint64_t set = knights; set != 0; set &= set - 1)
+            g[kGroupKnights] += C * knightTerms<C>(std::countr_zero(set), king, support, knightHome);
+        const BishopContext context{support, undevelopedSquares<C>(4, 7), fianchettoSquares<C>(board),
+                                    bitOf(relativeSquare(C, 2, 7)) | bitOf(relativeSquare(C, 9, 7))};
+        int index = 0;
+        for (std::uint64_t set = bishops; set != 0; set &= set - 1)
+            g[kGroupBishops] += C * bishopTerms<C>(board, std::countr_zero(set), index++, context);
+    }
     if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
     const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
-    index = 0;
-    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms(board, s, C, index++);
-    for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms(board, s, C);
+    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, king);
+    if (const std::uint64_t later = rooks & (rooks - 1); later != 0)
+        g[kGroupRooks] += C * secondRookTerms<C>(board, kBoardSquares[std::countr_zero(later)]);
+    for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOf(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen), C);
+    g[kGroupHanging] += hangingOf<C>(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups

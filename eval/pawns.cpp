@@ -35,15 +35,15 @@ int centrePawnAtHome(const int* board, int s, int colour) {
 }
 
 int isolatedOrDoubled(const int* board, int f, int colour) {
-    if (pawnCount(board, colour, f - 1) == 0 && pawnCount(board, colour, f + 1) == 0) return kIsolated[f];
+    if ((pawnCount(board, colour, f - 1) == 0) & (pawnCount(board, colour, f + 1) == 0)) return kIsolated[f];
     return pawnCount(board, colour, f) >= 2 ? -8 : 0;
 }
 
 // Neither the pawn nor the square in front of it is covered by an own pawn.
 // Only pawns set the pawn flag, so this depends on the pawns alone.
 bool weakCandidate(int s, int colour) {
-    return (attackWord(colour, s) & kAttackWordMask) < kPawnAttack &&
-           (attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack;
+    return ((attackWord(colour, s) & kAttackWordMask) < kPawnAttack) &
+           ((attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack);
 }
 
 // The part of the weak-pawn term that depends on the pawns alone.
@@ -51,9 +51,9 @@ int weakOnFile(const int* board, int f, int colour) { return pawnCount(board, -c
 
 // The part of the weak-pawn term that depends on the other pieces.
 int weakUnderAttack(const int* board, int s, int colour) {
-    int v = kWeak[std::min(attackWord(-colour, s) & kAttackCountMask, 4)];
-    if (board[s + colour] != kEmpty) v -= 4;
-    return v;
+    // Written without branches: whether the square in front is taken is
+    // hard to predict.
+    return kWeak[std::min(attackWord(-colour, s) & kAttackCountMask, 4)] - 4 * (board[s + colour] != kEmpty);
 }
 
 int weakPawn(const int* board, int s, int f, int colour) {
@@ -73,7 +73,12 @@ bool isPassed(const int* board, int s, int f, int colour) {
            rearPawn(board, kWhite, f - 1) >= s - 10;
 }
 
+// Files (bit f for file digit f) with a passed pawn noted since the last
+// clearPassedPawns: [0] Black, [1] White.
+unsigned passerFiles[2];
+
 void notePassedRank(int f, int rank, int colour) {
+    passerFiles[colour > 0 ? 1 : 0] |= 1u << f;
     if (colour > 0)
         whitePassedRank[f] = std::max(whitePassedRank[f], rank);
     else if (blackPassedRank[f] == 0 || rank < blackPassedRank[f])
@@ -123,7 +128,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     notePassedRank(f, rankOf(s), colour);
     int v = rank * phaseScale(enemyPhase) * 7;
     // Rule of the square: the enemy king catches the pawn.
-    int d = chebyshev(enemyKing(board, colour), relativeSquare(colour, f, 8));
+    int d = kingDistance(enemyKing(board, colour), relativeSquare(colour, f, 8));
     if (board[kSideToMove] == -colour) --d;
     if (d <= 8 - rank) v /= 2;
     // Only the enemy has a bishop for the pawn's squares.
@@ -133,7 +138,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     const int enemyBishops = colour > 0 ? (light ? bishops.blackLight : bishops.blackDark)
                                         : (light ? bishops.whiteLight : bishops.whiteDark);
     if (enemyBishops > 0 && ownBishops == 0) v /= 2;
-    const int k = chebyshev(ownKing(board, colour), s);
+    const int k = kingDistance(ownKing(board, colour), s);
     if (k != 0) v += kPasserNearOwnKing[rank] / k;
     const int front = board[s + colour];
     if (isOwn(front, -colour) && !isPawnOf(front, -colour))
@@ -222,6 +227,7 @@ int pieceDependentTerms(const int* board, const PawnCacheEntry& e, int colour, c
 
 void clearPassedPawns() {
     whitePassedSum = blackPassedSum = 0;
+    passerFiles[0] = passerFiles[1] = 0;
     std::fill(std::begin(whitePassedRank), std::end(whitePassedRank), 0);
     std::fill(std::begin(blackPassedRank), std::end(blackPassedRank), 0);
 }
@@ -274,11 +280,15 @@ int pawnTermsFrom(const int* board, const PawnCacheEntry& e, const BishopColours
 }
 
 int passedPawnClosing() {
-    for (int f = 2; f <= 8; ++f) {
-        if (whitePassedRank[f] >= 6 && whitePassedRank[f + 1] >= 6) whitePassedSum += kConnectedPassers;
-        if (blackPassedRank[f] != 0 && blackPassedRank[f] <= 3 && blackPassedRank[f + 1] != 0 &&
-            blackPassedRank[f + 1] <= 3)
-            blackPassedSum -= kConnectedPassers;
-    }
+    // A pair needs passers on two neighbouring files; most evaluations have
+    // none and skip the scan.
+    if ((passerFiles[1] & (passerFiles[1] >> 1)) != 0)
+        for (int f = 2; f <= 8; ++f)
+            if (whitePassedRank[f] >= 6 && whitePassedRank[f + 1] >= 6) whitePassedSum += kConnectedPassers;
+    if ((passerFiles[0] & (passerFiles[0] >> 1)) != 0)
+        for (int f = 2; f <= 8; ++f)
+            if (blackPassedRank[f] != 0 && blackPassedRank[f] <= 3 && blackPassedRank[f + 1] != 0 &&
+                blackPassedRank[f + 1] <= 3)
+                blackPassedSum -= kConnectedPassers;
     return whitePassedSum + blackPassedSum;
 }

@@ -64,32 +64,87 @@ struct EvalPieces {
     std::uint64_t pawnSet(int colour) const { return of(colour * kPawn) | of(colour * kPawnUnmoved); }
 };
 
-// The occupied squares of `board` as a set over the 64 on-board squares.
-inline std::uint64_t occupiedSquares(const int* board) {
-    std::uint64_t set = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (int f = 0; f < 8; ++f) {
-        const int* file = board + squareOf(2 + f, 1);
-        const __m128i low = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(file)), zero);
-        const __m128i high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(file + 4)), zero);
-        const int empty = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
-        set |= static_cast<std::uint64_t>(~empty & 0xff) << (8 * f);
-    }
-#else
-    for (int i = 0; i < 64; ++i)
-        if (board[kBoardSquares[i]] != kEmpty) set |= std::uint64_t{1} << i;
-#endif
-    return set;
-}
-
-// Fills `p` from the squares of `board`.
-inline void collectPieces(const int* board, EvalPieces& p) {
+// Fills `p` from the squares of `board`, one square at a time: the plain
+// form of collectPieces, which debug builds compare against.
+inline void collectPiecesBySquare(const int* board, EvalPieces& p) {
     for (std::uint64_t& set : p.sets) set = 0;
-    for (std::uint64_t set = occupiedSquares(board); set != 0; set &= set - 1) {
-        const int i = std::countr_zero(set);
+    for (int i = 0; i < 64; ++i) {
         const int code = board[kBoardSquares[i]];
         assert(code != kOffBoard && code >= -kQueen && code <= kQueen);
         p.sets[code + 9] |= std::uint64_t{1} << i;
     }
+    p.sets[kEmpty + 9] = 0;
+}
+
+#if defined(__SSE2__)
+// The 64 squares' codes of one colour as bytes in square-set order (vector q
+// holds set bits 16q..16q+15): the codes of `colour`'s pieces, 0 elsewhere.
+// White's codes are the positive ones; Black's are negated first. Saturating
+// the 16-bit codes to unsigned bytes turns the other side's codes into 0.
+template <int C>
+inline void colourCodeBytes(const int* board, __m128i out[4]) {
+    const __m128i zero = _mm_setzero_si128();
+    for (int q = 0; q < 4; ++q) {
+        const int* file = board + squareOf(2 + 2 * q, 1);
+        const auto load = [](const int* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
+        __m128i low = _mm_packs_epi32(load(file), load(file + 4));
+        __m128i high = _mm_packs_epi32(load(file + 10), load(file + 14));
+        if constexpr (C < 0) {
+            low = _mm_sub_epi16(zero, low);
+            high = _mm_sub_epi16(zero, high);
+        }
+        out[q] = _mm_packus_epi16(low, high);
+    }
+}
+
+// Bit `b` (0..3) of every byte as a square set: the shift brings that bit to
+// the top of its byte (within a 16-bit lane the low byte's bits cannot reach
+// the high byte's top), where the byte mask reads it.
+template <int b>
+inline std::uint64_t codeBitPlane(const __m128i bytes[4]) {
+    std::uint64_t set = 0;
+    for (int q = 0; q < 4; ++q)
+        set |= static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_slli_epi16(bytes[q], 7 - b))) << (16 * q);
+    return set;
+}
+
+// Fills colour C's nine sets from the four bit planes of its codes 1..9.
+template <int C>
+inline void collectColour(const int* board, EvalPieces& p) {
+    __m128i bytes[4];
+    colourCodeBytes<C>(board, bytes);
+    const std::uint64_t b0 = codeBitPlane<0>(bytes), b1 = codeBitPlane<1>(bytes);
+    const std::uint64_t b2 = codeBitPlane<2>(bytes), b3 = codeBitPlane<3>(bytes);
+    // Codes are at most 9 (binary 1001): a set bit 3 rules out bits 1 and 2.
+    std::uint64_t* sets = p.sets + 9;
+    sets[C * kPawn] = b0 & ~(b1 | b2 | b3);
+    sets[C * kPawnUnmoved] = b1 & ~(b0 | b2);
+    sets[C * kKnight] = b0 & b1 & ~b2;
+    sets[C * kBishop] = b2 & ~(b0 | b1);
+    sets[C * kRook] = b2 & b0 & ~b1;
+    sets[C * kRookUnmoved] = b2 & b1 & ~b0;
+    sets[C * kKing] = b2 & b1 & b0;
+    sets[C * kKingUnmoved] = b3 & ~b0;
+    sets[C * kQueen] = b3 & b0;
+}
+#endif
+
+// Fills `p` from the squares of `board`. With SSE2 the sets come from the
+// bit planes of the codes, without a loop over the pieces (whose number and
+// codes make its branches and its read-modify-writes of the sets slow).
+inline void collectPieces(const int* board, EvalPieces& p) {
+#if defined(__SSE2__)
+    static_assert(kPawn == 1 && kPawnUnmoved == 2 && kKnight == 3 && kBishop == 4 && kRook == 5 &&
+                  kRookUnmoved == 6 && kKing == 7 && kKingUnmoved == 8 && kQueen == 9);
+    p.sets[kEmpty + 9] = 0;
+    collectColour<kWhite>(board, p);
+    collectColour<kBlack>(board, p);
+#ifndef NDEBUG
+    EvalPieces plain;
+    collectPiecesBySquare(board, plain);
+    for (int i = 0; i < 19; ++i) assert(p.sets[i] == plain.sets[i]);
+#endif
+#else
+    collectPiecesBySquare(board, p);
+#endif
 }

@@ -74,6 +74,30 @@ TEST(PieceTerms, BishopPairWhicheverBishopIsMetSecond) {
     }
 }
 
+TEST(PieceTerms, OutpostChasedOnlyByAPawnBesideAndBeyond) {
+    // A knight on d5 (d4 for Black): 4 for the distance to the far king and
+    // 10 for the outpost square, 2 more when a pawn defends it; an enemy pawn
+    // on a neighbouring file beyond the knight's rank can chase it away.
+    const GroupCase cases[] = {
+        {"7k/8/8/3N4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10, "no pawns"},
+        {"7k/2p5/8/3N4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4, "c7 pawn beyond, beside"},
+        {"7k/8/4p3/3N4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4, "e6 pawn one rank beyond"},
+        {"7k/8/8/2pN4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10, "c5 pawn on the knight's rank"},
+        {"7k/8/8/3N4/4p3/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10, "e4 pawn behind"},
+        {"7k/3p4/8/3N4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10, "d7 pawn on the knight's own file"},
+        {"7k/1p6/8/3N4/8/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10, "b7 pawn two files away"},
+        {"7k/8/8/3N4/2P5/8/8/4K3 w - - 0 1", kGroupKnights, 4 + 10 + 2, "defended by c4"},
+        {"7k/2p5/8/3N4/4P3/8/8/4K3 w - - 0 1", kGroupKnights, 4, "defended by e4 but chased by c7"},
+        {"4k3/8/8/8/3n4/8/8/7K b - - 0 1", kGroupKnights, -(4 + 10), "Black: no pawns"},
+        {"4k3/8/8/8/3n4/8/4P3/7K b - - 0 1", kGroupKnights, -4, "Black: e2 pawn beyond, beside"},
+        {"4k3/8/8/8/2Pn4/8/8/7K b - - 0 1", kGroupKnights, -(4 + 10), "Black: c4 pawn on the knight's rank"},
+        {"4k3/8/8/4p3/3n4/8/8/7K b - - 0 1", kGroupKnights, -(4 + 10 + 2), "Black: defended by e5"},
+        {"7k/8/8/N7/1P6/8/8/4K3 w - - 0 1", kGroupKnights, -9 + 2, "a5 on the rim, defended by b4"},
+        {"7k/8/1p6/N7/1P6/8/8/4K3 w - - 0 1", kGroupKnights, -9, "a5 chased by b6"},
+    };
+    expectGroups(cases, std::size(cases));
+}
+
 TEST(Hanging, LimitsByKindAndDefence) {
     struct Case {
         const char* fen;
