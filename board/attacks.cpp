@@ -162,3 +162,21 @@ int zugGibtSchach(const int* before, const int* after, int move) {
     if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
     return mover > 0 ? givesCheckBy<kWhite>(before, after, F, T, king) : givesCheckBy<kBlack>(before, after, F, T, king);
 }
+
+int koenigNachZugAngegriffen(const int* after, int move) {
+    const int F = startFeldAr[move], T = zielFeldAr[move];
+    const int mover = after[T];
+    const int c = after[kSideToMove];  // the side that may attack now
+    const int king = c == kBlack ? after[kWhiteKingSquare] : after[kBlackKingSquare];
+    if (king == T) return attackedBy(after, king, c) ? 1 : 0;  // the king moved (castling too)
+    if (c == kBlack) {
+        if (attackThrough<kBlack>(after, king, F)) return 1;
+        // A White pawn's capture: en passant also emptied the square behind
+        // T. For any other capture that square did not change, so its line
+        // shows no attack the king did not already have (it had none).
+        return mover == kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kBlack>(after, king, T - 1) ? 1
+                                                                                                             : 0;
+    }
+    if (attackThrough<kWhite>(after, king, F)) return 1;
+    return mover == -kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kWhite>(after, king, T + 1) ? 1 : 0;
+}

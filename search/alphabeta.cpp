@@ -93,7 +93,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     killerZaehlerZuruecksetzen(ply);
 
     // 6. The previous move left the king capturable.
-    if (sideNotToMoveInCheck(board)) {
+    if (moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
         return 10001 - ply;
@@ -193,6 +193,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     int best = futilityStep(node, d, futile);
 
     // 17. The move loop.
+    const OwnKing ownKing = ply == 1 || node.inCheck ? OwnKing::kListLegal : OwnKing::kNotInCheck;
     int bestMove = 0;
     int bestDepth = 0;
     bool sawIllegal = false, hasLegal = false, prunedAny = false;
@@ -214,7 +215,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         }
         const std::uint64_t key = hashkey, check = hashbd;
         int copy[kBoardWords];
-        const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore);
+        const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing);
         prefetchChildNode(-side, hashing && d.depth >= 2);
         recordNodeMove(board, ply, m);
 

@@ -41,11 +41,14 @@ inline void copyBoard(const int* from, int* to) {
 
 }  // namespace
 
-bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore) {
+MoverKingState moverKingState[kMaxPly];
+
+bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing) {
     copyBoard(board, copy);
     zugAusfuehren(copy, m);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
+    moverKingState[ply] = {hashbd, ownKing == OwnKing::kNotInCheck ? m : static_cast<int>(ownKing)};
     const int F = moveFrom(m), T = moveTo(m);
     const int moved = copy[T];
     schachFlag[ply] = givesCheck ? m : 0;

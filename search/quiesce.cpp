@@ -74,7 +74,7 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
 
     // 3. and 4. Static value; a capturable king or a mate score ends the node.
     const int staticValue =
-        sideNotToMoveInCheck(board) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
+        moverKingCapturable(board, ply) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
     if (staticValue >= 9001) {
         countNode(ply);
         clearLine(ply);
@@ -126,7 +126,11 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
             schlagzuege(board, ply, bStaticExchangeEvaluator);
         }
 
-        // 10. Move loop.
+        // 10. Move loop. The check flag of a node at the root is not set
+        // by a parent, so its own king counts as unknown there.
+        const OwnKing ownKing = evasion                   ? OwnKing::kListLegal
+                                : ply >= 2 && !inCheck ? OwnKing::kNotInCheck
+                                                        : OwnKing::kUnknown;
         for (int i = 1; i <= list[kMoveCount]; ++i) {
             if (!checkTime(aktRechenTiefe, ply, i, aktuelleWertung)) break;
             if (!evasion) {
@@ -147,7 +151,7 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
                 break;
             const std::uint64_t key = hashkey, check = hashbd;
             int copy[kBoardWords];
-            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i]);
+            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i], ownKing);
             prefetchChildNode(-side, false);
             if (isKingCode(board[T])) return beta;
             recordNodeMove(board, ply, m);
