@@ -1,6 +1,5 @@
 // The alpha-beta node: a fail-soft principal-variation search on board
 // copies, step by step in a fixed order.
-#include <cstring>
 
 #include "board/attacks.h"
 #include "board/board.h"
@@ -194,6 +193,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
 
     // 17. The move loop.
     const OwnKing ownKing = ply == 1 || node.inCheck ? OwnKing::kListLegal : OwnKing::kNotInCheck;
+    int copy[kBoardWords];
     int bestMove = 0;
     int bestDepth = 0;
     bool sawIllegal = false, hasLegal = false, prunedAny = false;
@@ -214,8 +214,8 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugZeigen(m);
         }
         const std::uint64_t key = hashkey, check = hashbd;
-        int copy[kBoardWords];
-        const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing);
+        const bool givesCheck =
+            makeNodeMove(board, copy, ply, m, orderScore, ownKing, i == 1 ? BoardCopy::kFresh : BoardCopy::kPrimed);
         prefetchChildNode(-side, hashing && d.depth >= 2);
         recordNodeMove(board, ply, m);
 
@@ -243,7 +243,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             auto redo = [&]() {
                 hashkey = key;
                 hashbd = check;
-                std::memcpy(copy, board, sizeof copy);
+                copyNodeBoard(board, copy, BoardCopy::kPrimed);
                 zugAusfuehren(copy, m);
             };
             if (i == 1) {

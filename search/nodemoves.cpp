@@ -39,12 +39,51 @@ inline void copyBoard(const int* from, int* to) {
 #endif
 }
 
+#if defined(__SSE2__)
+// Copies words first .. first + 4 * blocks - 1 in 16-byte moves.
+template <int first, int blocks>
+inline void copyBlocks(const int* from, int* to) {
+#pragma GCC unroll 20
+    for (int i = 0; i < blocks; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + first + 4 * i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + first + 4 * i)));
+}
+#endif
+
+// Copies the words of the record a move can change: the squares 21..98 (in
+// the blocks of words 20..99), the king words 121 and 122 (120..123), and the
+// pawn file tables, material words and side to move (143..194). The others
+// are the border, the reserved word and unused words; a copy keeps them from
+// the node's first move on.
+inline void copyVariableWords(const int* from, int* to) {
+    static_assert(kWhiteKingSquare < 124 && kBlackKingSquare >= 120 && kBlackPawnFiles >= 143);
+    static_assert(143 + 4 * 13 == kBoardWords);
+#if defined(__SSE2__)
+    copyBlocks<20, 20>(from, to);
+    copyBlocks<120, 1>(from, to);
+    copyBlocks<143, 13>(from, to);
+#else
+    std::memcpy(to, from, kBoardWords * sizeof(int));
+#endif
+    assert(std::memcmp(from, to, kBoardWords * sizeof(int)) == 0);
+}
+
+// Copies the node's board as `kind` says.
+inline void fillCopy(const int* board, int* copy, BoardCopy kind) {
+    if (kind == BoardCopy::kPrimed)
+        copyVariableWords(board, copy);
+    else
+        copyBoard(board, copy);
+}
+
 }  // namespace
 
 MoverKingState moverKingState[kMaxPly];
 
-bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing) {
-    copyBoard(board, copy);
+void copyNodeBoard(const int* board, int* copy, BoardCopy kind) { fillCopy(board, copy, kind); }
+
+bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing, BoardCopy kind) {
+    fillCopy(board, copy, kind);
     zugAusfuehren(copy, m);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));

@@ -30,13 +30,22 @@ struct MoverKingState {
 };
 extern MoverKingState moverKingState[kMaxPly];
 
+// How a node's board copy is to be filled: whole, or only in the words a move
+// can change, when the copy already holds the same node's board from an
+// earlier move (a search below it leaves the others as they were).
+enum class BoardCopy { kFresh, kPrimed };
+
+// Copies the node's `board` into `copy` as `kind` says.
+void copyNodeBoard(const int* board, int* copy, BoardCopy kind);
+
 // Makes move `m` (order score `orderScore`) of the node at `ply` on `copy`
 // and sets the per-ply flags of the move; returns whether it gives check.
 // The check is found from the move's own lines, which is exact because a
 // node returns before making moves when the side not to move is in check.
 // `ownKing` tells what the node knows of its own king, recorded for the child
 // in moverKingState[ply].
-bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing);
+bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing,
+                  BoardCopy kind = BoardCopy::kFresh);
 
 // Writes the move into the game record: entry n = spielzugnr + ply - 2 gets it
 // with its half-move counter, entry n + 1 move 0 and the repetition key hashbd.

@@ -131,6 +131,8 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
         const OwnKing ownKing = evasion                   ? OwnKing::kListLegal
                                 : ply >= 2 && !inCheck ? OwnKing::kNotInCheck
                                                         : OwnKing::kUnknown;
+        int copy[kBoardWords];
+        BoardCopy copyKind = BoardCopy::kFresh;
         for (int i = 1; i <= list[kMoveCount]; ++i) {
             if (!checkTime(aktRechenTiefe, ply, i, aktuelleWertung)) break;
             if (!evasion) {
@@ -150,8 +152,8 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
                 staticValue + absPieceValue(board[T]) + absPieceValue(board[F]) < raisedAlpha && !isPromotion(board, m))
                 break;
             const std::uint64_t key = hashkey, check = hashbd;
-            int copy[kBoardWords];
-            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i], ownKing);
+            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i], ownKing, copyKind);
+            copyKind = BoardCopy::kPrimed;
             prefetchChildNode(-side, false);
             if (isKingCode(board[T])) return beta;
             recordNodeMove(board, ply, m);
