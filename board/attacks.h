@@ -20,3 +20,7 @@ int zugGibtSchach(const int* before, const int* after, int move);
 // it emptied can attack (a piece arriving on the target square blocks or
 // captures, never attacks its own king).
 int koenigNachZugAngegriffen(const int* after, int move);
+
+// zugGibtSchach for a move of a piece other than the king, from the board
+// before it alone. The same precondition holds.
+int zugGibtSchachVorher(const int* before, int move);

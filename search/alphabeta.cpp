@@ -194,6 +194,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     // 17. The move loop.
     const OwnKing ownKing = ply == 1 || node.inCheck ? OwnKing::kListLegal : OwnKing::kNotInCheck;
     int copy[kBoardWords];
+    BoardCopy copyKind = BoardCopy::kFresh;
     int bestMove = 0;
     int bestDepth = 0;
     bool sawIllegal = false, hasLegal = false, prunedAny = false;
@@ -214,15 +215,21 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugZeigen(m);
         }
         const std::uint64_t key = hashkey, check = hashbd;
-        const bool givesCheck =
-            makeNodeMove(board, copy, ply, m, orderScore, ownKing, i == 1 ? BoardCopy::kFresh : BoardCopy::kPrimed);
-        prefetchChildNode(-side, hashing && d.depth >= 2);
+        // Futility skip: a move that gives no check counts with the best
+        // score so far. Such a move is not made on the copy unless the king
+        // moves: its keys and flags are set as for a made move.
+        const bool futilityCandidate = futile && best + absPieceValue(board[zielFeldAr[m]]) <= alpha;
+        bool givesCheck = false;
+        if (!futilityCandidate || !makeQuietNodeMoveWithoutCopy(board, ply, m, orderScore, ownKing)) {
+            givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind);
+            copyKind = BoardCopy::kPrimed;
+            prefetchChildNode(-side, hashing && d.depth >= 2);
+        }
         recordNodeMove(board, ply, m);
 
-        // Futility skip: the move counts with the best score so far.
         int v;
         int searchedDepth = d.depth;
-        if (futile && !givesCheck && best + absPieceValue(board[zielFeldAr[m]]) <= alpha) {
+        if (futilityCandidate && !givesCheck) {
             v = best;
             hashkey = key;
             hashbd = check;

@@ -82,21 +82,56 @@ MoverKingState moverKingState[kMaxPly];
 
 void copyNodeBoard(const int* board, int* copy, BoardCopy kind) { fillCopy(board, copy, kind); }
 
+namespace {
+
+// The per-ply flags of move m (F-T, putting `arriving` on T) made at `ply`.
+inline void setMoveFlags(const int* board, int ply, int m, int F, int T, int arriving, bool givesCheck, int orderScore,
+                         OwnKing ownKing) {
+    moverKingState[ply] = {hashbd, ownKing == OwnKing::kNotInCheck ? m : static_cast<int>(ownKing)};
+    schachFlag[ply] = givesCheck ? m : 0;
+    bauernDrohung[ply] = (arriving == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||
+                         (arriving == -kPawn && (feldZeileAr[T] == 3 || feldZeileAr[T] == 2));
+    promotionsFlag[ply] = (board[F] == kPawn && feldZeileAr[F] == 7) || (board[F] == -kPawn && feldZeileAr[F] == 2);
+    schlagFlag[ply] = orderScore;
+    letztesZielFeld[ply] = T;
+}
+
+}  // namespace
+
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing, BoardCopy kind) {
     fillCopy(board, copy, kind);
     zugAusfuehren(copy, m);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
-    moverKingState[ply] = {hashbd, ownKing == OwnKing::kNotInCheck ? m : static_cast<int>(ownKing)};
     const int F = moveFrom(m), T = moveTo(m);
-    const int moved = copy[T];
-    schachFlag[ply] = givesCheck ? m : 0;
-    bauernDrohung[ply] = (moved == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||
-                         (moved == -kPawn && (feldZeileAr[T] == 3 || feldZeileAr[T] == 2));
-    promotionsFlag[ply] = (board[F] == kPawn && feldZeileAr[F] == 7) || (board[F] == -kPawn && feldZeileAr[F] == 2);
-    schlagFlag[ply] = orderScore;
-    letztesZielFeld[ply] = T;
+    setMoveFlags(board, ply, m, F, T, copy[T], givesCheck, orderScore, ownKing);
     return givesCheck;
+}
+
+bool makeQuietNodeMoveWithoutCopy(const int* board, int ply, int m, int orderScore, OwnKing ownKing) {
+    const int F = moveFrom(m), T = moveTo(m);
+    const int mover = board[F];
+    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return false;
+    if (zugGibtSchachVorher(board, m) != 0) return false;
+#ifndef NDEBUG
+    const std::uint64_t keyBefore = hashkey, checkBefore = hashbd;
+#endif
+    const int arriving = zugSchluesselAusfuehren(board, m);
+#ifndef NDEBUG
+    {
+        // The move made on a copy gives the same keys, target and no check.
+        const std::uint64_t key = hashkey, check = hashbd;
+        hashkey = keyBefore;
+        hashbd = checkBefore;
+        int made[kBoardWords];
+        copyBoard(board, made);
+        zugAusfuehren(made, m);
+        assert(hashkey == key && hashbd == check && made[T] == arriving);
+        assert(zugGibtSchach(board, made, m) == 0);
+    }
+#endif
+    setMoveFlags(board, ply, m, F, T, arriving, false, orderScore, ownKing);
+    return true;
 }
 
 void recordNodeMove(const int* board, int ply, int m) {

@@ -47,6 +47,12 @@ void copyNodeBoard(const int* board, int* copy, BoardCopy kind);
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing,
                   BoardCopy kind = BoardCopy::kFresh);
 
+// makeNodeMove for a move that is not searched when it gives no check: when
+// it gives none, sets the keys and the per-ply flags as makeNodeMove would,
+// leaves the copy alone and returns true; otherwise (or for a king move)
+// changes nothing and returns false, and the move is to be made.
+bool makeQuietNodeMoveWithoutCopy(const int* board, int ply, int m, int orderScore, OwnKing ownKing);
+
 // Writes the move into the game record: entry n = spielzugnr + ply - 2 gets it
 // with its half-move counter, entry n + 1 move 0 and the repetition key hashbd.
 void recordNodeMove(const int* board, int ply, int m);

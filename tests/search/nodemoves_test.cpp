@@ -120,6 +120,62 @@ TEST(NodeMove, TheRecordedKingStateHoldsForItsOwnPositionOnly) {
     EXPECT_TRUE(moverKingCapturable(pinned, kPly + 1));
 }
 
+// A move the futility rule skips is not made on a copy: when it gives no
+// check, the keys and per-ply flags must be those making it gives.
+TEST(NodeMove, AQuietMoveWithoutACopyLeavesTheKeysAndFlagsOfTheMadeMove) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        const char* move;
+        bool withoutCopy;  // gives no check and is no king move
+    };
+    const Case cases[] = {
+        {"quiet opening move", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "g1f3", true},
+        {"capture", "4k3/8/8/3p4/8/2N5/8/4K3 w - -", "c3d5", true},
+        {"white pawn to the seventh rank", "4k3/8/4P3/8/8/8/8/K7 w - -", "e6e7", true},
+        {"black pawn to the second rank", "7k/8/8/8/8/4p3/8/K7 b - -", "e3e2", true},
+        {"en passant", "4k3/8/8/3pP3/8/8/8/K7 w - d6", "e5d6", true},
+        {"en passant opens a diagonal to the enemy king", "6k1/8/8/3pP3/8/1B6/8/4K3 w - d6", "e5d6", false},
+        {"promotion by capture", "1r6/P7/8/8/8/8/8/K5k1 w - -", "a7b8", true},
+        {"promotion checks along the rank", "k7/4P3/8/8/8/8/8/4K3 w - -", "e7e8", false},
+        {"black promotion", "7k/8/8/8/8/8/p7/4K3 b - -", "a2a1", false},
+        {"black promotion without check", "7k/8/8/8/8/8/p6K/8 b - -", "a2a1", true},
+        {"knight unmasks the rook on the file", "4k3/8/8/8/4N3/8/8/K3R3 w - -", "e4c5", false},
+        {"bishop checks", "4k3/8/8/8/8/8/8/4KB2 w - -", "f1b5", false},
+        {"rook steps onto the king's file", "4k3/8/8/8/8/8/8/K2R4 w - -", "d1e1", false},
+        {"knight checks", "4k3/8/8/8/8/8/8/K5N1 w - -", "g1f6", false},
+        {"king move", "4k3/8/8/8/8/8/8/K7 w - -", "a1b1", false},
+    };
+    for (const Case& c : cases) {
+        setUpFen(c.fen);
+        const std::uint64_t keyBefore = hashkey, checkBefore = hashbd;
+        int copy[kBoardWords];
+        const bool check = makeNodeMove(brett, copy, kPly, mv(c.move), 7, OwnKing::kNotInCheck);
+        const std::uint64_t key = hashkey, repetitionKey = hashbd;
+        const int flags[] = {schachFlag[kPly], schlagFlag[kPly], promotionsFlag[kPly], letztesZielFeld[kPly],
+                             bauernDrohung[kPly], moverKingState[kPly].state};
+        EXPECT_EQ(!check && mv(c.move) != mv("a1b1"), c.withoutCopy) << c.what;
+
+        hashkey = keyBefore;
+        hashbd = checkBefore;
+        schachFlag[kPly] = schlagFlag[kPly] = promotionsFlag[kPly] = letztesZielFeld[kPly] = bauernDrohung[kPly] = -1;
+        moverKingState[kPly] = {0, -1};
+        ASSERT_EQ(makeQuietNodeMoveWithoutCopy(brett, kPly, mv(c.move), 7, OwnKing::kNotInCheck), c.withoutCopy)
+            << c.what;
+        if (!c.withoutCopy) {
+            EXPECT_EQ(hashkey, keyBefore) << c.what;
+            EXPECT_EQ(schachFlag[kPly], -1) << c.what;
+            continue;
+        }
+        EXPECT_EQ(hashkey, key) << c.what;
+        EXPECT_EQ(hashbd, repetitionKey) << c.what;
+        EXPECT_EQ(moverKingState[kPly].key, repetitionKey) << c.what;
+        const int without[] = {schachFlag[kPly], schlagFlag[kPly], promotionsFlag[kPly], letztesZielFeld[kPly],
+                               bauernDrohung[kPly], moverKingState[kPly].state};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(without[k], flags[k]) << c.what << ", flag " << k;
+    }
+}
+
 TEST(NodeMove, PawnThreatAndPromotionFlags) {
     struct Case {
         const char* what;
