@@ -184,7 +184,8 @@ int zugGibtSchach(const int* before, const int* after, int move) {
 }
 
 int koenigNachZugAngegriffen(const int* after, int move) {
-    const int F = startFeldAr[move], T = zielFeldAr[move];
+    // From the code, not the move tables: their entries are rarely in the cache.
+    const int F = moveFrom(move), T = moveTo(move);
     const int mover = after[T];
     const int c = after[kSideToMove];  // the side that may attack now
     const int king = c == kBlack ? after[kWhiteKingSquare] : after[kBlackKingSquare];
