@@ -12,7 +12,6 @@
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
-#include "search/childprefetch.h"
 #include "search/extensions.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -221,9 +220,8 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         const bool futilityCandidate = futile && best + absPieceValue(board[zielFeldAr[m]]) <= alpha;
         bool givesCheck = false;
         if (!futilityCandidate || !makeQuietNodeMoveWithoutCopy(board, ply, m, orderScore, ownKing)) {
-            givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind);
+            givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind, hashing && d.depth >= 2);
             copyKind = BoardCopy::kPrimed;
-            prefetchChildNode(-side, hashing && d.depth >= 2);
         }
         recordNodeMove(board, ply, m);
 

@@ -12,6 +12,7 @@
 #include "board/gamerecord.h"
 #include "board/makemove.h"
 #include "hash/keys.h"
+#include "search/childprefetch.h"
 #include "search/searchstate.h"
 
 namespace {
@@ -98,9 +99,12 @@ inline void setMoveFlags(const int* board, int ply, int m, int F, int T, int arr
 
 }  // namespace
 
-bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing, BoardCopy kind) {
+bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing, BoardCopy kind,
+                  bool childProbesTable) {
     fillCopy(board, copy, kind);
     zugAusfuehren(copy, m);
+    // The child's key is known: its first loads start now.
+    prefetchChildNode(copy[kSideToMove], childProbesTable);
     const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
     assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
     const int F = moveFrom(m), T = moveTo(m);

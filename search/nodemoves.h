@@ -44,8 +44,10 @@ void copyNodeBoard(const int* board, int* copy, BoardCopy kind);
 // node returns before making moves when the side not to move is in check.
 // `ownKing` tells what the node knows of its own king, recorded for the child
 // in moverKingState[ply].
+// The child's evaluation-cache entry is prefetched as soon as its key is
+// known, and its table slots when `childProbesTable` says the child probes.
 bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing,
-                  BoardCopy kind = BoardCopy::kFresh);
+                  BoardCopy kind = BoardCopy::kFresh, bool childProbesTable = false);
 
 // makeNodeMove for a move that is not searched when it gives no check: when
 // it gives none, sets the keys and the per-ply flags as makeNodeMove would,

@@ -8,7 +8,6 @@
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
-#include "search/childprefetch.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/search.h"
@@ -154,7 +153,6 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
             const std::uint64_t key = hashkey, check = hashbd;
             makeNodeMove(board, copy, ply, m, list[kMoveOrder + i], ownKing, copyKind);
             copyKind = BoardCopy::kPrimed;
-            prefetchChildNode(-side, false);
             if (isKingCode(board[T])) return beta;
             recordNodeMove(board, ply, m);
             const int v = -quiesce(copy, -side, ply + 1, horizon, -beta, -raisedAlpha, credit, kind);
