@@ -95,8 +95,8 @@ inline int kingToMove(const int* board) {
 
 // A slider of colour C stands first on the ray from `king` through `opened`
 // (a square just emptied) and attacks along it.
-template <int C>
-inline bool attackThrough(const int* b, int king, int opened) {
+template <int C, class Board>
+inline bool attackThrough(const Board& b, int king, int opened) {
     constexpr int c = C;
     const int d = lineSteps.step[king][opened];
     if (d == 0) return false;
@@ -107,8 +107,8 @@ inline bool attackThrough(const int* b, int king, int opened) {
 }
 
 // The piece `code` of colour C standing on `from` attacks `king` directly.
-template <int C>
-inline bool pieceAttacks(const int* b, int code, int from, int king) {
+template <int C, class Board>
+inline bool pieceAttacks(const Board& b, int code, int from, int king) {
     constexpr int c = C;
     const unsigned kinds = kindsOf(code, c);
     const int diff = from - king;
@@ -139,6 +139,26 @@ inline int givesCheckBy(const int* before, const int* after, int F, int T, int k
     return 0;
 }
 
+// The board a move F-T of a piece other than the king would give, read from
+// the board before it: T holds the arriving piece, F and the square of a
+// pawn taken en passant (q, else 0) are empty.
+struct BoardAfterMove {
+    const int* before;
+    int F, T, q, arriving;
+    int operator[](int s) const { return s == T ? arriving : s == F || s == q ? kEmpty : before[s]; }
+};
+
+// givesCheckBy for the board after the move, without making it.
+template <int C>
+inline int givesCheckBefore(const int* before, int F, int T, int arriving, int king) {
+    const int mover = before[F];
+    const bool enPassant = (mover == kPawn || mover == -kPawn) && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T);
+    const int q = enPassant ? (C == kWhite ? T - 1 : T + 1) : 0;
+    const BoardAfterMove after{before, F, T, q, arriving};
+    if (pieceAttacks<C>(after, arriving, T, king) || attackThrough<C>(after, king, F)) return 1;
+    return enPassant && attackThrough<C>(after, king, q) ? 1 : 0;
+}
+
 }  // namespace
 
 int feldAngegriffen(const int* board, int square, int colour) {
@@ -161,4 +181,39 @@ int zugGibtSchach(const int* before, const int* after, int move) {
     // Castling moves two pieces; it is rare enough for the full test.
     if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
     return mover > 0 ? givesCheckBy<kWhite>(before, after, F, T, king) : givesCheckBy<kBlack>(before, after, F, T, king);
+}
+
+int koenigNachZugAngegriffen(const int* after, int move) {
+    // From the code, not the move tables: their entries are rarely in the cache.
+    const int F = moveFrom(move), T = moveTo(move);
+    const int mover = after[T];
+    const int c = after[kSideToMove];  // the side that may attack now
+    const int king = c == kBlack ? after[kWhiteKingSquare] : after[kBlackKingSquare];
+    if (king == T) return attackedBy(after, king, c) ? 1 : 0;  // the king moved (castling too)
+    if (c == kBlack) {
+        if (attackThrough<kBlack>(after, king, F)) return 1;
+        // A White pawn's capture: en passant also emptied the square behind
+        // T. For any other capture that square did not change, so its line
+        // shows no attack the king did not already have (it had none).
+        return mover == kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kBlack>(after, king, T - 1) ? 1
+                                                                                                             : 0;
+    }
+    if (attackThrough<kWhite>(after, king, F)) return 1;
+    return mover == -kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kWhite>(after, king, T + 1) ? 1 : 0;
+}
+
+int zugGibtSchachVorher(const int* before, int move) {
+    const int F = moveFrom(move), T = moveTo(move);
+    const int mover = before[F];
+    assert(mover != kKing && mover != -kKing && mover != kKingUnmoved && mover != -kKingUnmoved);
+    // The moved form of the piece, a queen for a pawn reaching the last rank.
+    int arriving = figuren[10 + mover];
+    if (arriving == kPawn && rankOf(T) == 8)
+        arriving = kQueen;
+    else if (arriving == -kPawn && rankOf(T) == 1)
+        arriving = -kQueen;
+    const int king = mover > 0 ? before[kBlackKingSquare] : before[kWhiteKingSquare];
+    if (king < 21) return 0;
+    return mover > 0 ? givesCheckBefore<kWhite>(before, F, T, arriving, king)
+                     : givesCheckBefore<kBlack>(before, F, T, arriving, king);
 }

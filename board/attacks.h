@@ -13,3 +13,14 @@ int imSchach(const int* board);
 // when the king of the side not to move in `before` was not attacked there,
 // which every search node checks before it makes a move.
 int zugGibtSchach(const int* before, const int* after, int move);
+
+// imSchach for the side not to move on `after`, the board that making `move`
+// gave, when that side's king was not attacked before the move: a king move
+// is tested in full; after any other move only the lines through the squares
+// it emptied can attack (a piece arriving on the target square blocks or
+// captures, never attacks its own king).
+int koenigNachZugAngegriffen(const int* after, int move);
+
+// zugGibtSchach for a move of a piece other than the king, from the board
+// before it alone. The same precondition holds.
+int zugGibtSchachVorher(const int* before, int move);

@@ -2,6 +2,8 @@
 // to move and both position keys are brought up to date in one pass.
 #include "board/makemove.h"
 
+#include <cassert>
+
 #include "board/board.h"
 #include "board/invariants.h"
 #include "hash/keys.h"
@@ -201,6 +203,30 @@ void zugAusfuehren(int* board, int move) {
     MORVIK_BOARD_CHECK_BEFORE(board);
     if (!castle(board, move)) ordinaryMove(board, move);
     MORVIK_BOARD_CHECK_AFTER(board);
+}
+
+int zugSchluesselAusfuehren(const int* board, int move) {
+    const int F = moveFrom(move);
+    const int T = moveTo(move);
+    const int c = figuren[10 + board[F]];
+    assert(c != kKing && c != -kKing);
+    const int x = board[T];
+    if ((c == kPawn || c == -kPawn) && fileDigitOf(F) != fileDigitOf(T) && x == kEmpty) {
+        const int q = c == kPawn ? T - 1 : T + 1;
+        toggle(c, F);
+        toggle(c, T);
+        if (board[q] != kEmpty) toggle(board[q], q);
+        return c;
+    }
+    int arriving = c;
+    if (c == kPawn && rankOf(T) == 8)
+        arriving = kQueen;
+    else if (c == -kPawn && rankOf(T) == 1)
+        arriving = -kQueen;
+    toggle(c, F);
+    toggle(arriving, T);
+    if (x != kEmpty) toggle(x, T);
+    return arriving;
 }
 
 void unterverwandlungAusfuehren(int* board, int move, int piece) {

@@ -10,3 +10,8 @@ void zugAusfuehren(int* board, int move);
 // queen: the opponent's under-promotion. The program itself, and its search,
 // promote to a queen only.
 void unterverwandlungAusfuehren(int* board, int move, int piece);
+
+// The key part of zugAusfuehren alone, for a move of a piece other than the
+// king: hashkey and hashbd change as making `move` on `board` would change
+// them; the board stays. Returns the code the move puts on its target square.
+int zugSchluesselAusfuehren(const int* board, int move);

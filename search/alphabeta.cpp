@@ -1,6 +1,5 @@
 // The alpha-beta node: a fail-soft principal-variation search on board
 // copies, step by step in a fixed order.
-#include <cstring>
 
 #include "board/attacks.h"
 #include "board/board.h"
@@ -13,7 +12,6 @@
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
-#include "search/childprefetch.h"
 #include "search/extensions.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -93,7 +91,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     killerZaehlerZuruecksetzen(ply);
 
     // 6. The previous move left the king capturable.
-    if (sideNotToMoveInCheck(board)) {
+    if (moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
         return 10001 - ply;
@@ -193,6 +191,9 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     int best = futilityStep(node, d, futile);
 
     // 17. The move loop.
+    const OwnKing ownKing = ply == 1 || node.inCheck ? OwnKing::kListLegal : OwnKing::kNotInCheck;
+    int copy[kBoardWords];
+    BoardCopy copyKind = BoardCopy::kFresh;
     int bestMove = 0;
     int bestDepth = 0;
     bool sawIllegal = false, hasLegal = false, prunedAny = false;
@@ -213,15 +214,20 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugZeigen(m);
         }
         const std::uint64_t key = hashkey, check = hashbd;
-        int copy[kBoardWords];
-        const bool givesCheck = makeNodeMove(board, copy, ply, m, orderScore);
-        prefetchChildNode(-side, hashing && d.depth >= 2);
+        // Futility skip: a move that gives no check counts with the best
+        // score so far. Such a move is not made on the copy unless the king
+        // moves: its keys and flags are set as for a made move.
+        const bool futilityCandidate = futile && best + absPieceValue(board[zielFeldAr[m]]) <= alpha;
+        bool givesCheck = false;
+        if (!futilityCandidate || !makeQuietNodeMoveWithoutCopy(board, ply, m, orderScore, ownKing)) {
+            givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind, hashing && d.depth >= 2);
+            copyKind = BoardCopy::kPrimed;
+        }
         recordNodeMove(board, ply, m);
 
-        // Futility skip: the move counts with the best score so far.
         int v;
         int searchedDepth = d.depth;
-        if (futile && !givesCheck && best + absPieceValue(board[zielFeldAr[m]]) <= alpha) {
+        if (futilityCandidate && !givesCheck) {
             v = best;
             hashkey = key;
             hashbd = check;
@@ -242,7 +248,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             auto redo = [&]() {
                 hashkey = key;
                 hashbd = check;
-                std::memcpy(copy, board, sizeof copy);
+                copyNodeBoard(board, copy, BoardCopy::kPrimed);
                 zugAusfuehren(copy, m);
             };
             if (i == 1) {

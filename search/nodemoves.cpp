@@ -12,6 +12,7 @@
 #include "board/gamerecord.h"
 #include "board/makemove.h"
 #include "hash/keys.h"
+#include "search/childprefetch.h"
 #include "search/searchstate.h"
 
 namespace {
@@ -39,22 +40,102 @@ inline void copyBoard(const int* from, int* to) {
 #endif
 }
 
+#if defined(__SSE2__)
+// Copies words first .. first + 4 * blocks - 1 in 16-byte moves.
+template <int first, int blocks>
+inline void copyBlocks(const int* from, int* to) {
+#pragma GCC unroll 20
+    for (int i = 0; i < blocks; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + first + 4 * i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + first + 4 * i)));
+}
+#endif
+
+// Copies the words of the record a move can change: the squares 21..98 (in
+// the blocks of words 20..99), the king words 121 and 122 (120..123), and the
+// pawn file tables, material words and side to move (143..194). The others
+// are the border, the reserved word and unused words; a copy keeps them from
+// the node's first move on.
+inline void copyVariableWords(const int* from, int* to) {
+    static_assert(kWhiteKingSquare < 124 && kBlackKingSquare >= 120 && kBlackPawnFiles >= 143);
+    static_assert(143 + 4 * 13 == kBoardWords);
+#if defined(__SSE2__)
+    copyBlocks<20, 20>(from, to);
+    copyBlocks<120, 1>(from, to);
+    copyBlocks<143, 13>(from, to);
+#else
+    std::memcpy(to, from, kBoardWords * sizeof(int));
+#endif
+    assert(std::memcmp(from, to, kBoardWords * sizeof(int)) == 0);
+}
+
+// Copies the node's board as `kind` says.
+inline void fillCopy(const int* board, int* copy, BoardCopy kind) {
+    if (kind == BoardCopy::kPrimed)
+        copyVariableWords(board, copy);
+    else
+        copyBoard(board, copy);
+}
+
 }  // namespace
 
-bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore) {
-    copyBoard(board, copy);
-    zugAusfuehren(copy, m);
-    const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
-    assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
-    const int F = moveFrom(m), T = moveTo(m);
-    const int moved = copy[T];
+MoverKingState moverKingState[kMaxPly];
+
+void copyNodeBoard(const int* board, int* copy, BoardCopy kind) { fillCopy(board, copy, kind); }
+
+namespace {
+
+// The per-ply flags of move m (F-T, putting `arriving` on T) made at `ply`.
+inline void setMoveFlags(const int* board, int ply, int m, int F, int T, int arriving, bool givesCheck, int orderScore,
+                         OwnKing ownKing) {
+    moverKingState[ply] = {hashbd, ownKing == OwnKing::kNotInCheck ? m : static_cast<int>(ownKing)};
     schachFlag[ply] = givesCheck ? m : 0;
-    bauernDrohung[ply] = (moved == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||
-                         (moved == -kPawn && (feldZeileAr[T] == 3 || feldZeileAr[T] == 2));
+    bauernDrohung[ply] = (arriving == kPawn && (feldZeileAr[T] == 6 || feldZeileAr[T] == 7)) ||
+                         (arriving == -kPawn && (feldZeileAr[T] == 3 || feldZeileAr[T] == 2));
     promotionsFlag[ply] = (board[F] == kPawn && feldZeileAr[F] == 7) || (board[F] == -kPawn && feldZeileAr[F] == 2);
     schlagFlag[ply] = orderScore;
     letztesZielFeld[ply] = T;
+}
+
+}  // namespace
+
+bool makeNodeMove(const int* board, int* copy, int ply, int m, int orderScore, OwnKing ownKing, BoardCopy kind,
+                  bool childProbesTable) {
+    fillCopy(board, copy, kind);
+    zugAusfuehren(copy, m);
+    // The child's key is known: its first loads start now.
+    prefetchChildNode(copy[kSideToMove], childProbesTable);
+    const bool givesCheck = zugGibtSchach(board, copy, m) != 0;
+    assert(givesCheck == (imSchach(copy) != 0) || opponentInCheck(board));
+    const int F = moveFrom(m), T = moveTo(m);
+    setMoveFlags(board, ply, m, F, T, copy[T], givesCheck, orderScore, ownKing);
     return givesCheck;
+}
+
+bool makeQuietNodeMoveWithoutCopy(const int* board, int ply, int m, int orderScore, OwnKing ownKing) {
+    const int F = moveFrom(m), T = moveTo(m);
+    const int mover = board[F];
+    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return false;
+    if (zugGibtSchachVorher(board, m) != 0) return false;
+#ifndef NDEBUG
+    const std::uint64_t keyBefore = hashkey, checkBefore = hashbd;
+#endif
+    const int arriving = zugSchluesselAusfuehren(board, m);
+#ifndef NDEBUG
+    {
+        // The move made on a copy gives the same keys, target and no check.
+        const std::uint64_t key = hashkey, check = hashbd;
+        hashkey = keyBefore;
+        hashbd = checkBefore;
+        int made[kBoardWords];
+        copyBoard(board, made);
+        zugAusfuehren(made, m);
+        assert(hashkey == key && hashbd == check && made[T] == arriving);
+        assert(zugGibtSchach(board, made, m) == 0);
+    }
+#endif
+    setMoveFlags(board, ply, m, F, T, arriving, false, orderScore, ownKing);
+    return true;
 }
 
 void recordNodeMove(const int* board, int ply, int m) {

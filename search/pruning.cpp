@@ -12,6 +12,7 @@
 #include "hash/keys.h"
 #include "hash/ttable.h"
 #include "search/childprefetch.h"
+#include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/search.h"
 #include "search/searchstate.h"
@@ -84,6 +85,7 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     copy[kSideToMove] = -copy[kSideToMove];
     recordNullMove(ply);
     toggleNullMoveKeys(node.side);
+    noteNullMoveKingSafe(ply);
     wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
 
     const int R = nullMoveReduction(d.depth);

@@ -2,6 +2,8 @@
 // razoring, extended futility, and the per-move pruning and reductions.
 #pragma once
 
+#include <cstdint>
+
 #include "search/extensions.h"
 #include "search/ordering.h"
 
@@ -45,13 +47,16 @@ void razoringStep(const NodeContext& node, NodeDepth& d);
 // whether a base was set.
 int futilityStep(const NodeContext& node, NodeDepth& d, bool& futile);
 
-// Decision for one move of the move loop.
+// Decision for one move of the move loop. Four bytes, so that it travels in
+// one register: the move loop reads it right after it is made, and a
+// decision assembled from narrower stores would have to wait for them.
 struct MoveReduction {
-    bool prune;            // history pruning: skip the move entirely
-    int reduction;         // 0, 1 or 2 plies
+    bool prune;                // history pruning: skip the move entirely
+    std::uint8_t reduction;    // 0, 1 or 2 plies
     bool historyReduced;
     bool failLowReduced;
 };
+static_assert(sizeof(MoveReduction) == 4);
 
 // The rules of moveReduction for a quiet move (no check given, node not in
 // check, order score 0).

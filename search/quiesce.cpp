@@ -8,7 +8,6 @@
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
-#include "search/childprefetch.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/search.h"
@@ -74,7 +73,7 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
 
     // 3. and 4. Static value; a capturable king or a mate score ends the node.
     const int staticValue =
-        sideNotToMoveInCheck(board) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
+        moverKingCapturable(board, ply) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
     if (staticValue >= 9001) {
         countNode(ply);
         clearLine(ply);
@@ -126,7 +125,13 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
             schlagzuege(board, ply, bStaticExchangeEvaluator);
         }
 
-        // 10. Move loop.
+        // 10. Move loop. The check flag of a node at the root is not set
+        // by a parent, so its own king counts as unknown there.
+        const OwnKing ownKing = evasion                   ? OwnKing::kListLegal
+                                : ply >= 2 && !inCheck ? OwnKing::kNotInCheck
+                                                        : OwnKing::kUnknown;
+        int copy[kBoardWords];
+        BoardCopy copyKind = BoardCopy::kFresh;
         for (int i = 1; i <= list[kMoveCount]; ++i) {
             if (!checkTime(aktRechenTiefe, ply, i, aktuelleWertung)) break;
             if (!evasion) {
@@ -146,9 +151,8 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
                 staticValue + absPieceValue(board[T]) + absPieceValue(board[F]) < raisedAlpha && !isPromotion(board, m))
                 break;
             const std::uint64_t key = hashkey, check = hashbd;
-            int copy[kBoardWords];
-            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i]);
-            prefetchChildNode(-side, false);
+            makeNodeMove(board, copy, ply, m, list[kMoveOrder + i], ownKing, copyKind);
+            copyKind = BoardCopy::kPrimed;
             if (isKingCode(board[T])) return beta;
             recordNodeMove(board, ply, m);
             const int v = -quiesce(copy, -side, ply + 1, horizon, -beta, -raisedAlpha, credit, kind);
