@@ -2,9 +2,12 @@
 #include "board/exchange.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 #include "board/board.h"
 #include "board/slots.h"
+#include "board/squaresets.h"
 
 ExchangeList angreiferA;
 ExchangeList angreiferB;
@@ -42,13 +45,6 @@ inline void addByColour(int c, int value, int square, int direction, int opponen
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
-// First non-empty square from `from` in direction d (not counting `from`).
-int firstPieceSquare(const int* board, int from, int d) {
-    int t = from + d;
-    while (board[t] == kEmpty) t += d;
-    return t;
-}
-
 // What the piece of code c can join as, at index 10 + c: a diagonal or line
 // attacker, a king next to the target, a knight; and its exchange value.
 constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4, kKnightJump = 8;
@@ -74,15 +70,11 @@ static_assert(rayKind[11 + 1] == kLine && rayKind[11 - 10] == kLine && rayKind[1
 // The first piece in direction d from T joins when it attacks along d (`kind`);
 // a king next to T joins as well (with at most one king per colour, when it is
 // inserted does not change the lists: it always stands last in its list).
-inline void collectRay(const int* board, int T, int d, unsigned kind, int opponent) {
-    int s = T + d;
-    int c = board[s];
-    unsigned joins = kind | kNextToTarget;
-    if (c == kEmpty) {
-        do s += d;
-        while ((c = board[s]) == kEmpty);
-        joins = kind;
-    }
+// The ray is scanned on `occupied`, the board's pieces without the mover.
+inline void collectRay(const int* board, std::uint64_t occupied, int T, int d, unsigned kind, int opponent) {
+    const int s = squaresets::firstPieceSquare(occupied, T, d);
+    const int c = board[s];
+    const unsigned joins = s == T + d ? kind | kNextToTarget : kind;
     if (joinsAs[10 + c] & joins) addByColour(c, valueOf[10 + c], s, d, opponent);
 }
 
@@ -96,9 +88,9 @@ inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) 
 // the insertion order of the rules (pawns, diagonals, lines, knights), which
 // decides which of them is used first; the two lists do not share entries, so
 // their insertions may interleave freely.
-void collectDirectAttackers(const int* board, int T, int opponent) {
-    forEachSlot<4>([&](int k) { collectRay(board, T, laeufer[k], kDiagonal, opponent); });
-    forEachSlot<4>([&](int k) { collectRay(board, T, turm[k], kLine, opponent); });
+void collectDirectAttackers(const int* board, std::uint64_t occupied, int T, int opponent) {
+    forEachSlot<4>([&](int k) { collectRay(board, occupied, T, laeufer[k], kDiagonal, opponent); });
+    forEachSlot<4>([&](int k) { collectRay(board, occupied, T, turm[k], kLine, opponent); });
     // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
     collectPawn(board, T, -11, kPawn, opponent);
     collectPawn(board, T, 9, kPawn, opponent);
@@ -110,21 +102,31 @@ void collectDirectAttackers(const int* board, int T, int opponent) {
     });
 }
 
-}  // namespace
-
-void roentgenAngreifer(const int* board, int square, int direction, int opponent) {
+// The slider behind `square` in `direction` joins the list of its colour.
+inline void addXRay(const int* board, std::uint64_t occupied, int square, int direction, int opponent) {
     if (direction == 0) return;
-    const int s = firstPieceSquare(board, square, direction);
+    const int s = squaresets::firstPieceSquare(occupied, square, direction);
     const int c = board[s];
     if (joinsAs[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
 }
 
+}  // namespace
+
+void roentgenAngreifer(const int* board, int square, int direction, int opponent) {
+    addXRay(board, squaresets::boardSets(board).occupied, square, direction, opponent);
+}
+
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {
+    return exchangeValueOn(board, squaresets::boardSets(board).occupied, F, movingValue, capturedValue, T, opponent);
+}
+
+int exchangeValueOn(int* board, std::uint64_t occupied, int F, int movingValue, int capturedValue, int T, int opponent) {
+    assert(occupied == squaresets::boardSets(board).occupied);
     angreiferA.count = angreiferA.next = 0;
     angreiferB.count = angreiferB.next = 0;
     const int mover = board[F];
     board[F] = kEmpty;
-    collectDirectAttackers(board, T, opponent);
+    collectDirectAttackers(board, occupied & ~squaresets::bitOf(F), T, opponent);
     board[F] = mover;
     if (angreiferA.count == 0) return capturedValue;
 
@@ -136,13 +138,13 @@ int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, i
         const ExchangeAttacker a = angreiferA.entry[angreiferA.next++];
         balance[n + 1] = balance[n] - onTarget;
         ++n;
-        roentgenAngreifer(board, a.square, a.direction, opponent);
+        addXRay(board, occupied, a.square, a.direction, opponent);
         if (angreiferB.next >= angreiferB.count) break;
         balance[n + 1] = balance[n] + a.value;
         ++n;
         const ExchangeAttacker b = angreiferB.entry[angreiferB.next++];
         onTarget = b.value;
-        roentgenAngreifer(board, b.square, b.direction, opponent);
+        addXRay(board, occupied, b.square, b.direction, opponent);
         if (angreiferA.next >= angreiferA.count) break;
     }
     // Each side may decline to capture: even balances (the capturing side's
