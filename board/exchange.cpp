@@ -88,18 +88,27 @@ inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) 
 // the insertion order of the rules (pawns, diagonals, lines, knights), which
 // decides which of them is used first; the two lists do not share entries, so
 // their insertions may interleave freely.
-void collectDirectAttackers(const int* board, std::uint64_t occupied, int T, int opponent) {
+void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets, int F, int T, int opponent) {
+    const std::uint64_t others = ~squaresets::bitOf(F);
+    const std::uint64_t occupied = sets.occupied & others;
     forEachSlot<4>([&](int k) { collectRay(board, occupied, T, laeufer[k], kDiagonal, opponent); });
     forEachSlot<4>([&](int k) { collectRay(board, occupied, T, turm[k], kLine, opponent); });
-    // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
-    collectPawn(board, T, -11, kPawn, opponent);
-    collectPawn(board, T, 9, kPawn, opponent);
-    collectPawn(board, T, 11, -kPawn, opponent);
-    collectPawn(board, T, -9, -kPawn, opponent);
-    forEachSlot<8>([&](int k) {
-        const int c = board[T + springer[k]];
-        if (joinsAs[10 + c] & kKnightJump) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
-    });
+    // Pawns and knights are probed only when one stands within reach of T.
+    const int target = squaresets::kBitOfSquare[T];
+    const std::uint64_t pawns = (sets.whitePawns | sets.blackPawns) & others;
+    if (squaresets::kDiagonalNeighbours[target] & pawns) {
+        // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
+        collectPawn(board, T, -11, kPawn, opponent);
+        collectPawn(board, T, 9, kPawn, opponent);
+        collectPawn(board, T, 11, -kPawn, opponent);
+        collectPawn(board, T, -9, -kPawn, opponent);
+    }
+    if (squaresets::kKnightReach[target] & sets.knights & others) {
+        forEachSlot<8>([&](int k) {
+            const int c = board[T + springer[k]];
+            if (joinsAs[10 + c] & kKnightJump) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
+        });
+    }
 }
 
 // The slider behind `square` in `direction` joins the list of its colour.
@@ -117,16 +126,17 @@ void roentgenAngreifer(const int* board, int square, int direction, int opponent
 }
 
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {
-    return exchangeValueOn(board, squaresets::boardSets(board).occupied, F, movingValue, capturedValue, T, opponent);
+    return exchangeValueOn(board, squaresets::boardSets(board), F, movingValue, capturedValue, T, opponent);
 }
 
-int exchangeValueOn(int* board, std::uint64_t occupied, int F, int movingValue, int capturedValue, int T, int opponent) {
-    assert(occupied == squaresets::boardSets(board).occupied);
+int exchangeValueOn(int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent) {
+    assert(sets == squaresets::boardSets(board));
+    const std::uint64_t occupied = sets.occupied;
     angreiferA.count = angreiferA.next = 0;
     angreiferB.count = angreiferB.next = 0;
     const int mover = board[F];
     board[F] = kEmpty;
-    collectDirectAttackers(board, occupied & ~squaresets::bitOf(F), T, opponent);
+    collectDirectAttackers(board, sets, F, T, opponent);
     board[F] = mover;
     if (angreiferA.count == 0) return capturedValue;
 

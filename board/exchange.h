@@ -2,7 +2,7 @@
 // sides recapture on the target square with their cheapest attacker.
 #pragma once
 
-#include <cstdint>
+#include "board/squaresets.h"
 
 // Most attackers one list holds; a further attacker of a side is ignored.
 constexpr int kMaxExchangeAttackers = 16;
@@ -29,10 +29,10 @@ extern ExchangeList angreiferB;
 // colour of the captured piece. The board is unchanged on return.
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent);
 
-// abtauschWert for a caller that has the board's occupied squares at hand
-// (as squaresets::boardSets(board).occupied), such as a generator that
-// scores many captures of one position.
-int exchangeValueOn(int* board, std::uint64_t occupied, int F, int movingValue, int capturedValue, int T, int opponent);
+// abtauschWert for a caller that has the board's square sets at hand
+// (squaresets::boardSets(board)), such as a generator that scores many
+// captures of one position.
+int exchangeValueOn(int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent);
 
 // After the attacker on `square` has been used, adds the slider standing
 // behind it in `direction` to the list of its colour.

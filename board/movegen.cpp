@@ -60,22 +60,22 @@ inline void pawnCapture(int* board, int* list, int F, int T, int side) {
 }
 
 // Order score of a capture F-T of a piece of value `captured` by the mover on F.
-inline int captureScore(int* board, std::uint64_t occupied, int F, int T, int side) {
+inline int captureScore(int* board, const squaresets::BoardSets& sets, int F, int T, int side) {
     const int moving = absPieceValue(board[F]);
     const int captured = absPieceValue(board[T]);
-    if (bStaticExchangeEvaluator) return exchangeValueOn(board, occupied, F, moving, captured, T, -side);
+    if (bStaticExchangeEvaluator) return exchangeValueOn(board, sets, F, moving, captured, T, -side);
     if (feldAngegriffen(board, T, -side)) return captured - moving + 1;
     return captured;
 }
 
 // Adds the move F-T of full generation when T is empty or an enemy piece;
 // returns the target's code times the side to move.
-[[gnu::always_inline]] inline int enterMove(int* board, std::uint64_t occupied, int* list, int F, int T, int side) {
+[[gnu::always_inline]] inline int enterMove(int* board, const squaresets::BoardSets& sets, int* list, int F, int T, int side) {
     const int t = board[T] * side;
     if (t > 0 || t < -kQueen) return t;
     int score = 0;
     if (t < 0) {
-        score = captureScore(board, occupied, F, T, side);
+        score = captureScore(board, sets, F, T, side);
         if (score == 0) score = 1;
     }
     appendMove(list, moveOf(F, T), score);
@@ -83,31 +83,31 @@ inline int captureScore(int* board, std::uint64_t occupied, int F, int T, int si
 }
 
 // Adds the capture F-T of an enemy piece on T, through the exchange filter.
-inline void enterCapture(int* board, std::uint64_t occupied, int* list, int F, int T, int side, int nurGute) {
-    const int score = captureScore(board, occupied, F, T, side);
+inline void enterCapture(int* board, const squaresets::BoardSets& sets, int* list, int F, int T, int side, int nurGute) {
+    const int score = captureScore(board, sets, F, T, side);
     if (bStaticExchangeEvaluator && nurGute && score < 0) return;
     appendMove(list, moveOf(F, T), score == 0 ? 1 : score);
 }
 
 // Walks from s in direction d, adding moves until blocked.
-inline void slide(int* board, std::uint64_t occupied, int* list, int s, int d, int side) {
+inline void slide(int* board, const squaresets::BoardSets& sets, int* list, int s, int d, int side) {
     int t = s + d;
-    while (enterMove(board, occupied, list, s, t, side) == 0) t += d;
+    while (enterMove(board, sets, list, s, t, side) == 0) t += d;
 }
 
 // Captures of a sliding piece: the first piece of the direction, found by bit scan.
-inline void slideCapture(int* board, std::uint64_t occupied, int* list, int s, int d, int side, int nurGute) {
-    const int t = squaresets::firstPieceSquare(occupied, s, d);
-    if (isEnemyPiece(board[t], side)) enterCapture(board, occupied, list, s, t, side, nurGute);
+inline void slideCapture(int* board, const squaresets::BoardSets& sets, int* list, int s, int d, int side, int nurGute) {
+    const int t = squaresets::firstPieceSquare(sets.occupied, s, d);
+    if (isEnemyPiece(board[t], side)) enterCapture(board, sets, list, s, t, side, nurGute);
 }
 
 // Captures of a knight or king on s onto the squares s + steps[1..8]; `reach`
 // holds those squares, so a piece with no enemy in reach is passed at once.
-[[gnu::always_inline]] inline void stepCaptures(int* board, std::uint64_t occupied, std::uint64_t reach, std::uint64_t enemies,
-                                                int* list, int s, const int (&steps)[9], int side, int nurGute) {
+[[gnu::always_inline]] inline void stepCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t reach,
+                                                std::uint64_t enemies, int* list, int s, const int (&steps)[9], int side, int nurGute) {
     if ((reach & enemies) == 0) return;
     forEachSlot<8>([&](int k) {
-        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, occupied, list, s, s + steps[k], side, nurGute);
+        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
     });
 }
 
@@ -176,7 +176,7 @@ template <int Side>
 // Capture generation for the pawn on s: promotions (pushes and captures
 // scored inline, never filtered), other captures through the exchange filter.
 template <int Side>
-[[gnu::always_inline]] inline void pawnCaptures(int* board, std::uint64_t occupied, int* list, int s, int c, int nurGute) {
+[[gnu::always_inline]] inline void pawnCaptures(int* board, const squaresets::BoardSets& sets, int* list, int s, int c, int nurGute) {
     constexpr int side = Side;
     const int ahead = side > 0 ? s + 1 : s - 1;
     constexpr int lastRank = side > 0 ? 8 : 1;
@@ -187,7 +187,7 @@ template <int Side>
         if (moved && feldZeileAr[T] == lastRank)
             appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
-            enterCapture(board, occupied, list, s, T, side, nurGute);
+            enterCapture(board, sets, list, s, T, side, nurGute);
     };
     capture(side > 0 ? s + 11 : s - 11);
     capture(side > 0 ? s - 9 : s + 9);
@@ -196,14 +196,14 @@ template <int Side>
 }  // namespace
 
 int zugEintragen(int* board, int F, int T, int ply) {
-    return enterMove(board, squaresets::boardSets(board).occupied, zugStack[ply], F, T, board[kSideToMove]);
+    return enterMove(board, squaresets::boardSets(board), zugStack[ply], F, T, board[kSideToMove]);
 }
 
 int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply) {
     const int side = board[kSideToMove];
     const int t = board[T] * side;
     if (t >= 0 || t < -kQueen) return t;
-    enterCapture(board, squaresets::boardSets(board).occupied, zugStack[ply], F, T, side, nurGute);
+    enterCapture(board, squaresets::boardSets(board), zugStack[ply], F, T, side, nurGute);
     return t;
 }
 
@@ -215,7 +215,6 @@ template <int Side>
 void allMovesOf(int* board, int* list) {
     constexpr int side = Side;
     const squaresets::BoardSets sets = squaresets::boardSets(board);
-    const std::uint64_t occupied = sets.occupied;
     forEachSquare(sets.of(side), [&](int s) {
         const int c = board[s];
         switch (c * side) {
@@ -224,20 +223,20 @@ void allMovesOf(int* board, int* list) {
                 pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
-                forEachSlot<8>([&](int k) { enterMove(board, occupied, list, s, s + springer[k], side); });
+                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                forEachSlot<4>([&](int k) { slide(board, occupied, list, s, laeufer[k], side); });
+                forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                forEachSlot<4>([&](int k) { slide(board, occupied, list, s, turm[k], side); });
+                forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
                 break;
             case kQueen:
-                forEachSlot<8>([&](int k) { slide(board, occupied, list, s, koenig[k], side); });
+                forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
                 break;
             default:  // king of either form
-                forEachSlot<8>([&](int k) { enterMove(board, occupied, list, s, s + koenig[k], side); });
+                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
         }
@@ -251,23 +250,24 @@ void capturesOf(int* board, int* list, int nurGute) {
     // Tests in the order of how common the pieces are; a jump table on the
     // piece code mispredicts more often on the mixed sequence of pieces.
     const squaresets::BoardSets sets = squaresets::boardSets(board);
-    const std::uint64_t occupied = sets.occupied;
     const std::uint64_t enemies = sets.of(-side);
-    forEachSquare(sets.of(side), [&](int s) {
+    // Pawns with nothing to take and no promotion ahead are not visited.
+    const std::uint64_t visited = (sets.of(side) & ~sets.pawnsOf(side)) | squaresets::pawnsWithWork(sets, side);
+    forEachSquare(visited, [&](int s) {
         const int c = board[s];
         const int piece = c * side;
         if (piece <= kPawnUnmoved)
-            pawnCaptures<Side>(board, occupied, list, s, c, nurGute);
+            pawnCaptures<Side>(board, sets, list, s, c, nurGute);
         else if (piece == kKnight)
-            stepCaptures(board, occupied, squaresets::kKnightReach[squaresets::kBitOfSquare[s]], enemies, list, s, springer, side, nurGute);
+            stepCaptures(board, sets, squaresets::kKnightReach[squaresets::kBitOfSquare[s]], enemies, list, s, springer, side, nurGute);
         else if (piece == kBishop)
-            forEachSlot<4>([&](int k) { slideCapture(board, occupied, list, s, laeufer[k], side, nurGute); });
+            forEachSlot<4>([&](int k) { slideCapture(board, sets, list, s, laeufer[k], side, nurGute); });
         else if (piece <= kRookUnmoved)
-            forEachSlot<4>([&](int k) { slideCapture(board, occupied, list, s, turm[k], side, nurGute); });
+            forEachSlot<4>([&](int k) { slideCapture(board, sets, list, s, turm[k], side, nurGute); });
         else if (piece == kQueen)
-            forEachSlot<8>([&](int k) { slideCapture(board, occupied, list, s, koenig[k], side, nurGute); });
+            forEachSlot<8>([&](int k) { slideCapture(board, sets, list, s, koenig[k], side, nurGute); });
         else  // king of either form
-            stepCaptures(board, occupied, squaresets::kKingReach[squaresets::kBitOfSquare[s]], enemies, list, s, koenig, side, nurGute);
+            stepCaptures(board, sets, squaresets::kKingReach[squaresets::kBitOfSquare[s]], enemies, list, s, koenig, side, nurGute);
     });
 }
 

@@ -80,6 +80,15 @@ constexpr std::array<std::uint64_t, 64> makeReach(const int (&steps)[9]) {
 }
 inline constexpr std::array<std::uint64_t, 64> kKnightReach = makeReach(springer);
 inline constexpr std::array<std::uint64_t, 64> kKingReach = makeReach(koenig);
+// The four squares diagonally next to each bit, where its pawn attackers stand.
+constexpr std::array<std::uint64_t, 64> makeDiagonalNeighbours() {
+    std::array<std::uint64_t, 64> t{};
+    for (int i = 0; i < 64; ++i)
+        for (int step : {11, 9, -11, -9})
+            if (isOnBoardSquare(kSquareOfBit[i] + step)) t[i] |= bitOf(kSquareOfBit[i] + step);
+    return t;
+}
+inline constexpr std::array<std::uint64_t, 64> kDiagonalNeighbours = makeDiagonalNeighbours();
 static_assert(kKnightReach[0] == (bitOf(squareOf(3, 3)) | bitOf(squareOf(4, 2))) && kKingReach[0] == 0x302);
 
 // Steps of +1, +9, +10 and +11 go to higher bits: their first square is the
@@ -104,38 +113,65 @@ inline int firstPieceSquare(std::uint64_t occupied, int square, int step) {
     return kSquareOfBit[firstOnRay(occupied, kBitOfSquare[square], rayOfStep(step))];
 }
 
-// The occupied squares and the pieces of each colour.
+// The last two ranks of a side, by side > 0: Black's ranks 2 and 1, White's 7 and 8.
+inline constexpr std::uint64_t kLastTwoRanks[2] = {0x0303030303030303, 0xc0c0c0c0c0c0c0c0};
+
+// The occupied squares, the pieces of each colour, and the pawns and knights.
 struct BoardSets {
     std::uint64_t occupied;
     std::uint64_t white;
     std::uint64_t black;
+    std::uint64_t whitePawns;
+    std::uint64_t blackPawns;
+    std::uint64_t knights;  // of both colours
     std::uint64_t of(int colour) const { return colour > 0 ? white : black; }
+    std::uint64_t pawnsOf(int colour) const { return colour > 0 ? whitePawns : blackPawns; }
+    bool operator==(const BoardSets&) const = default;
 };
 
 // The sets of `board` (codes 1..9 White, -1..-9 Black).
 inline BoardSets boardSets(const int* board) {
-    BoardSets sets{0, 0, 0};
+    BoardSets sets{0, 0, 0, 0, 0, 0};
 #if defined(__SSE2__)
     // Two files at a time: their sixteen codes packed to bytes, one bit per
-    // square from the sign of each byte.
+    // square from each byte's comparison.
     const __m128i zero = _mm_setzero_si128();
+    const __m128i three = _mm_set1_epi8(kKnight), minusThree = _mm_set1_epi8(-kKnight);
     for (int pair = 0; pair < 4; ++pair) {
         const int* file = board + squareOf(2 + 2 * pair, 1);
         const auto load = [&](int offset) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(file + offset)); };
         const __m128i codes = _mm_packs_epi16(_mm_packs_epi32(load(0), load(4)), _mm_packs_epi32(load(10), load(14)));
         const auto bits = [&](__m128i mask) { return static_cast<std::uint64_t>(_mm_movemask_epi8(mask)) << (16 * pair); };
-        sets.white |= bits(_mm_cmpgt_epi8(codes, zero));
-        sets.black |= bits(_mm_cmplt_epi8(codes, zero));
+        const __m128i white = _mm_cmpgt_epi8(codes, zero), black = _mm_cmplt_epi8(codes, zero);
+        sets.white |= bits(white);
+        sets.black |= bits(black);
+        sets.whitePawns |= bits(_mm_and_si128(white, _mm_cmplt_epi8(codes, three)));
+        sets.blackPawns |= bits(_mm_and_si128(black, _mm_cmpgt_epi8(codes, minusThree)));
+        sets.knights |= bits(_mm_or_si128(_mm_cmpeq_epi8(codes, three), _mm_cmpeq_epi8(codes, minusThree)));
     }
 #else
     for (int i = 0; i < 64; ++i) {
         const int c = board[kSquareOfBit[i]];
-        if (c > 0) sets.white |= std::uint64_t{1} << i;
-        if (c < 0) sets.black |= std::uint64_t{1} << i;
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (c > 0) sets.white |= bit;
+        if (c < 0) sets.black |= bit;
+        if (c == kPawn || c == kPawnUnmoved) sets.whitePawns |= bit;
+        if (c == -kPawn || c == -kPawnUnmoved) sets.blackPawns |= bit;
+        if (c == kKnight || c == -kKnight) sets.knights |= bit;
     }
 #endif
     sets.occupied = sets.white | sets.black;
     return sets;
+}
+
+// The pawns of `side` that may have a capture or a promotion: an enemy piece
+// diagonally in front of them, or standing on the last two ranks.
+inline std::uint64_t pawnsWithWork(const BoardSets& sets, int side) {
+    const std::uint64_t enemies = sets.of(-side);
+    // White pawns take on the bits 9 and -7 away, Black pawns on -9 and 7;
+    // the shifts wrap only for pawns on the two edge ranks, which are kept.
+    const std::uint64_t reached = side > 0 ? (enemies >> 9) | (enemies << 7) : (enemies << 9) | (enemies >> 7);
+    return sets.pawnsOf(side) & (reached | kLastTwoRanks[side > 0]);
 }
 
 }  // namespace squaresets
