@@ -2,6 +2,7 @@
 #include "board/exchange.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -67,48 +68,87 @@ constexpr unsigned char rayKind[23] = {kDiagonal, kLine, kDiagonal, 0, 0, 0, 0, 
 static_assert(rayKind[11 + 1] == kLine && rayKind[11 - 10] == kLine && rayKind[11 + 9] == kDiagonal &&
               rayKind[11 - 11] == kDiagonal);
 
-// The first piece in direction d from T joins when it attacks along d (`kind`);
-// a king next to T joins as well (with at most one king per colour, when it is
-// inserted does not change the lists: it always stands last in its list).
-// The ray is scanned on `occupied`, the board's pieces without the mover.
-inline void collectRay(const int* board, std::uint64_t occupied, int T, int d, unsigned kind, int opponent) {
-    const int s = squaresets::firstPieceSquare(occupied, T, d);
+// Step from the target towards a piece at distance s - T along a ray, at
+// index 77 + s - T (0 where s - T is no ray distance, e.g. a knight's).
+constexpr std::array<signed char, 155> makeStepOfDistance() {
+    std::array<signed char, 155> t{};
+    for (int d : {1, 9, 10, 11, -1, -9, -10, -11})
+        for (int k = 1; k <= 7; ++k) t[77 + k * d] = static_cast<signed char>(d);
+    return t;
+}
+constexpr std::array<signed char, 155> kStepOfDistance = makeStepOfDistance();
+
+// The place of a direct attacker in the collection order, at index 77 + s - T:
+// the diagonals in the bishop table's order, then the lines in the rook
+// table's, then the knight squares in the knight table's. Pawns have their
+// own order (kPawnPlace, at 11 + s - T): White's on T - 11 and T + 9, then
+// Black's on T + 11 and T - 9. Among attackers of equal value in one list the
+// one placed later stands first.
+constexpr std::array<unsigned char, 155> makePlaceOfDistance() {
+    std::array<unsigned char, 155> t{};
+    for (int k = 1; k <= 4; ++k)
+        for (int n = 1; n <= 7; ++n) {
+            t[77 + n * laeufer[k]] = static_cast<unsigned char>(k - 1);
+            t[77 + n * turm[k]] = static_cast<unsigned char>(3 + k);
+        }
+    for (int k = 1; k <= 8; ++k) t[77 + springer[k]] = static_cast<unsigned char>(11 + k);
+    return t;
+}
+constexpr std::array<unsigned char, 155> kPlaceOfDistance = makePlaceOfDistance();
+constexpr std::array<unsigned char, 23> kPawnPlace = [] {
+    std::array<unsigned char, 23> t{};
+    t[11 - 11] = 0, t[11 + 9] = 1, t[11 + 11] = 2, t[11 - 9] = 3;
+    return t;
+}();
+
+// Sort keys of one list's direct attackers: value, then the later placed first.
+struct DirectKeys {
+    int key[kMaxExchangeAttackers];
+};
+
+// Inserts the direct attacker on s (code c) into the list of its colour in
+// the order of its key. Keys are unique, so the order is that of inserting
+// the attackers one by one in the collection order.
+inline void addDirect(const int* board, int s, int T, int opponent, DirectKeys& keysA, DirectKeys& keysB) {
     const int c = board[s];
-    const unsigned joins = s == T + d ? kind | kNextToTarget : kind;
-    if (joinsAs[10 + c] & joins) addByColour(c, valueOf[10 + c], s, d, opponent);
+    const int distance = s - T;
+    const int value = valueOf[10 + c];
+    const int place = value == kPawnValue ? kPawnPlace[11 + distance] : kPlaceOfDistance[77 + distance];
+    const int key = value * 32 + 31 - place;
+    const bool inA = (c > 0) == (opponent > 0);
+    ExchangeList& list = inA ? angreiferA : angreiferB;
+    int* keys = (inA ? keysA : keysB).key;
+    assert(list.count < kMaxExchangeAttackers);
+    int p = list.count;
+    while (p > 0 && keys[p - 1] > key) {
+        list.entry[p] = list.entry[p - 1];
+        keys[p] = keys[p - 1];
+        --p;
+    }
+    list.entry[p] = {value, s, kStepOfDistance[77 + distance]};
+    keys[p] = key;
+    ++list.count;
 }
 
-// A pawn of code `pawn` (1 or -1 times the colour) on T + d joins its list.
-inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) {
-    const int c = board[T + d];
-    if (c == pawn || c == 2 * pawn) addByColour(c, kPawnValue, T + d, d, opponent);
-}
-
-// Direct attackers of T into both lists. Within one list, equal values keep
-// the insertion order of the rules (pawns, diagonals, lines, knights), which
-// decides which of them is used first; the two lists do not share entries, so
-// their insertions may interleave freely.
+// Direct attackers of T into both lists, the mover on F left out: the first
+// piece of each ray when it attacks along the ray, kings next to T, pawns
+// and knights. Within one list, equal values keep the collection order
+// (see kPlaceOfDistance), which decides which of them is used first. At most
+// sixteen squares can hold a direct attacker, so no list overflows here.
 void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets, int F, int T, int opponent) {
-    const std::uint64_t others = ~squaresets::bitOf(F);
+    using namespace squaresets;
+    const std::uint64_t others = ~bitOf(F);
     const std::uint64_t occupied = sets.occupied & others;
-    forEachSlot<4>([&](int k) { collectRay(board, occupied, T, laeufer[k], kDiagonal, opponent); });
-    forEachSlot<4>([&](int k) { collectRay(board, occupied, T, turm[k], kLine, opponent); });
-    // Pawns and knights are probed only when one stands within reach of T.
-    const int target = squaresets::kBitOfSquare[T];
-    const std::uint64_t pawns = (sets.whitePawns | sets.blackPawns) & others;
-    if (squaresets::kDiagonalNeighbours[target] & pawns) {
-        // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
-        collectPawn(board, T, -11, kPawn, opponent);
-        collectPawn(board, T, 9, kPawn, opponent);
-        collectPawn(board, T, 11, -kPawn, opponent);
-        collectPawn(board, T, -9, -kPawn, opponent);
-    }
-    if (squaresets::kKnightReach[target] & sets.knights & others) {
-        forEachSlot<8>([&](int k) {
-            const int c = board[T + springer[k]];
-            if (joinsAs[10 + c] & kKnightJump) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
-        });
-    }
+    const int t = kBitOfSquare[T];
+    std::uint64_t diagonal = 0, line = 0;
+    forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
+    forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
+    const std::uint64_t near = (kKingReach[t] & sets.kings) | (kKnightReach[t] & sets.knights) |
+                               (kWhitePawnAttackers[t] & sets.whitePawns) | (kBlackPawnAttackers[t] & sets.blackPawns);
+    std::uint64_t joiners = (diagonal & sets.diagonalSliders) | (line & sets.lineSliders) | (near & others);
+    DirectKeys keysA, keysB;
+    for (; joiners != 0; joiners &= joiners - 1)
+        addDirect(board, kSquareOfBit[__builtin_ctzll(joiners)], T, opponent, keysA, keysB);
 }
 
 // The slider behind `square` in `direction` joins the list of its colour.
@@ -129,15 +169,12 @@ int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, i
     return exchangeValueOn(board, squaresets::boardSets(board), F, movingValue, capturedValue, T, opponent);
 }
 
-int exchangeValueOn(int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent) {
+int exchangeValueOn(const int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent) {
     assert(sets == squaresets::boardSets(board));
     const std::uint64_t occupied = sets.occupied;
     angreiferA.count = angreiferA.next = 0;
     angreiferB.count = angreiferB.next = 0;
-    const int mover = board[F];
-    board[F] = kEmpty;
     collectDirectAttackers(board, sets, F, T, opponent);
-    board[F] = mover;
     if (angreiferA.count == 0) return capturedValue;
 
     int balance[kMaxBalances];

@@ -32,7 +32,7 @@ int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, i
 // abtauschWert for a caller that has the board's square sets at hand
 // (squaresets::boardSets(board)), such as a generator that scores many
 // captures of one position.
-int exchangeValueOn(int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent);
+int exchangeValueOn(const int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent);
 
 // After the attacker on `square` has been used, adds the slider standing
 // behind it in `direction` to the list of its colour.

@@ -80,15 +80,17 @@ constexpr std::array<std::uint64_t, 64> makeReach(const int (&steps)[9]) {
 }
 inline constexpr std::array<std::uint64_t, 64> kKnightReach = makeReach(springer);
 inline constexpr std::array<std::uint64_t, 64> kKingReach = makeReach(koenig);
-// The four squares diagonally next to each bit, where its pawn attackers stand.
-constexpr std::array<std::uint64_t, 64> makeDiagonalNeighbours() {
+// The squares from which a pawn of each colour attacks each bit: White pawns
+// take towards + 11 and - 9, Black pawns towards - 11 and + 9.
+constexpr std::array<std::uint64_t, 64> makePawnAttackers(int step1, int step2) {
     std::array<std::uint64_t, 64> t{};
     for (int i = 0; i < 64; ++i)
-        for (int step : {11, 9, -11, -9})
-            if (isOnBoardSquare(kSquareOfBit[i] + step)) t[i] |= bitOf(kSquareOfBit[i] + step);
+        for (int step : {step1, step2})
+            if (isOnBoardSquare(kSquareOfBit[i] - step)) t[i] |= bitOf(kSquareOfBit[i] - step);
     return t;
 }
-inline constexpr std::array<std::uint64_t, 64> kDiagonalNeighbours = makeDiagonalNeighbours();
+inline constexpr std::array<std::uint64_t, 64> kWhitePawnAttackers = makePawnAttackers(11, -9);
+inline constexpr std::array<std::uint64_t, 64> kBlackPawnAttackers = makePawnAttackers(-11, 9);
 static_assert(kKnightReach[0] == (bitOf(squareOf(3, 3)) | bitOf(squareOf(4, 2))) && kKingReach[0] == 0x302);
 
 // Steps of +1, +9, +10 and +11 go to higher bits: their first square is the
@@ -106,6 +108,14 @@ inline int firstOnRay(std::uint64_t occupied, int from, int ray) {
     return first | empty << 6;
 }
 
+// The first square of `occupied` on ray `ray` from bit `from` as a set of
+// one bit, empty when the ray is empty up to the border.
+inline std::uint64_t firstBitOnRay(std::uint64_t occupied, int from, int ray) {
+    const std::uint64_t blockers = occupied & kRays[ray][from];
+    if (rayAscends(ray)) return blockers & (0 - blockers);
+    return (std::uint64_t{1} << (63 - __builtin_clzll(blockers | 1))) & blockers;
+}
+
 // Square of the first piece on the board from `square` in direction `step`;
 // a border square when the ray is empty.
 inline int firstPieceSquare(std::uint64_t occupied, int square, int step) {
@@ -116,14 +126,18 @@ inline int firstPieceSquare(std::uint64_t occupied, int square, int step) {
 // The last two ranks of a side, by side > 0: Black's ranks 2 and 1, White's 7 and 8.
 inline constexpr std::uint64_t kLastTwoRanks[2] = {0x0303030303030303, 0xc0c0c0c0c0c0c0c0};
 
-// The occupied squares, the pieces of each colour, and the pawns and knights.
+// The occupied squares, the pieces of each colour, the pawns of each colour
+// and the other kinds of piece of both colours.
 struct BoardSets {
     std::uint64_t occupied;
     std::uint64_t white;
     std::uint64_t black;
     std::uint64_t whitePawns;
     std::uint64_t blackPawns;
-    std::uint64_t knights;  // of both colours
+    std::uint64_t knights;
+    std::uint64_t diagonalSliders;  // bishops and queens
+    std::uint64_t lineSliders;      // rooks and queens
+    std::uint64_t kings;
     std::uint64_t of(int colour) const { return colour > 0 ? white : black; }
     std::uint64_t pawnsOf(int colour) const { return colour > 0 ? whitePawns : blackPawns; }
     bool operator==(const BoardSets&) const = default;
@@ -131,33 +145,43 @@ struct BoardSets {
 
 // The sets of `board` (codes 1..9 White, -1..-9 Black).
 inline BoardSets boardSets(const int* board) {
-    BoardSets sets{0, 0, 0, 0, 0, 0};
+    BoardSets sets{};
 #if defined(__SSE2__)
     // Two files at a time: their sixteen codes packed to bytes, one bit per
     // square from each byte's comparison.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i three = _mm_set1_epi8(kKnight), minusThree = _mm_set1_epi8(-kKnight);
+    const auto is = [](__m128i codes, int code) { return _mm_cmpeq_epi8(codes, _mm_set1_epi8(static_cast<char>(code))); };
     for (int pair = 0; pair < 4; ++pair) {
         const int* file = board + squareOf(2 + 2 * pair, 1);
         const auto load = [&](int offset) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(file + offset)); };
         const __m128i codes = _mm_packs_epi16(_mm_packs_epi32(load(0), load(4)), _mm_packs_epi32(load(10), load(14)));
         const auto bits = [&](__m128i mask) { return static_cast<std::uint64_t>(_mm_movemask_epi8(mask)) << (16 * pair); };
-        const __m128i white = _mm_cmpgt_epi8(codes, zero), black = _mm_cmplt_epi8(codes, zero);
-        sets.white |= bits(white);
+        const __m128i black = _mm_cmplt_epi8(codes, zero);
+        const __m128i kind = _mm_sub_epi8(_mm_xor_si128(codes, black), black);  // the code without its colour
+        const __m128i pawn = _mm_and_si128(_mm_cmplt_epi8(kind, _mm_set1_epi8(kKnight)), _mm_cmpgt_epi8(kind, zero));
+        const __m128i queen = is(kind, kQueen);
+        sets.white |= bits(_mm_cmpgt_epi8(codes, zero));
         sets.black |= bits(black);
-        sets.whitePawns |= bits(_mm_and_si128(white, _mm_cmplt_epi8(codes, three)));
-        sets.blackPawns |= bits(_mm_and_si128(black, _mm_cmpgt_epi8(codes, minusThree)));
-        sets.knights |= bits(_mm_or_si128(_mm_cmpeq_epi8(codes, three), _mm_cmpeq_epi8(codes, minusThree)));
+        sets.whitePawns |= bits(_mm_andnot_si128(black, pawn));
+        sets.blackPawns |= bits(_mm_and_si128(black, pawn));
+        sets.knights |= bits(is(kind, kKnight));
+        sets.diagonalSliders |= bits(_mm_or_si128(is(kind, kBishop), queen));
+        sets.lineSliders |= bits(_mm_or_si128(_mm_or_si128(is(kind, kRook), is(kind, kRookUnmoved)), queen));
+        sets.kings |= bits(_mm_or_si128(is(kind, kKing), is(kind, kKingUnmoved)));
     }
 #else
     for (int i = 0; i < 64; ++i) {
         const int c = board[kSquareOfBit[i]];
+        const int kind = c < 0 ? -c : c;
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (c > 0) sets.white |= bit;
         if (c < 0) sets.black |= bit;
         if (c == kPawn || c == kPawnUnmoved) sets.whitePawns |= bit;
         if (c == -kPawn || c == -kPawnUnmoved) sets.blackPawns |= bit;
-        if (c == kKnight || c == -kKnight) sets.knights |= bit;
+        if (kind == kKnight) sets.knights |= bit;
+        if (kind == kBishop || kind == kQueen) sets.diagonalSliders |= bit;
+        if (kind == kRook || kind == kRookUnmoved || kind == kQueen) sets.lineSliders |= bit;
+        if (kind == kKing || kind == kKingUnmoved) sets.kings |= bit;
     }
 #endif
     sets.occupied = sets.white | sets.black;
