@@ -95,10 +95,24 @@ inline void slide(int* board, const squaresets::BoardSets& sets, int* list, int 
     while (enterMove(board, sets, list, s, t, side) == 0) t += d;
 }
 
-// Captures of a sliding piece: the first piece of the direction, found by bit scan.
-inline void slideCapture(int* board, const squaresets::BoardSets& sets, int* list, int s, int d, int side, int nurGute) {
-    const int t = squaresets::firstPieceSquare(sets.occupied, s, d);
-    if (isEnemyPiece(board[t], side)) enterCapture(board, sets, list, s, t, side, nurGute);
+// Captures of a sliding piece on s along the directions steps[1..N]: the
+// first piece of each ray, found by bit scan. A piece whose rays end on no
+// enemy is passed after one test; otherwise the rays are entered in order.
+template <int N>
+[[gnu::always_inline]] inline void slideCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t enemies,
+                                                 int* list, int s, const int (&steps)[N + 1], int side, int nurGute) {
+    const int from = squaresets::kBitOfSquare[s];
+    std::uint64_t first[N];
+    std::uint64_t hits = 0;
+    forEachSlot<N>([&](int k) {
+        first[k - 1] = squaresets::firstBitOnRay(sets.occupied, from, squaresets::rayOfStep(steps[k])) & enemies;
+        hits |= first[k - 1];
+    });
+    if (hits == 0) return;
+    forEachSlot<N>([&](int k) {
+        if (first[k - 1] != 0)
+            enterCapture(board, sets, list, s, squaresets::kSquareOfBit[__builtin_ctzll(first[k - 1])], side, nurGute);
+    });
 }
 
 // Captures of a knight or king on s onto the squares s + steps[1..8]; `reach`
@@ -261,11 +275,11 @@ void capturesOf(int* board, int* list, int nurGute) {
         else if (piece == kKnight)
             stepCaptures(board, sets, squaresets::kKnightReach[squaresets::kBitOfSquare[s]], enemies, list, s, springer, side, nurGute);
         else if (piece == kBishop)
-            forEachSlot<4>([&](int k) { slideCapture(board, sets, list, s, laeufer[k], side, nurGute); });
+            slideCaptures<4>(board, sets, enemies, list, s, laeufer, side, nurGute);
         else if (piece <= kRookUnmoved)
-            forEachSlot<4>([&](int k) { slideCapture(board, sets, list, s, turm[k], side, nurGute); });
+            slideCaptures<4>(board, sets, enemies, list, s, turm, side, nurGute);
         else if (piece == kQueen)
-            forEachSlot<8>([&](int k) { slideCapture(board, sets, list, s, koenig[k], side, nurGute); });
+            slideCaptures<8>(board, sets, enemies, list, s, koenig, side, nurGute);
         else  // king of either form
             stepCaptures(board, sets, squaresets::kKingReach[squaresets::kBitOfSquare[s]], enemies, list, s, koenig, side, nurGute);
     });
