@@ -46,20 +46,20 @@ inline void addByColour(int c, int value, int square, int direction, int opponen
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
-// What the piece of code c can join as, at index 10 + c: a diagonal or line
-// attacker, a king next to the target, a knight; and its exchange value.
-constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4, kKnightJump = 8;
-constexpr unsigned char joinsAs[21] = {
-    0, kDiagonal | kLine, kNextToTarget, kNextToTarget, kLine, kLine, kDiagonal, kKnightJump, 0, 0,  // -10..-1
-    0,                                                                                               // empty
-    0, 0, kKnightJump, kDiagonal, kLine, kLine, kNextToTarget, kNextToTarget, kDiagonal | kLine, 0,  // 1..10
+// The lines along which the piece of code c attacks as a slider, at index
+// 10 + c; and its exchange value.
+constexpr unsigned char kDiagonal = 1, kLine = 2;
+constexpr unsigned char slidesAlong[21] = {
+    0, kDiagonal | kLine, 0, 0, kLine, kLine, kDiagonal, 0, 0, 0,  // -10..-1
+    0,                                                             // empty
+    0, 0, 0, kDiagonal, kLine, kLine, 0, 0, kDiagonal | kLine, 0,  // 1..10
 };
 constexpr int valueOf[21] = {
     0, kQueenValue, kKingValue, kKingValue, kRookValue, kRookValue, kBishopValue, kKnightValue, kPawnValue, kPawnValue,
     0,
     kPawnValue, kPawnValue, kKnightValue, kBishopValue, kRookValue, kRookValue, kKingValue, kKingValue, kQueenValue, 0,
 };
-static_assert(joinsAs[10 + kQueen] == (kDiagonal | kLine) && joinsAs[10 - kQueen] == (kDiagonal | kLine));
+static_assert(slidesAlong[10 + kQueen] == (kDiagonal | kLine) && slidesAlong[10 - kQueen] == (kDiagonal | kLine));
 static_assert(valueOf[10 + kKnight] == valueOf[10 - kKnight] && valueOf[10 + kKing] == valueOf[10 - kKingUnmoved]);
 
 // The kind of attack along a step of 1, 9, 10 or 11 in either direction, at index 11 + d.
@@ -156,7 +156,7 @@ inline void addXRay(const int* board, std::uint64_t occupied, int square, int di
     if (direction == 0) return;
     const int s = squaresets::firstPieceSquare(occupied, square, direction);
     const int c = board[s];
-    if (joinsAs[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
+    if (slidesAlong[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
 }
 
 }  // namespace

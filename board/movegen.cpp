@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
