@@ -100,16 +100,15 @@ template <int N>
                                                  int* list, int s, const int (&steps)[N + 1], int side, int nurGute) {
     const int from = squaresets::kBitOfSquare[s];
     std::uint64_t first[N];
-    std::uint64_t hits = 0;
+    unsigned hits = 0;  // bit k - 1 for a ray k that ends on an enemy
     forEachSlot<N>([&](int k) {
         first[k - 1] = squaresets::firstBitOnRay(sets.occupied, from, squaresets::rayOfStep(steps[k])) & enemies;
-        hits |= first[k - 1];
+        hits |= static_cast<unsigned>(first[k - 1] != 0) << (k - 1);
     });
-    if (hits == 0) return;
-    forEachSlot<N>([&](int k) {
-        if (first[k - 1] != 0)
-            enterCapture(board, sets, list, s, squaresets::kSquareOfBit[__builtin_ctzll(first[k - 1])], side, nurGute);
-    });
+    for (; hits != 0; hits &= hits - 1) {
+        const std::uint64_t target = first[__builtin_ctz(hits)];
+        enterCapture(board, sets, list, s, squaresets::kSquareOfBit[__builtin_ctzll(target)], side, nurGute);
+    }
 }
 
 // Captures of a knight or king on s onto the squares s + steps[1..8]; `reach`
