@@ -2,9 +2,13 @@
 #include "board/exchange.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
 
 #include "board/board.h"
 #include "board/slots.h"
+#include "board/squaresets.h"
 
 ExchangeList angreiferA;
 ExchangeList angreiferB;
@@ -42,27 +46,20 @@ inline void addByColour(int c, int value, int square, int direction, int opponen
     insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
 }
 
-// First non-empty square from `from` in direction d (not counting `from`).
-int firstPieceSquare(const int* board, int from, int d) {
-    int t = from + d;
-    while (board[t] == kEmpty) t += d;
-    return t;
-}
-
-// What the piece of code c can join as, at index 10 + c: a diagonal or line
-// attacker, a king next to the target, a knight; and its exchange value.
-constexpr unsigned char kDiagonal = 1, kLine = 2, kNextToTarget = 4, kKnightJump = 8;
-constexpr unsigned char joinsAs[21] = {
-    0, kDiagonal | kLine, kNextToTarget, kNextToTarget, kLine, kLine, kDiagonal, kKnightJump, 0, 0,  // -10..-1
-    0,                                                                                               // empty
-    0, 0, kKnightJump, kDiagonal, kLine, kLine, kNextToTarget, kNextToTarget, kDiagonal | kLine, 0,  // 1..10
+// The lines along which the piece of code c attacks as a slider, at index
+// 10 + c; and its exchange value.
+constexpr unsigned char kDiagonal = 1, kLine = 2;
+constexpr unsigned char slidesAlong[21] = {
+    0, kDiagonal | kLine, 0, 0, kLine, kLine, kDiagonal, 0, 0, 0,  // -10..-1
+    0,                                                             // empty
+    0, 0, 0, kDiagonal, kLine, kLine, 0, 0, kDiagonal | kLine, 0,  // 1..10
 };
 constexpr int valueOf[21] = {
     0, kQueenValue, kKingValue, kKingValue, kRookValue, kRookValue, kBishopValue, kKnightValue, kPawnValue, kPawnValue,
     0,
     kPawnValue, kPawnValue, kKnightValue, kBishopValue, kRookValue, kRookValue, kKingValue, kKingValue, kQueenValue, 0,
 };
-static_assert(joinsAs[10 + kQueen] == (kDiagonal | kLine) && joinsAs[10 - kQueen] == (kDiagonal | kLine));
+static_assert(slidesAlong[10 + kQueen] == (kDiagonal | kLine) && slidesAlong[10 - kQueen] == (kDiagonal | kLine));
 static_assert(valueOf[10 + kKnight] == valueOf[10 - kKnight] && valueOf[10 + kKing] == valueOf[10 - kKingUnmoved]);
 
 // The kind of attack along a step of 1, 9, 10 or 11 in either direction, at index 11 + d.
@@ -71,61 +68,113 @@ constexpr unsigned char rayKind[23] = {kDiagonal, kLine, kDiagonal, 0, 0, 0, 0, 
 static_assert(rayKind[11 + 1] == kLine && rayKind[11 - 10] == kLine && rayKind[11 + 9] == kDiagonal &&
               rayKind[11 - 11] == kDiagonal);
 
-// The first piece in direction d from T joins when it attacks along d (`kind`);
-// a king next to T joins as well (with at most one king per colour, when it is
-// inserted does not change the lists: it always stands last in its list).
-inline void collectRay(const int* board, int T, int d, unsigned kind, int opponent) {
-    int s = T + d;
-    int c = board[s];
-    unsigned joins = kind | kNextToTarget;
-    if (c == kEmpty) {
-        do s += d;
-        while ((c = board[s]) == kEmpty);
-        joins = kind;
+// Step from the target towards a piece at distance s - T along a ray, at
+// index 77 + s - T (0 where s - T is no ray distance, e.g. a knight's).
+constexpr std::array<signed char, 155> makeStepOfDistance() {
+    std::array<signed char, 155> t{};
+    for (int d : {1, 9, 10, 11, -1, -9, -10, -11})
+        for (int k = 1; k <= 7; ++k) t[77 + k * d] = static_cast<signed char>(d);
+    return t;
+}
+constexpr std::array<signed char, 155> kStepOfDistance = makeStepOfDistance();
+
+// The place of a direct attacker in the collection order, at index 77 + s - T:
+// the diagonals in the bishop table's order, then the lines in the rook
+// table's, then the knight squares in the knight table's. Pawns have their
+// own order (kPawnPlace, at 11 + s - T): White's on T - 11 and T + 9, then
+// Black's on T + 11 and T - 9. Among attackers of equal value in one list the
+// one placed later stands first.
+constexpr std::array<unsigned char, 155> makePlaceOfDistance() {
+    std::array<unsigned char, 155> t{};
+    for (int k = 1; k <= 4; ++k)
+        for (int n = 1; n <= 7; ++n) {
+            t[77 + n * laeufer[k]] = static_cast<unsigned char>(k - 1);
+            t[77 + n * turm[k]] = static_cast<unsigned char>(3 + k);
+        }
+    for (int k = 1; k <= 8; ++k) t[77 + springer[k]] = static_cast<unsigned char>(11 + k);
+    return t;
+}
+constexpr std::array<unsigned char, 155> kPlaceOfDistance = makePlaceOfDistance();
+constexpr std::array<unsigned char, 23> kPawnPlace = [] {
+    std::array<unsigned char, 23> t{};
+    t[11 - 11] = 0, t[11 + 9] = 1, t[11 + 11] = 2, t[11 - 9] = 3;
+    return t;
+}();
+
+// Sort keys of one list's direct attackers: value, then the later placed first.
+struct DirectKeys {
+    int key[kMaxExchangeAttackers];
+};
+
+// Inserts the direct attacker on s (code c) into the list of its colour in
+// the order of its key. Keys are unique, so the order is that of inserting
+// the attackers one by one in the collection order.
+inline void addDirect(const int* board, int s, int T, int opponent, DirectKeys& keysA, DirectKeys& keysB) {
+    const int c = board[s];
+    const int distance = s - T;
+    const int value = valueOf[10 + c];
+    const int place = value == kPawnValue ? kPawnPlace[11 + distance] : kPlaceOfDistance[77 + distance];
+    const int key = value * 32 + 31 - place;
+    const bool inA = (c > 0) == (opponent > 0);
+    ExchangeList& list = inA ? angreiferA : angreiferB;
+    int* keys = (inA ? keysA : keysB).key;
+    assert(list.count < kMaxExchangeAttackers);
+    int p = list.count;
+    while (p > 0 && keys[p - 1] > key) {
+        list.entry[p] = list.entry[p - 1];
+        keys[p] = keys[p - 1];
+        --p;
     }
-    if (joinsAs[10 + c] & joins) addByColour(c, valueOf[10 + c], s, d, opponent);
+    list.entry[p] = {value, s, kStepOfDistance[77 + distance]};
+    keys[p] = key;
+    ++list.count;
 }
 
-// A pawn of code `pawn` (1 or -1 times the colour) on T + d joins its list.
-inline void collectPawn(const int* board, int T, int d, int pawn, int opponent) {
-    const int c = board[T + d];
-    if (c == pawn || c == 2 * pawn) addByColour(c, kPawnValue, T + d, d, opponent);
+// Direct attackers of T into both lists, the mover on F left out: the first
+// piece of each ray when it attacks along the ray, kings next to T, pawns
+// and knights. Within one list, equal values keep the collection order
+// (see kPlaceOfDistance), which decides which of them is used first. At most
+// sixteen squares can hold a direct attacker, so no list overflows here.
+void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets, int F, int T, int opponent) {
+    using namespace squaresets;
+    const std::uint64_t others = ~bitOf(F);
+    const std::uint64_t occupied = sets.occupied & others;
+    const int t = kBitOfSquare[T];
+    std::uint64_t diagonal = 0, line = 0;
+    forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
+    forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
+    const std::uint64_t near = (kKingReach[t] & sets.kings) | (kKnightReach[t] & sets.knights) |
+                               (kWhitePawnAttackers[t] & sets.whitePawns) | (kBlackPawnAttackers[t] & sets.blackPawns);
+    std::uint64_t joiners = (diagonal & sets.diagonalSliders) | (line & sets.lineSliders) | (near & others);
+    DirectKeys keysA, keysB;
+    for (; joiners != 0; joiners &= joiners - 1)
+        addDirect(board, kSquareOfBit[__builtin_ctzll(joiners)], T, opponent, keysA, keysB);
 }
 
-// Direct attackers of T into both lists. Within one list, equal values keep
-// the insertion order of the rules (pawns, diagonals, lines, knights), which
-// decides which of them is used first; the two lists do not share entries, so
-// their insertions may interleave freely.
-void collectDirectAttackers(const int* board, int T, int opponent) {
-    forEachSlot<4>([&](int k) { collectRay(board, T, laeufer[k], kDiagonal, opponent); });
-    forEachSlot<4>([&](int k) { collectRay(board, T, turm[k], kLine, opponent); });
-    // White pawns stand on T - 11 and T + 9, Black pawns on T + 11 and T - 9.
-    collectPawn(board, T, -11, kPawn, opponent);
-    collectPawn(board, T, 9, kPawn, opponent);
-    collectPawn(board, T, 11, -kPawn, opponent);
-    collectPawn(board, T, -9, -kPawn, opponent);
-    forEachSlot<8>([&](int k) {
-        const int c = board[T + springer[k]];
-        if (joinsAs[10 + c] & kKnightJump) addByColour(c, kKnightValue, T + springer[k], 0, opponent);
-    });
+// The slider behind `square` in `direction` joins the list of its colour.
+inline void addXRay(const int* board, std::uint64_t occupied, int square, int direction, int opponent) {
+    if (direction == 0) return;
+    const int s = squaresets::firstPieceSquare(occupied, square, direction);
+    const int c = board[s];
+    if (slidesAlong[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
 }
 
 }  // namespace
 
 void roentgenAngreifer(const int* board, int square, int direction, int opponent) {
-    if (direction == 0) return;
-    const int s = firstPieceSquare(board, square, direction);
-    const int c = board[s];
-    if (joinsAs[10 + c] & rayKind[11 + direction]) addByColour(c, valueOf[10 + c], s, direction, opponent);
+    addXRay(board, squaresets::boardSets(board).occupied, square, direction, opponent);
 }
 
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent) {
+    return exchangeValueOn(board, squaresets::boardSets(board), F, movingValue, capturedValue, T, opponent);
+}
+
+int exchangeValueOn(const int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent) {
+    assert(sets == squaresets::boardSets(board));
+    const std::uint64_t occupied = sets.occupied;
     angreiferA.count = angreiferA.next = 0;
     angreiferB.count = angreiferB.next = 0;
-    const int mover = board[F];
-    board[F] = kEmpty;
-    collectDirectAttackers(board, T, opponent);
-    board[F] = mover;
+    collectDirectAttackers(board, sets, F, T, opponent);
     if (angreiferA.count == 0) return capturedValue;
 
     int balance[kMaxBalances];
@@ -136,13 +185,13 @@ int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, i
         const ExchangeAttacker a = angreiferA.entry[angreiferA.next++];
         balance[n + 1] = balance[n] - onTarget;
         ++n;
-        roentgenAngreifer(board, a.square, a.direction, opponent);
+        addXRay(board, occupied, a.square, a.direction, opponent);
         if (angreiferB.next >= angreiferB.count) break;
         balance[n + 1] = balance[n] + a.value;
         ++n;
         const ExchangeAttacker b = angreiferB.entry[angreiferB.next++];
         onTarget = b.value;
-        roentgenAngreifer(board, b.square, b.direction, opponent);
+        addXRay(board, occupied, b.square, b.direction, opponent);
         if (angreiferA.next >= angreiferA.count) break;
     }
     // Each side may decline to capture: even balances (the capturing side's

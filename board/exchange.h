@@ -2,6 +2,8 @@
 // sides recapture on the target square with their cheapest attacker.
 #pragma once
 
+#include "board/squaresets.h"
+
 // Most attackers one list holds; a further attacker of a side is ignored.
 constexpr int kMaxExchangeAttackers = 16;
 
@@ -26,6 +28,11 @@ extern ExchangeList angreiferB;
 // Expected gain of the capture F-T for the capturing side. `opponent` is the
 // colour of the captured piece. The board is unchanged on return.
 int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, int opponent);
+
+// abtauschWert for a caller that has the board's square sets at hand
+// (squaresets::boardSets(board)), such as a generator that scores many
+// captures of one position.
+int exchangeValueOn(const int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent);
 
 // After the attacker on `square` has been used, adds the slider standing
 // behind it in `direction` to the list of its colour.

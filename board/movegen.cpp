@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/exchange.h"
 #include "board/gamerecord.h"
 #include "board/slots.h"
+#include "board/squaresets.h"
 #include "frontend/options.h"
 
 int zugStack[kMaxPly][kMoveListInts];
@@ -32,46 +30,10 @@ inline void appendMove(int* list, int move, int score) {
     list[kMoveCount] = n + 1;
 }
 
-// The squares 21..98 that hold a piece of one side: bit i of the pair stands
-// for square 21 + i, so walking the bits upwards visits the pieces in the
-// generators' square order.
-struct PieceSquares {
-    std::uint64_t bits[2];
-};
-
-#if defined(__SSE2__)
-// Four bits for the squares s..s+3: set where the code times the side is 1..9.
-inline std::uint64_t ownGroup(const int* board, int s, __m128i sign) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i v = _mm_sub_epi32(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(board + s)), sign), sign);
-    const __m128i own = _mm_and_si128(_mm_cmpgt_epi32(v, zero), _mm_cmplt_epi32(v, _mm_set1_epi32(kQueen + 1)));
-    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(own)));
-}
-#endif
-
-// The pieces of `side` (codes 1..9 times the side) on the board.
-inline PieceSquares piecesOf(const int* board, int side) {
-    PieceSquares set{{0, 0}};
-#if defined(__SSE2__)
-    // Four squares at a time, the codes negated for Black (x ^ -1) - -1 = -x;
-    // squares 99 and 100 of the last group are border.
-    const __m128i sign = _mm_set1_epi32(side < 0 ? -1 : 0);
-    for (int group = 0; group < 16; ++group) set.bits[0] |= ownGroup(board, 21 + 4 * group, sign) << (4 * group);
-    for (int group = 0; group < 4; ++group) set.bits[1] |= ownGroup(board, 85 + 4 * group, sign) << (4 * group);
-#else
-    for (int i = 0; i < 78; ++i) {
-        const int c = board[21 + i] * side;
-        if (c > 0 && c <= kQueen) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
-    }
-#endif
-    return set;
-}
-
 // Calls visit(square) for every square of the set in ascending order.
 template <typename Visit>
-inline void forEachSquare(const PieceSquares& set, Visit visit) {
-    for (int word = 0; word < 2; ++word)
-        for (std::uint64_t b = set.bits[word]; b != 0; b &= b - 1) visit(21 + 64 * word + __builtin_ctzll(b));
+inline void forEachSquare(std::uint64_t set, Visit visit) {
+    for (; set != 0; set &= set - 1) visit(squaresets::kSquareOfBit[__builtin_ctzll(set)]);
 }
 
 // True when code c is an enemy piece of `side` (a capture target).
@@ -95,22 +57,22 @@ inline void pawnCapture(int* board, int* list, int F, int T, int side) {
 }
 
 // Order score of a capture F-T of a piece of value `captured` by the mover on F.
-inline int captureScore(int* board, int F, int T, int side) {
+inline int captureScore(int* board, const squaresets::BoardSets& sets, int F, int T, int side) {
     const int moving = absPieceValue(board[F]);
     const int captured = absPieceValue(board[T]);
-    if (bStaticExchangeEvaluator) return abtauschWert(board, F, moving, captured, T, -side);
+    if (bStaticExchangeEvaluator) return exchangeValueOn(board, sets, F, moving, captured, T, -side);
     if (feldAngegriffen(board, T, -side)) return captured - moving + 1;
     return captured;
 }
 
 // Adds the move F-T of full generation when T is empty or an enemy piece;
 // returns the target's code times the side to move.
-[[gnu::always_inline]] inline int enterMove(int* board, int* list, int F, int T, int side) {
+[[gnu::always_inline]] inline int enterMove(int* board, const squaresets::BoardSets& sets, int* list, int F, int T, int side) {
     const int t = board[T] * side;
     if (t > 0 || t < -kQueen) return t;
     int score = 0;
     if (t < 0) {
-        score = captureScore(board, F, T, side);
+        score = captureScore(board, sets, F, T, side);
         if (score == 0) score = 1;
     }
     appendMove(list, moveOf(F, T), score);
@@ -118,29 +80,44 @@ inline int captureScore(int* board, int F, int T, int side) {
 }
 
 // Adds the capture F-T of an enemy piece on T, through the exchange filter.
-inline void enterCapture(int* board, int* list, int F, int T, int side, int nurGute) {
-    const int score = captureScore(board, F, T, side);
+inline void enterCapture(int* board, const squaresets::BoardSets& sets, int* list, int F, int T, int side, int nurGute) {
+    const int score = captureScore(board, sets, F, T, side);
     if (bStaticExchangeEvaluator && nurGute && score < 0) return;
     appendMove(list, moveOf(F, T), score == 0 ? 1 : score);
 }
 
 // Walks from s in direction d, adding moves until blocked.
-inline void slide(int* board, int* list, int s, int d, int side) {
+inline void slide(int* board, const squaresets::BoardSets& sets, int* list, int s, int d, int side) {
     int t = s + d;
-    while (enterMove(board, list, s, t, side) == 0) t += d;
+    while (enterMove(board, sets, list, s, t, side) == 0) t += d;
 }
 
-// Captures of a sliding piece: the first non-empty square of the direction.
-inline void slideCapture(int* board, int* list, int s, int d, int side, int nurGute) {
-    int t = s + d;
-    while (board[t] == kEmpty) t += d;
-    if (isEnemyPiece(board[t], side)) enterCapture(board, list, s, t, side, nurGute);
+// Captures of a sliding piece on s along the directions steps[1..N]: the
+// first piece of each ray, found by bit scan. A piece whose rays end on no
+// enemy is passed after one test; otherwise the rays are entered in order.
+template <int N>
+[[gnu::always_inline]] inline void slideCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t enemies,
+                                                 int* list, int s, const int (&steps)[N + 1], int side, int nurGute) {
+    const int from = squaresets::kBitOfSquare[s];
+    std::uint64_t first[N];
+    unsigned hits = 0;  // bit k - 1 for a ray k that ends on an enemy
+    forEachSlot<N>([&](int k) {
+        first[k - 1] = squaresets::firstBitOnRay(sets.occupied, from, squaresets::rayOfStep(steps[k])) & enemies;
+        hits |= static_cast<unsigned>(first[k - 1] != 0) << (k - 1);
+    });
+    for (; hits != 0; hits &= hits - 1) {
+        const std::uint64_t target = first[__builtin_ctz(hits)];
+        enterCapture(board, sets, list, s, squaresets::kSquareOfBit[__builtin_ctzll(target)], side, nurGute);
+    }
 }
 
-// Captures of a knight or king on s onto the squares s + steps[1..8].
-[[gnu::always_inline]] inline void stepCaptures(int* board, int* list, int s, const int (&steps)[9], int side, int nurGute) {
+// Captures of a knight or king on s onto the squares s + steps[1..8]; `reach`
+// holds those squares, so a piece with no enemy in reach is passed at once.
+[[gnu::always_inline]] inline void stepCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t reach,
+                                                std::uint64_t enemies, int* list, int s, const int (&steps)[9], int side, int nurGute) {
+    if ((reach & enemies) == 0) return;
     forEachSlot<8>([&](int k) {
-        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, list, s, s + steps[k], side, nurGute);
+        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
     });
 }
 
@@ -209,7 +186,7 @@ template <int Side>
 // Capture generation for the pawn on s: promotions (pushes and captures
 // scored inline, never filtered), other captures through the exchange filter.
 template <int Side>
-[[gnu::always_inline]] inline void pawnCaptures(int* board, int* list, int s, int c, int nurGute) {
+[[gnu::always_inline]] inline void pawnCaptures(int* board, const squaresets::BoardSets& sets, int* list, int s, int c, int nurGute) {
     constexpr int side = Side;
     const int ahead = side > 0 ? s + 1 : s - 1;
     constexpr int lastRank = side > 0 ? 8 : 1;
@@ -220,7 +197,7 @@ template <int Side>
         if (moved && feldZeileAr[T] == lastRank)
             appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
-            enterCapture(board, list, s, T, side, nurGute);
+            enterCapture(board, sets, list, s, T, side, nurGute);
     };
     capture(side > 0 ? s + 11 : s - 11);
     capture(side > 0 ? s - 9 : s + 9);
@@ -229,14 +206,14 @@ template <int Side>
 }  // namespace
 
 int zugEintragen(int* board, int F, int T, int ply) {
-    return enterMove(board, zugStack[ply], F, T, board[kSideToMove]);
+    return enterMove(board, squaresets::boardSets(board), zugStack[ply], F, T, board[kSideToMove]);
 }
 
 int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply) {
     const int side = board[kSideToMove];
     const int t = board[T] * side;
     if (t >= 0 || t < -kQueen) return t;
-    enterCapture(board, zugStack[ply], F, T, side, nurGute);
+    enterCapture(board, squaresets::boardSets(board), zugStack[ply], F, T, side, nurGute);
     return t;
 }
 
@@ -247,7 +224,8 @@ namespace {
 template <int Side>
 void allMovesOf(int* board, int* list) {
     constexpr int side = Side;
-    forEachSquare(piecesOf(board, side), [&](int s) {
+    const squaresets::BoardSets sets = squaresets::boardSets(board);
+    forEachSquare(sets.of(side), [&](int s) {
         const int c = board[s];
         switch (c * side) {
             case kPawn:
@@ -255,20 +233,20 @@ void allMovesOf(int* board, int* list) {
                 pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
-                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + springer[k], side); });
+                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                forEachSlot<4>([&](int k) { slide(board, list, s, laeufer[k], side); });
+                forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                forEachSlot<4>([&](int k) { slide(board, list, s, turm[k], side); });
+                forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
                 break;
             case kQueen:
-                forEachSlot<8>([&](int k) { slide(board, list, s, koenig[k], side); });
+                forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
                 break;
             default:  // king of either form
-                forEachSlot<8>([&](int k) { enterMove(board, list, s, s + koenig[k], side); });
+                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
         }
@@ -281,21 +259,25 @@ void capturesOf(int* board, int* list, int nurGute) {
     constexpr int side = Side;
     // Tests in the order of how common the pieces are; a jump table on the
     // piece code mispredicts more often on the mixed sequence of pieces.
-    forEachSquare(piecesOf(board, side), [&](int s) {
+    const squaresets::BoardSets sets = squaresets::boardSets(board);
+    const std::uint64_t enemies = sets.of(-side);
+    // Pawns with nothing to take and no promotion ahead are not visited.
+    const std::uint64_t visited = (sets.of(side) & ~sets.pawnsOf(side)) | squaresets::pawnsWithWork(sets, side);
+    forEachSquare(visited, [&](int s) {
         const int c = board[s];
         const int piece = c * side;
         if (piece <= kPawnUnmoved)
-            pawnCaptures<Side>(board, list, s, c, nurGute);
+            pawnCaptures<Side>(board, sets, list, s, c, nurGute);
         else if (piece == kKnight)
-            stepCaptures(board, list, s, springer, side, nurGute);
+            stepCaptures(board, sets, squaresets::kKnightReach[squaresets::kBitOfSquare[s]], enemies, list, s, springer, side, nurGute);
         else if (piece == kBishop)
-            forEachSlot<4>([&](int k) { slideCapture(board, list, s, laeufer[k], side, nurGute); });
+            slideCaptures<4>(board, sets, enemies, list, s, laeufer, side, nurGute);
         else if (piece <= kRookUnmoved)
-            forEachSlot<4>([&](int k) { slideCapture(board, list, s, turm[k], side, nurGute); });
+            slideCaptures<4>(board, sets, enemies, list, s, turm, side, nurGute);
         else if (piece == kQueen)
-            forEachSlot<8>([&](int k) { slideCapture(board, list, s, koenig[k], side, nurGute); });
+            slideCaptures<8>(board, sets, enemies, list, s, koenig, side, nurGute);
         else  // king of either form
-            stepCaptures(board, list, s, koenig, side, nurGute);
+            stepCaptures(board, sets, squaresets::kKingReach[squaresets::kBitOfSquare[s]], enemies, list, s, koenig, side, nurGute);
     });
 }
 
