@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "board/squaresets.h"
 #include "eval/piecelist.h"
 
 #if defined(__SSE2__)
@@ -375,6 +376,65 @@ bool sliderTrapped(const int* board, int s, int colour, const int* steps, int co
     return true;
 }
 
+// The squares a slider on bit i reaches along ray r (numbered as in
+// squaresets::kRaySteps) with the pieces on `occupied` in the way: every
+// square up to and including the first piece, or up to the border.
+template <int r>
+std::uint64_t rayReach(std::uint64_t occupied, int i) {
+    const std::uint64_t ray = squaresets::kRays[r][i];
+    const std::uint64_t blockers = occupied & ray;
+    if constexpr (squaresets::rayAscends(r)) {
+        // All bits up to the lowest blocker; all of the ray without one.
+        return ray & (((blockers & (0 - blockers)) << 1) - 1);
+    } else {
+        // All bits from the highest blocker up; bit 0 stands in for none.
+        return ray & ~((std::uint64_t{1} << (63 - std::countl_zero(blockers | 1))) - 1);
+    }
+}
+
+// The same along each of the rays `rays`.
+template <int... rays>
+std::uint64_t sliderReach(std::uint64_t occupied, int i) {
+    return (rayReach<rays>(occupied, i) | ...);
+}
+
+// The trapped tests of colour C's pieces on `set` from square sets, counting
+// the trapped ones. A piece escapes to a square it reaches that holds no own
+// piece and that the enemy does not attack or where the enemy's piece is
+// worth at least as much; that is the walk of isTrapped without the walk,
+// whose loop exits are hard to predict. Pawns keep the square test.
+template <int C>
+int trappedCountOf(const int* board, const EvalPieces& p, std::uint64_t enemyAttacked, std::uint64_t set) {
+    int count = 0;
+    const std::uint64_t pawns = p.pawnSet(C);
+    for (const int s : SquaresOf(set & pawns)) count += pawnTrapped(board, s, C);
+    // Hanging pawns are the common case: the sets below only for pieces.
+    set &= ~pawns;
+    if (set == 0) return count;
+    std::uint64_t own = 0;
+    for (int kind = kPawn; kind <= kQueen; ++kind) own |= p.of(C * kind);
+    const std::uint64_t kingsQueens = p.of(-C * kKing) | p.of(-C * kKingUnmoved) | p.of(-C * kQueen);
+    const std::uint64_t rooksUp = kingsQueens | p.of(-C * kRook) | p.of(-C * kRookUnmoved);
+    const std::uint64_t bishopsUp = rooksUp | p.of(-C * kBishop);
+    const std::uint64_t knightsUp = bishopsUp | p.of(-C * kKnight);
+    const std::uint64_t occupied = own | knightsUp | p.pawnSet(-C);
+    const std::uint64_t unattacked = ~own & ~enemyAttacked;
+    // Straight rays 0..3, diagonal rays 4..7.
+    const auto straight = [&](int i) { return sliderReach<0, 1, 2, 3>(occupied, i); };
+    const auto diagonal = [&](int i) { return sliderReach<4, 5, 6, 7>(occupied, i); };
+    for (std::uint64_t k = set & p.of(C * kKnight); k != 0; k &= k - 1)
+        count += (squaresets::kKnightReach[std::countr_zero(k)] & (unattacked | knightsUp)) == 0;
+    for (std::uint64_t b = set & p.of(C * kBishop); b != 0; b &= b - 1)
+        count += (diagonal(std::countr_zero(b)) & (unattacked | bishopsUp)) == 0;
+    for (std::uint64_t r = set & (p.of(C * kRook) | p.of(C * kRookUnmoved)); r != 0; r &= r - 1)
+        count += (straight(std::countr_zero(r)) & (unattacked | rooksUp)) == 0;
+    for (std::uint64_t q = set & p.of(C * kQueen); q != 0; q &= q - 1) {
+        const int i = std::countr_zero(q);
+        count += ((straight(i) | diagonal(i)) & (unattacked | kingsQueens)) == 0;
+    }
+    return count;
+}
+
 // Zeroes both sides' sections of atak. Plain vector stores: the string
 // instruction the compiler makes of a memset of this size starts slowly and
 // delays the loads of the marks that follow at once.
@@ -432,6 +492,18 @@ int isTrapped(const int* board, int square) {
         case kQueen: return sliderTrapped(board, square, colour, koenig, 8);
         default: return 1;
     }
+}
+
+int trappedCount(const int* board, const EvalPieces& pieces, int colour, std::uint64_t enemyAttacked,
+                 std::uint64_t set) {
+    const int count = colour > 0 ? trappedCountOf<kWhite>(board, pieces, enemyAttacked, set)
+                                 : trappedCountOf<kBlack>(board, pieces, enemyAttacked, set);
+#ifndef NDEBUG
+    int walked = 0;
+    for (const int s : SquaresOf(set)) walked += isTrapped(board, s);
+    assert(count == walked);
+#endif
+    return count;
 }
 
 void abstandsTabellenFuellen() {

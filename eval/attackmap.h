@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 // ---------------------------------------------------------------- attack map
 
@@ -62,6 +63,14 @@ int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingAct
 // (no capture or step to a square the enemy does not hold); 1 also for kings
 // and empty squares. Valid right after buildAttackMaps on the same position.
 int isTrapped(const int* board, int square);
+
+// The number of isTrapped squares among `set`, colour's pawns, knights,
+// bishops, rooks and queens (no king, no empty square), where
+// `enemyAttacked` holds the squares the enemy's attack word is not 0 on:
+// the same answers from the square sets of `pieces`. Valid right after
+// buildAttackMaps on the same position.
+int trappedCount(const int* board, const EvalPieces& pieces, int colour, std::uint64_t enemyAttacked,
+                 std::uint64_t set);
 
 // ---------------------------------------------------------------- distances
 

@@ -321,10 +321,11 @@ std::uint64_t attackedSquares() {
 // without branches (its outcome is hard to predict), and only the hanging
 // pieces get the trapped test.
 template <int C>
-int hangingOf(const int* board, std::uint64_t set) {
+int hangingOf(const int* board, const EvalPieces& p, std::uint64_t set) {
     std::uint64_t hangs = 0;
     int count = 0;
-    for (set &= attackedSquares<-C>(); set != 0; set &= set - 1) {
+    const std::uint64_t enemyAttacked = attackedSquares<-C>();
+    for (set &= enemyAttacked; set != 0; set &= set - 1) {
         const int i = std::countr_zero(set);
         const int s = kBoardSquares[i];
         const int enemy = attackWord(-C, s) & kAttackWordMask;
@@ -336,7 +337,7 @@ int hangingOf(const int* board, std::uint64_t set) {
         hangs |= std::uint64_t{hanging} << i;
     }
     const int v = kHangingPiece * C * count;
-    for (const int s : SquaresOf(hangs)) count += isTrapped(board, s);
+    if (hangs != 0) count += trappedCount(board, p, C, enemyAttacked, hangs);
     hung[sideIndex(C)] += count;
     return v;
 }
@@ -409,7 +410,7 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
         g[kGroupRooks] += C * secondRookTerms<C>(board, kBoardSquares[std::countr_zero(later)]);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOf<C>(board, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
+    g[kGroupHanging] += hangingOf<C>(board, p, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups

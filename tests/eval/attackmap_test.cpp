@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eval/piecelist.h"
 #include "evalfixture.h"
 
 namespace {
@@ -139,13 +140,29 @@ TEST(IsTrapped, EscapesOfEachKind) {
         {"N2k4/p1p5/8/8/8/8/8/4K3 w - - 0 1", 28, 1, "a8 knight: the c7 pawn is defended"},
         {"5k1B/6p1/8/8/8/8/8/K7 w - - 0 1", 98, 1, "h8 bishop: the g7 pawn is defended"},
         {"3k3B/6p1/8/8/8/8/8/K7 w - - 0 1", 98, 0, "h8 bishop can take the undefended g7 pawn"},
+        {"N2k4/p1b5/8/8/8/8/8/4K3 w - - 0 1", 28, 0, "a8 knight can take the defended bishop on c7"},
+        {"5k1B/6n1/8/8/8/8/8/K7 w - - 0 1", 98, 1, "h8 bishop: the g7 knight is defended and worth less"},
         {"4k3/8/8/8/8/8/P7/RN2K3 w - - 0 1", 21, 1, "a1 rook without a move"},
+        {"4k3/8/8/8/8/8/PP6/QR2K3 w - - 0 1", 21, 1, "a1 queen hemmed in by its own pieces"},
+        {"4k3/8/8/8/8/8/1P6/QR2K3 w - - 0 1", 21, 0, "a1 queen can go up the open a-file"},
+        {"r3k3/8/8/8/8/8/1p6/4K3 b - - 0 1", 28, 0, "a8 rook can go down the open a-file"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", 61, 1, "a king counts as trapped"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", 44, 1, "an empty square counts as trapped"},
     };
     for (const Case& c : cases) {
         attackScore(c.fen);
         EXPECT_EQ(isTrapped(brett, c.square), c.trapped) << c.what;
+        // The count from square sets gives the same answer for every piece but a king.
+        const int code = brett[c.square];
+        if (code == kEmpty || code == kKing || code == kKingUnmoved || code == -kKing || code == -kKingUnmoved)
+            continue;
+        const int colour = code > 0 ? kWhite : kBlack;
+        EvalPieces pieces;
+        collectPieces(brett, pieces);
+        std::uint64_t enemyAttacked = 0;
+        for (int i = 0; i < 64; ++i)
+            if (attackWord(-colour, kBoardSquares[i]) != 0) enemyAttacked |= std::uint64_t{1} << i;
+        EXPECT_EQ(trappedCount(brett, pieces, colour, enemyAttacked, kSquareBit[c.square]), c.trapped) << c.what;
     }
 }
 
