@@ -153,6 +153,63 @@ constexpr EqualOrders makeEqualOrders() {
 
 constexpr EqualOrders kEqualOrders = makeEqualOrders();
 
+// The quicksort's exchanges replayed on three values (descending, the same
+// pivot and scans as sortKeysDescending): pos[] follows the entries around.
+constexpr void threeValueExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
+    for (;;) {
+        const int pivot = v[(lo + hi) / 2];
+        int i = lo, j = hi;
+        do {
+            while (v[i] > pivot) ++i;
+            while (v[j] < pivot) --j;
+            if (i <= j) {
+                const int w = v[i];
+                v[i] = v[j];
+                v[j] = w;
+                const std::uint8_t q = pos[i];
+                pos[i] = pos[j];
+                pos[j] = q;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j > lo) threeValueExchanges(v, pos, lo, j);
+        if (i >= hi) return;
+        lo = i;
+    }
+}
+
+// 0, 1 or 2 as a is below, equal to or above b.
+constexpr int compareCode(std::int64_t a, std::int64_t b) { return (a >= b) + (a > b); }
+
+// Index of the comparison pattern of three values into kThreeOrders.
+constexpr int threePattern(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return compareCode(a, b) * 9 + compareCode(b, c) * 3 + compareCode(a, c);
+}
+
+// Where the quicksort puts the entries of a range of three, by comparison
+// pattern: at[p][k] is the offset of the entry that ends at offset k. The
+// result depends on the pattern only, so one set of values per pattern
+// (each value 0..2; impossible patterns stay zero and never occur) fixes it.
+struct ThreeOrders {
+    std::uint8_t at[27][3];
+};
+
+constexpr ThreeOrders makeThreeOrders() {
+    ThreeOrders t{};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 3; ++c) {
+                int v[3] = {a, b, c};
+                std::uint8_t pos[3] = {0, 1, 2};
+                threeValueExchanges(v, pos, 0, 2);
+                for (int k = 0; k < 3; ++k) t.at[threePattern(a, b, c)][k] = pos[k];
+            }
+    return t;
+}
+
+constexpr ThreeOrders kThreeOrders = makeThreeOrders();
+
 // True when keys[lo..hi] all carry the value `value`.
 bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value) {
     for (int k = lo; k <= hi; ++k)
@@ -162,12 +219,30 @@ bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value
 
 // The exchange pattern of nachWertSortieren (descending) on packed words:
 // the same pivots, the same scans and swaps, so ties end where it leaves them.
-// A range of equal values takes its known arrangement at once.
+// The short ranges the recursion ends in take their arrangement without a
+// scan (two entries are exchanged unless the second has the smaller value;
+// three take it from their comparison pattern), and a range of equal values
+// takes its known arrangement at once.
 void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
     for (;;) {
+        const int n = hi - lo + 1;
+        if (n == 2) {
+            const std::int64_t a = keys[lo], b = keys[hi];
+            const bool exchange = (b >> 32) >= (a >> 32);
+            keys[lo] = exchange ? b : a;
+            keys[hi] = exchange ? a : b;
+            return;
+        }
+        if (n == 3) {
+            const std::int64_t x[3] = {keys[lo], keys[lo + 1], keys[hi]};
+            const std::uint8_t* to = kThreeOrders.at[threePattern(x[0] >> 32, x[1] >> 32, x[2] >> 32)];
+            keys[lo] = x[to[0]];
+            keys[lo + 1] = x[to[1]];
+            keys[hi] = x[to[2]];
+            return;
+        }
         const std::int64_t pivot = keys[(lo + hi) / 2] >> 32;
         if ((keys[lo] >> 32) == pivot && (keys[hi] >> 32) == pivot && allValuesEqual(keys, lo, hi, pivot)) {
-            const int n = hi - lo + 1;
             std::int64_t range[kMaxMoves];
             for (int k = 0; k < n; ++k) range[k] = keys[lo + k];
             for (int k = 0; k < n; ++k) keys[lo + k] = range[kEqualOrders.at[n][k]];
