@@ -153,9 +153,9 @@ constexpr EqualOrders makeEqualOrders() {
 
 constexpr EqualOrders kEqualOrders = makeEqualOrders();
 
-// The quicksort's exchanges replayed on three values (descending, the same
-// pivot and scans as sortKeysDescending): pos[] follows the entries around.
-constexpr void threeValueExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
+// The quicksort's exchanges replayed on a few small values (descending, the
+// same pivot and scans as sortKeysDescending): pos[] follows the entries around.
+constexpr void smallRangeExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
     for (;;) {
         const int pivot = v[(lo + hi) / 2];
         int i = lo, j = hi;
@@ -173,7 +173,7 @@ constexpr void threeValueExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
                 --j;
             }
         } while (i <= j);
-        if (j > lo) threeValueExchanges(v, pos, lo, j);
+        if (j > lo) smallRangeExchanges(v, pos, lo, j);
         if (i >= hi) return;
         lo = i;
     }
@@ -202,13 +202,39 @@ constexpr ThreeOrders makeThreeOrders() {
             for (int c = 0; c < 3; ++c) {
                 int v[3] = {a, b, c};
                 std::uint8_t pos[3] = {0, 1, 2};
-                threeValueExchanges(v, pos, 0, 2);
+                smallRangeExchanges(v, pos, 0, 2);
                 for (int k = 0; k < 3; ++k) t.at[threePattern(a, b, c)][k] = pos[k];
             }
     return t;
 }
 
 constexpr ThreeOrders kThreeOrders = makeThreeOrders();
+
+// Index of the comparison pattern of four values into kFourOrders.
+constexpr int fourPattern(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    const int ab = compareCode(a, b), ac = compareCode(a, c), ad = compareCode(a, d);
+    const int bc = compareCode(b, c), bd = compareCode(b, d), cd = compareCode(c, d);
+    return ((((ab * 3 + ac) * 3 + ad) * 3 + bc) * 3 + bd) * 3 + cd;
+}
+
+// The same for ranges of four: every pattern occurs among the values 0..3.
+struct FourOrders {
+    std::uint8_t at[729][4];
+};
+
+constexpr FourOrders makeFourOrders() {
+    FourOrders t{};
+    for (int m = 0; m < 256; ++m) {
+        int v[4] = {m & 3, (m >> 2) & 3, (m >> 4) & 3, m >> 6};
+        const int pattern = fourPattern(v[0], v[1], v[2], v[3]);
+        std::uint8_t pos[4] = {0, 1, 2, 3};
+        smallRangeExchanges(v, pos, 0, 3);
+        for (int k = 0; k < 4; ++k) t.at[pattern][k] = pos[k];
+    }
+    return t;
+}
+
+constexpr FourOrders kFourOrders = makeFourOrders();
 
 // True when keys[lo..hi] all carry the value `value`.
 bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value) {
@@ -221,8 +247,8 @@ bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value
 // the same pivots, the same scans and swaps, so ties end where it leaves them.
 // The short ranges the recursion ends in take their arrangement without a
 // scan (two entries are exchanged unless the second has the smaller value;
-// three take it from their comparison pattern), and a range of equal values
-// takes its known arrangement at once.
+// three and four take it from their comparison pattern), and a range of
+// equal values takes its known arrangement at once.
 void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
     for (;;) {
         const int n = hi - lo + 1;
@@ -239,6 +265,12 @@ void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
             keys[lo] = x[to[0]];
             keys[lo + 1] = x[to[1]];
             keys[hi] = x[to[2]];
+            return;
+        }
+        if (n == 4) {
+            const std::int64_t x[4] = {keys[lo], keys[lo + 1], keys[lo + 2], keys[hi]};
+            const std::uint8_t* to = kFourOrders.at[fourPattern(x[0] >> 32, x[1] >> 32, x[2] >> 32, x[3] >> 32)];
+            for (int k = 0; k < 4; ++k) keys[lo + k] = x[to[k]];
             return;
         }
         const std::int64_t pivot = keys[(lo + hi) / 2] >> 32;
