@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "board/board.h"
 #include "search/searchstate.h"
@@ -115,47 +116,10 @@ struct Entry {
 // of words against two thresholds.
 constexpr std::int64_t kKeyScale = std::int64_t{1} << 32;
 
-// A range whose values are all equal is rearranged by the quicksort in a way
-// that depends on its length only: neither scan ever moves, every pair
-// i <= j is swapped, and the same happens in the parts. equalRangeExchanges
-// replays that on positions; kEqualOrders.at[n][k] is the offset (from the
-// start of a range of length n) of the entry that ends at offset k.
-struct EqualOrders {
-    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
-};
-
-constexpr void equalRangeExchanges(std::uint8_t* pos, int lo, int hi) {
-    for (;;) {
-        int i = lo, j = hi;
-        do {
-            const std::uint8_t w = pos[i];
-            pos[i] = pos[j];
-            pos[j] = w;
-            ++i;
-            --j;
-        } while (i <= j);
-        if (j > lo) equalRangeExchanges(pos, lo, j);
-        if (i >= hi) return;
-        lo = i;
-    }
-}
-
-constexpr EqualOrders makeEqualOrders() {
-    EqualOrders t{};
-    for (int n = 1; n <= kMaxMoves; ++n) {
-        std::uint8_t pos[kMaxMoves] = {};
-        for (int k = 0; k < n; ++k) pos[k] = static_cast<std::uint8_t>(k);
-        if (n >= 2) equalRangeExchanges(pos, 0, n - 1);
-        for (int k = 0; k < n; ++k) t.at[n][k] = pos[k];
-    }
-    return t;
-}
-
-constexpr EqualOrders kEqualOrders = makeEqualOrders();
-
-// The quicksort's exchanges replayed on a few small values (descending, the
-// same pivot and scans as sortKeysDescending): pos[] follows the entries around.
-constexpr void smallRangeExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
+// The quicksort's exchanges replayed on plain values (descending, the same
+// pivot and scans as sortKeysDescending): pos[] follows the entries around.
+// The tables below are built with it.
+constexpr void replayExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
     for (;;) {
         const int pivot = v[(lo + hi) / 2];
         int i = lo, j = hi;
@@ -163,21 +127,40 @@ constexpr void smallRangeExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
             while (v[i] > pivot) ++i;
             while (v[j] < pivot) --j;
             if (i <= j) {
-                const int w = v[i];
-                v[i] = v[j];
-                v[j] = w;
-                const std::uint8_t q = pos[i];
-                pos[i] = pos[j];
-                pos[j] = q;
+                std::swap(v[i], v[j]);
+                std::swap(pos[i], pos[j]);
                 ++i;
                 --j;
             }
         } while (i <= j);
-        if (j > lo) smallRangeExchanges(v, pos, lo, j);
+        if (j > lo) replayExchanges(v, pos, lo, j);
         if (i >= hi) return;
         lo = i;
     }
 }
+
+// A range whose values are all equal is rearranged by the quicksort in a way
+// that depends on its length only: neither scan ever moves, every pair
+// i <= j is swapped, and the same happens in the parts. kEqualOrders.at[n][k]
+// is the offset (from the start of a range of length n) of the entry that
+// ends at offset k.
+struct EqualOrders {
+    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
+};
+
+constexpr EqualOrders makeEqualOrders() {
+    EqualOrders t{};
+    for (int n = 1; n <= kMaxMoves; ++n) {
+        int v[kMaxMoves] = {};
+        std::uint8_t pos[kMaxMoves] = {};
+        for (int k = 0; k < n; ++k) pos[k] = static_cast<std::uint8_t>(k);
+        if (n >= 2) replayExchanges(v, pos, 0, n - 1);
+        for (int k = 0; k < n; ++k) t.at[n][k] = pos[k];
+    }
+    return t;
+}
+
+constexpr EqualOrders kEqualOrders = makeEqualOrders();
 
 // 0, 1 or 2 as a is below, equal to or above b.
 constexpr int compareCode(std::int64_t a, std::int64_t b) { return (a >= b) + (a > b); }
@@ -202,7 +185,7 @@ constexpr ThreeOrders makeThreeOrders() {
             for (int c = 0; c < 3; ++c) {
                 int v[3] = {a, b, c};
                 std::uint8_t pos[3] = {0, 1, 2};
-                smallRangeExchanges(v, pos, 0, 2);
+                replayExchanges(v, pos, 0, 2);
                 for (int k = 0; k < 3; ++k) t.at[threePattern(a, b, c)][k] = pos[k];
             }
     return t;
@@ -228,7 +211,7 @@ constexpr FourOrders makeFourOrders() {
         int v[4] = {m & 3, (m >> 2) & 3, (m >> 4) & 3, m >> 6};
         const int pattern = fourPattern(v[0], v[1], v[2], v[3]);
         std::uint8_t pos[4] = {0, 1, 2, 3};
-        smallRangeExchanges(v, pos, 0, 3);
+        replayExchanges(v, pos, 0, 3);
         for (int k = 0; k < 4; ++k) t.at[pattern][k] = pos[k];
     }
     return t;
