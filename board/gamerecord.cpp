@@ -63,8 +63,6 @@ void spiellisteLoeschen() {
 
 unsigned long long wiederholungsSchluessel(int index) { return loadKey(spielliste[index], kRepKeyLow); }
 
-void wiederholungsSchluesselSetzen(int index, unsigned long long key) { storeKey(spielliste[index], kRepKeyLow, key); }
-
 int wiederholungenZaehlen(int n, int limit) {
     if (n < 5) return 0;
     const unsigned long long key = wiederholungsSchluessel(n);

@@ -57,8 +57,12 @@ void spiellisteLoeschen();
 // The 64-bit repetition key stored in entry `index`.
 unsigned long long wiederholungsSchluessel(int index);
 
-// Stores `key` as the repetition key of entry `index` (the search's line stack).
-void wiederholungsSchluesselSetzen(int index, unsigned long long key);
+// Stores `key` as the repetition key of entry `index`, low word first (inline:
+// the search stores one per node).
+inline void wiederholungsSchluesselSetzen(int index, unsigned long long key) {
+    spielliste[index][kRepKeyLow] = static_cast<int>(static_cast<unsigned>(key));
+    spielliste[index][kRepKeyHigh] = static_cast<int>(static_cast<unsigned>(key >> 32));
+}
 
 // Number of the entries n - 4, n - 6, ... down to entry 0 whose repetition key
 // equals that of entry n (same side to move), counting up to `limit`; 0 when

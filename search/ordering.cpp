@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "board/board.h"
 #include "search/searchstate.h"
@@ -115,43 +116,108 @@ struct Entry {
 // of words against two thresholds.
 constexpr std::int64_t kKeyScale = std::int64_t{1} << 32;
 
-// A range whose values are all equal is rearranged by the quicksort in a way
-// that depends on its length only: neither scan ever moves, every pair
-// i <= j is swapped, and the same happens in the parts. equalRangeExchanges
-// replays that on positions; kEqualOrders.at[n][k] is the offset (from the
-// start of a range of length n) of the entry that ends at offset k.
-struct EqualOrders {
-    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
-};
-
-constexpr void equalRangeExchanges(std::uint8_t* pos, int lo, int hi) {
+// The quicksort's exchanges replayed on plain values (descending, the same
+// pivot and scans as sortKeysDescending): pos[] follows the entries around.
+// The tables below are built with it.
+constexpr void replayExchanges(int* v, std::uint8_t* pos, int lo, int hi) {
     for (;;) {
+        const int pivot = v[(lo + hi) / 2];
         int i = lo, j = hi;
         do {
-            const std::uint8_t w = pos[i];
-            pos[i] = pos[j];
-            pos[j] = w;
-            ++i;
-            --j;
+            while (v[i] > pivot) ++i;
+            while (v[j] < pivot) --j;
+            if (i <= j) {
+                std::swap(v[i], v[j]);
+                std::swap(pos[i], pos[j]);
+                ++i;
+                --j;
+            }
         } while (i <= j);
-        if (j > lo) equalRangeExchanges(pos, lo, j);
+        if (j > lo) replayExchanges(v, pos, lo, j);
         if (i >= hi) return;
         lo = i;
     }
 }
 
+// A range whose values are all equal is rearranged by the quicksort in a way
+// that depends on its length only: neither scan ever moves, every pair
+// i <= j is swapped, and the same happens in the parts. kEqualOrders.at[n][k]
+// is the offset (from the start of a range of length n) of the entry that
+// ends at offset k.
+struct EqualOrders {
+    std::uint8_t at[kMaxMoves + 1][kMaxMoves];
+};
+
 constexpr EqualOrders makeEqualOrders() {
     EqualOrders t{};
     for (int n = 1; n <= kMaxMoves; ++n) {
+        int v[kMaxMoves] = {};
         std::uint8_t pos[kMaxMoves] = {};
         for (int k = 0; k < n; ++k) pos[k] = static_cast<std::uint8_t>(k);
-        if (n >= 2) equalRangeExchanges(pos, 0, n - 1);
+        if (n >= 2) replayExchanges(v, pos, 0, n - 1);
         for (int k = 0; k < n; ++k) t.at[n][k] = pos[k];
     }
     return t;
 }
 
 constexpr EqualOrders kEqualOrders = makeEqualOrders();
+
+// 0, 1 or 2 as a is below, equal to or above b.
+constexpr int compareCode(std::int64_t a, std::int64_t b) { return (a >= b) + (a > b); }
+
+// Index of the comparison pattern of three values into kThreeOrders.
+constexpr int threePattern(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return compareCode(a, b) * 9 + compareCode(b, c) * 3 + compareCode(a, c);
+}
+
+// Where the quicksort puts the entries of a range of three, by comparison
+// pattern: at[p][k] is the offset of the entry that ends at offset k. The
+// result depends on the pattern only, so one set of values per pattern
+// (each value 0..2; impossible patterns stay zero and never occur) fixes it.
+struct ThreeOrders {
+    std::uint8_t at[27][3];
+};
+
+constexpr ThreeOrders makeThreeOrders() {
+    ThreeOrders t{};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 3; ++c) {
+                int v[3] = {a, b, c};
+                std::uint8_t pos[3] = {0, 1, 2};
+                replayExchanges(v, pos, 0, 2);
+                for (int k = 0; k < 3; ++k) t.at[threePattern(a, b, c)][k] = pos[k];
+            }
+    return t;
+}
+
+constexpr ThreeOrders kThreeOrders = makeThreeOrders();
+
+// Index of the comparison pattern of four values into kFourOrders.
+constexpr int fourPattern(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    const int ab = compareCode(a, b), ac = compareCode(a, c), ad = compareCode(a, d);
+    const int bc = compareCode(b, c), bd = compareCode(b, d), cd = compareCode(c, d);
+    return ((((ab * 3 + ac) * 3 + ad) * 3 + bc) * 3 + bd) * 3 + cd;
+}
+
+// The same for ranges of four: every pattern occurs among the values 0..3.
+struct FourOrders {
+    std::uint8_t at[729][4];
+};
+
+constexpr FourOrders makeFourOrders() {
+    FourOrders t{};
+    for (int m = 0; m < 256; ++m) {
+        int v[4] = {m & 3, (m >> 2) & 3, (m >> 4) & 3, m >> 6};
+        const int pattern = fourPattern(v[0], v[1], v[2], v[3]);
+        std::uint8_t pos[4] = {0, 1, 2, 3};
+        replayExchanges(v, pos, 0, 3);
+        for (int k = 0; k < 4; ++k) t.at[pattern][k] = pos[k];
+    }
+    return t;
+}
+
+constexpr FourOrders kFourOrders = makeFourOrders();
 
 // True when keys[lo..hi] all carry the value `value`.
 bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value) {
@@ -162,12 +228,36 @@ bool allValuesEqual(const std::int64_t* keys, int lo, int hi, std::int64_t value
 
 // The exchange pattern of nachWertSortieren (descending) on packed words:
 // the same pivots, the same scans and swaps, so ties end where it leaves them.
-// A range of equal values takes its known arrangement at once.
+// The short ranges the recursion ends in take their arrangement without a
+// scan (two entries are exchanged unless the second has the smaller value;
+// three and four take it from their comparison pattern), and a range of
+// equal values takes its known arrangement at once.
 void sortKeysDescending(std::int64_t* keys, int lo, int hi) {
     for (;;) {
+        const int n = hi - lo + 1;
+        if (n == 2) {
+            const std::int64_t a = keys[lo], b = keys[hi];
+            const bool exchange = (b >> 32) >= (a >> 32);
+            keys[lo] = exchange ? b : a;
+            keys[hi] = exchange ? a : b;
+            return;
+        }
+        if (n == 3) {
+            const std::int64_t x[3] = {keys[lo], keys[lo + 1], keys[hi]};
+            const std::uint8_t* to = kThreeOrders.at[threePattern(x[0] >> 32, x[1] >> 32, x[2] >> 32)];
+            keys[lo] = x[to[0]];
+            keys[lo + 1] = x[to[1]];
+            keys[hi] = x[to[2]];
+            return;
+        }
+        if (n == 4) {
+            const std::int64_t x[4] = {keys[lo], keys[lo + 1], keys[lo + 2], keys[hi]};
+            const std::uint8_t* to = kFourOrders.at[fourPattern(x[0] >> 32, x[1] >> 32, x[2] >> 32, x[3] >> 32)];
+            for (int k = 0; k < 4; ++k) keys[lo + k] = x[to[k]];
+            return;
+        }
         const std::int64_t pivot = keys[(lo + hi) / 2] >> 32;
         if ((keys[lo] >> 32) == pivot && (keys[hi] >> 32) == pivot && allValuesEqual(keys, lo, hi, pivot)) {
-            const int n = hi - lo + 1;
             std::int64_t range[kMaxMoves];
             for (int k = 0; k < n; ++k) range[k] = keys[lo + k];
             for (int k = 0; k < n; ++k) keys[lo + k] = range[kEqualOrders.at[n][k]];
