@@ -141,7 +141,9 @@ void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets,
     const std::uint64_t occupied = sets.occupied & others;
     const int t = kBitOfSquare[T];
     std::uint64_t diagonal = 0, line = 0;
-    forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
+    // The diagonals are scanned only when a bishop or queen stands somewhere on them.
+    if (kDiagonalLines[t] & sets.diagonalSliders & others)
+        forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
     forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
     const std::uint64_t near = (kKingReach[t] & sets.kings) | (kKnightReach[t] & sets.knights) |
                                (kWhitePawnAttackers[t] & sets.whitePawns) | (kBlackPawnAttackers[t] & sets.blackPawns);

@@ -342,99 +342,94 @@ int zugLegal(int* board, int F, int T) {
 
 namespace {
 
-// Squares of the own pieces that shield the king of the side to move from an
-// enemy slider along one of the eight directions (at most eight).
-struct Pins {
-    int square[8];
-    int count;
-    bool contains(int s) const {
-        for (int i = 0; i < count; ++i)
-            if (square[i] == s) return true;
-        return false;
-    }
-};
-
-Pins findPins(const int* board, int king, int side) {
-    Pins pins{{}, 0};
-    for (int k = 1; k <= 8; ++k) {
-        const int d = koenig[k];
-        int s = king + d;
-        while (board[s] == kEmpty) s += d;
-        if (board[s] * side <= 0 || board[s] * side > kQueen) continue;  // not an own piece
-        int t = s + d;
-        while (board[t] == kEmpty) t += d;
-        const int enemy = -board[t] * side;
-        const bool diagonal = k > 4;
-        if (enemy == kQueen || (diagonal ? enemy == kBishop : (enemy == kRook || enemy == kRookUnmoved)))
-            pins.square[pins.count++] = s;
-    }
-    return pins;
-}
-
-// A move that cannot expose the own king needs no trial: the side is not in
-// check, the mover is not the king and not pinned, and the move is no en
-// passant capture (which removes a second piece from the board).
-inline bool legalWithoutTrial(const int* board, int F, int T, const Pins& pins) {
-    const int mover = board[F];
-    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return false;
-    if ((mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T]) return false;
-    return !pins.contains(F);
-}
-
-// The pieces that attack the king of the side to move on `king`, with the
+// The king of the side to move, its square's bit and the sets the legality
+// filter reads: the own pieces that shield the king from an enemy slider
+// (pinned), and, when the king is in check, the number of checkers and the
 // squares where a move of another piece ends the check: on the single
-// checker, or between it and the king when it is a slider. With two
-// checkers no such square exists; without a checker they are not filled.
-struct CheckAnswers {
+// checker, or between it and the king when it is a slider (none with two
+// checkers).
+struct KingSafety {
+    std::uint64_t pinned;
+    std::uint64_t answers;
     int checkers;
-    bool endsCheck[99];
 };
 
-void findCheckAnswers(const int* board, int king, int side, CheckAnswers& answers) {
-    answers.checkers = 0;
-    int checker = 0, step = 0;
-    const auto found = [&](int square, int d) {
-        ++answers.checkers;
-        checker = square;
-        step = d;
-    };
-    const int enemy = -side;
-    for (int k = 1; k <= 8; ++k) {
-        const int d = koenig[k];
-        int s = king + d;
-        while (board[s] == kEmpty) s += d;
-        const int c = board[s] * enemy;
-        const bool diagonal = k > 4;
-        if (c == kQueen || (diagonal ? c == kBishop : (c == kRook || c == kRookUnmoved)))
-            found(s, d);
-        else if (s == king + d && (c == kKing || c == kKingUnmoved))
-            found(s, 0);
-    }
-    // Enemy pawns attacking the king stand on king - 11 * enemy and king + 9 * enemy.
-    for (int s : {king - 11 * enemy, king + 9 * enemy}) {
-        const int c = board[s] * enemy;
-        if (c == kPawn || c == kPawnUnmoved) found(s, 0);
-    }
-    for (int k = 1; k <= 8; ++k)
-        if (board[king + springer[k]] == enemy * kKnight) found(king + springer[k], 0);
-    if (answers.checkers == 0) return;  // the answer squares are read only in check
-    std::memset(answers.endsCheck, 0, sizeof answers.endsCheck);
-    if (answers.checkers != 1) return;
-    answers.endsCheck[checker] = true;
-    if (step != 0)
-        for (int s = king + step; s != checker; s += step) answers.endsCheck[s] = true;
+// Enemy sliders on the first square of each ray from bit k of `occupied`
+// that attack along that ray, as a set; the rays in the king table's order.
+inline std::uint64_t sliderAttackers(const squaresets::BoardSets& sets, std::uint64_t occupied, int k, int enemy) {
+    using namespace squaresets;
+    std::uint64_t diagonal = 0, line = 0;
+    forEachSlot<4>([&](int r) { line |= firstBitOnRay(occupied, k, rayOfStep(koenig[r])); });
+    forEachSlot<4>([&](int r) { diagonal |= firstBitOnRay(occupied, k, rayOfStep(koenig[4 + r])); });
+    return ((diagonal & sets.diagonalSliders) | (line & sets.lineSliders)) & sets.of(enemy);
 }
 
-// Legality of F-T for the side in check, by the check's answers where they
-// decide it: a piece other than the king that is not pinned ends the check
-// only on an answer square, a pinned one never does (its own line and the
-// check's meet only at the king). King moves and en passant get the trial.
-inline bool legalInCheck(int* board, int F, int T, const Pins& pins, const CheckAnswers& answers) {
+// Enemy knights, pawns and kings that attack bit k, as a set.
+inline std::uint64_t nearAttackers(const squaresets::BoardSets& sets, int k, int enemy) {
+    using namespace squaresets;
+    const std::uint64_t pawns = enemy > 0 ? kWhitePawnAttackers[k] & sets.whitePawns : kBlackPawnAttackers[k] & sets.blackPawns;
+    return ((kKnightReach[k] & sets.knights) | (kKingReach[k] & sets.kings) | pawns) & sets.of(enemy);
+}
+
+KingSafety findKingSafety(const squaresets::BoardSets& sets, int king, int side) {
+    using namespace squaresets;
+    const int k = kBitOfSquare[king];
+    const std::uint64_t own = sets.of(side) & ~sets.kings;
+    const std::uint64_t enemy = sets.of(-side);
+    KingSafety safety{0, 0, 0};
+    forEachSlot<8>([&](int r) {
+        const int ray = rayOfStep(koenig[r]);
+        const std::uint64_t shield = firstBitOnRay(sets.occupied, k, ray) & own;
+        if (shield == 0) return;
+        const std::uint64_t sliders = r > 4 ? sets.diagonalSliders : sets.lineSliders;
+        if (firstBitOnRay(sets.occupied, __builtin_ctzll(shield), ray) & sliders & enemy) safety.pinned |= shield;
+    });
+    const std::uint64_t sliders = sliderAttackers(sets, sets.occupied, k, -side);
+    const std::uint64_t checkers = sliders | nearAttackers(sets, k, -side);
+    safety.checkers = __builtin_popcountll(checkers);
+    if (safety.checkers != 1) return safety;
+    safety.answers = checkers;
+    if (sliders != 0) {
+        // The squares from the king up to the checker along the checker's ray.
+        const int c = __builtin_ctzll(checkers);
+        forEachSlot<8>([&](int r) {
+            const std::uint64_t ray = kRays[rayOfStep(koenig[r])][k];
+            if (ray & checkers) safety.answers = ray & ~kRays[rayOfStep(koenig[r])][c];
+        });
+    }
+    return safety;
+}
+
+// True when the own king of the side to move, moved from F to T, stands
+// attacked there: the test of a trial move made from the sets.
+inline bool kingMoveAttacked(const squaresets::BoardSets& sets, int F, int T, int side) {
+    using namespace squaresets;
+    const int t = kBitOfSquare[T];
+    const std::uint64_t occupied = (sets.occupied & ~bitOf(F)) | bitOf(T);
+    return (nearAttackers(sets, t, -side) | sliderAttackers(sets, occupied, t, -side)) != 0;
+}
+
+// True for an en passant capture (it removes a second piece from the board).
+inline bool isEnPassant(const int* board, int F, int T) {
     const int mover = board[F];
-    if (mover == kKing || mover == kKingUnmoved || mover == -kKing || mover == -kKingUnmoved) return zugLegal(board, F, T);
-    if ((mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T])
+    return (mover == kPawn || mover == -kPawn) && board[T] == kEmpty && feldSpalteAr[F] != feldSpalteAr[T];
+}
+
+// Legality of F-T with the king on the board. King moves of the side to move
+// are tested from the sets, en passant and a king of the other side by the
+// trial. Out of check, a piece that is not pinned needs no test and a pinned
+// one gets the trial. In check, a piece other than the king ends the check
+// only on an answer square, a pinned one never (its own line and the
+// check's meet only at the king).
+inline bool legalWithKing(int* board, const squaresets::BoardSets& sets, const KingSafety& safety, int F, int T, int side) {
+    const std::uint64_t from = squaresets::bitOf(F);
+    if (from & sets.kings) {
+        if (from & sets.of(side)) return !kingMoveAttacked(sets, F, T, side);
         return zugLegal(board, F, T);
-    return !pins.contains(F) && answers.endsCheck[T];
+    }
+    if (isEnPassant(board, F, T)) return zugLegal(board, F, T);
+    if (safety.checkers > 0) return (from & safety.pinned) == 0 && (safety.answers & squaresets::bitOf(T)) != 0;
+    return (from & safety.pinned) == 0 || zugLegal(board, F, T);
 }
 
 }  // namespace
@@ -443,13 +438,12 @@ void legaleZuege(int* board, int ply) {
     assert(ply >= 0 && ply < kMaxPly);
     int* list = zugStack[ply];
     const int side = board[kSideToMove];
+    assert(side == kWhite || side == kBlack);
     const int king = side == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
     const bool kingOnBoard = isOnBoardSquare(king);
-    CheckAnswers answers;
-    if (kingOnBoard) findCheckAnswers(board, king, side, answers);
-    const bool inCheck = kingOnBoard && answers.checkers > 0;
-    assert(!kingOnBoard || inCheck == (imSchach(board) != 0));
-    const Pins pins = kingOnBoard ? findPins(board, king, side) : Pins{{}, 0};
+    const squaresets::BoardSets sets = squaresets::boardSets(board);
+    const KingSafety safety = kingOnBoard ? findKingSafety(sets, king, side) : KingSafety{0, 0, 0};
+    assert(!kingOnBoard || (safety.checkers > 0) == (imSchach(board) != 0));
 
     // Keeps the legal moves in order, with their search values and order
     // scores. The places behind the new count end up holding the last entry,
@@ -458,13 +452,8 @@ void legaleZuege(int* board, int ply) {
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
         const int F = moveFrom(list[i]), T = moveTo(list[i]);
-        bool legal;
-        if (!kingOnBoard)
-            legal = zugLegal(board, F, T);
-        else if (inCheck)
-            legal = legalInCheck(board, F, T, pins, answers);
-        else
-            legal = legalWithoutTrial(board, F, T, pins) || zugLegal(board, F, T);
+        const bool legal = kingOnBoard ? legalWithKing(board, sets, safety, F, T, side) : zugLegal(board, F, T);
+        assert(legal == (zugLegal(board, F, T) != 0));
         if (!legal) continue;
         ++kept;
         if (kept == i) continue;

@@ -68,6 +68,18 @@ inline constexpr std::array<std::array<std::uint64_t, 64>, 8> kRays = makeRays()
 static_assert(kRays[rayOfStep(1)][0] == 0xfe && kRays[rayOfStep(10)][0] == 0x0101010101010100);
 static_assert(kRays[rayOfStep(11)][0] == 0x8040201008040200 && kRays[rayOfStep(-9)][7] == 0);
 
+// The union of the four diagonal rays from each bit: where a bishop could
+// attack it from.
+constexpr std::array<std::uint64_t, 64> makeDiagonalLines() {
+    std::array<std::uint64_t, 64> t{};
+    for (int r = 0; r < 8; ++r)
+        if (kRaySteps[r] == 11 || kRaySteps[r] == 9 || kRaySteps[r] == -11 || kRaySteps[r] == -9)
+            for (int i = 0; i < 64; ++i) t[i] |= kRays[r][i];
+    return t;
+}
+inline constexpr std::array<std::uint64_t, 64> kDiagonalLines = makeDiagonalLines();
+static_assert(kDiagonalLines[0] == 0x8040201008040200 && kDiagonalLines[9] == 0x8040201008050005);
+
 // The squares a knight or a king on each bit reaches.
 constexpr std::array<std::uint64_t, 64> makeReach(const int (&steps)[9]) {
     std::array<std::uint64_t, 64> t{};
