@@ -13,7 +13,7 @@
 
   compare.py memory BUILD [BUILD ...] [--seconds 5]
       Starts each build's `morvik` with the default settings, lets it search
-      the start position for the given time (UCI dialect, book off), and
+      the start position for the given time (XBoard mode, no book), and
       prints its peak resident memory.
 
   compare.py nps BUILD [BUILD ...] [--seconds 10] [--runs 3] [--hoichess PATH]
@@ -112,16 +112,19 @@ def cmd_startup(args):
 
 
 def morvik_search_rss(build, seconds):
-    """Peak resident memory (KiB) of a morvik that searched for `seconds`."""
+    """Peak resident memory (KiB) of a morvik that searched the start position
+    for `seconds` in XBoard mode (no book in the scratch directory), which
+    every build speaks."""
     argv = [os.path.join(os.path.abspath(build), "morvik")]
+    tenths = int(seconds * 10)
     with tempfile.TemporaryDirectory() as scratch:
         proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1)
-        proc.stdin.write("uci\nsetoption name OwnBook value false\nposition startpos\n"
-                         f"go movetime {int(seconds * 1000)}\n")
+                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1,
+                                errors="replace")
+        proc.stdin.write(f"xboard\nprotover 2\nnew\neasy\nlevel 1 {tenths} 0\ngo\n")
         proc.stdin.flush()
         for line in proc.stdout:
-            if line.startswith("bestmove"):
+            if line.startswith("1. "):  # the program's move
                 break
         proc.stdin.write("quit\n")
         proc.stdin.close()
