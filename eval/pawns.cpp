@@ -35,15 +35,17 @@ int centrePawnAtHome(const int* board, int s, int colour) {
 }
 
 int isolatedOrDoubled(const int* board, int f, int colour) {
-    if ((pawnCount(board, colour, f - 1) == 0) & (pawnCount(board, colour, f + 1) == 0)) return kIsolated[f];
+    // Both neighbour files tested without a branch between them.
+    if ((static_cast<int>(pawnCount(board, colour, f - 1) == 0) & static_cast<int>(pawnCount(board, colour, f + 1) == 0)) != 0)
+        return kIsolated[f];
     return pawnCount(board, colour, f) >= 2 ? -8 : 0;
 }
 
 // Neither the pawn nor the square in front of it is covered by an own pawn.
 // Only pawns set the pawn flag, so this depends on the pawns alone.
 bool weakCandidate(int s, int colour) {
-    return ((attackWord(colour, s) & kAttackWordMask) < kPawnAttack) &
-           ((attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack);
+    return (static_cast<int>((attackWord(colour, s) & kAttackWordMask) < kPawnAttack) &
+            static_cast<int>((attackWord(colour, s + colour) & kAttackWordMask) < kPawnAttack)) != 0;
 }
 
 // The part of the weak-pawn term that depends on the pawns alone.

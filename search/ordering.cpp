@@ -160,7 +160,10 @@ constexpr EqualOrders makeEqualOrders() {
     return t;
 }
 
-constexpr EqualOrders kEqualOrders = makeEqualOrders();
+// Not constexpr: replaying all lengths takes more steps than some compilers
+// allow a constant expression; a compiler that cannot fold it fills the
+// table at start-up instead.
+const EqualOrders kEqualOrders = makeEqualOrders();
 
 // 0, 1 or 2 as a is below, equal to or above b.
 constexpr int compareCode(std::int64_t a, std::int64_t b) { return (a >= b) + (a > b); }
