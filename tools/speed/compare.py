@@ -111,39 +111,11 @@ def cmd_startup(args):
               f"peak resident {statistics.median(rss) / 1024:.1f} MiB (median of {args.runs})")
 
 
-def morvik_search_rss(build, seconds):
-    """Peak resident memory (KiB) of a morvik that searched the start position
-    for `seconds` in XBoard mode (no book in the scratch directory), which
-    every build speaks."""
-    argv = [os.path.join(os.path.abspath(build), "morvik")]
-    tenths = int(seconds * 10)
-    with tempfile.TemporaryDirectory() as scratch:
-        proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, cwd=scratch, text=True, bufsize=1,
-                                errors="replace")
-        proc.stdin.write(f"xboard\nprotover 2\nnew\neasy\nlevel 1 {tenths} 0\ngo\n")
-        proc.stdin.flush()
-        for line in proc.stdout:
-            if line.startswith("1. "):  # the program's move
-                break
-        proc.stdin.write("quit\n")
-        proc.stdin.close()
-        proc.stdout.read()
-        _, _, usage = os.wait4(proc.pid, 0)
-        proc.returncode = 0
-    return usage.ru_maxrss
-
-
-def cmd_memory(args):
-    for build in args.builds:
-        print(f"{build}: peak resident {morvik_search_rss(build, args.seconds) / 1024:.1f} MiB "
-              f"after a {args.seconds:g} s search of the start position")
-
-
-def morvik_nps(build, seconds):
-    """Nodes per second of one search of the start position in XBoard mode
-    (`level 1 N` gives the move N tenths; no book in the scratch directory,
-    pondering off), from the last thinking line: depth score time nodes pv."""
+def search_start_position(build, seconds):
+    """One search of the start position in XBoard mode, which every build
+    speaks (`level 1 N` gives the move N tenths; no book in the scratch
+    directory, pondering off). Returns the last thinking line's fields
+    (depth score time nodes pv) and the peak resident memory in KiB."""
     argv = [os.path.join(os.path.abspath(build), "morvik")]
     tenths = int(seconds * 10)
     with tempfile.TemporaryDirectory() as scratch:
@@ -157,11 +129,27 @@ def morvik_nps(build, seconds):
             fields = line.split()
             if len(fields) >= 4 and all(f.lstrip("-").isdigit() for f in fields[:4]):
                 last = fields
-            if line.startswith("1. "):
+            if line.startswith("1. "):  # the program's move
                 break
         proc.stdin.write("quit\n")
-        proc.stdin.flush()
-        proc.communicate()
+        proc.stdin.close()
+        proc.stdout.read()
+        _, _, usage = os.wait4(proc.pid, 0)
+        proc.returncode = 0
+    return last, usage.ru_maxrss
+
+
+def cmd_memory(args):
+    for build in args.builds:
+        _, peak = search_start_position(build, args.seconds)
+        print(f"{build}: peak resident {peak / 1024:.1f} MiB "
+              f"after a {args.seconds:g} s search of the start position")
+
+
+def morvik_nps(build, seconds):
+    """Nodes per second of one search of the start position, from its last
+    thinking line."""
+    last, _ = search_start_position(build, seconds)
     centis, nodes = int(last[2]), int(last[3])
     return nodes / (centis / 100.0)
 
