@@ -9,15 +9,17 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/squaresets.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// The 64 on-board squares in increasing order (file a from rank 1 up, then b, ...).
+// The 64 on-board squares in increasing order (file a from rank 1 up, then b,
+// ...): the bit layout of the board floor's square sets.
 constexpr std::array<std::uint8_t, 64> makeBoardSquares() {
     std::array<std::uint8_t, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::uint8_t>(squareOf(2 + i / 8, 1 + i % 8));
+    for (int i = 0; i < 64; ++i) t[i] = squaresets::kSquareOfBit[i];
     return t;
 }
 inline constexpr std::array<std::uint8_t, 64> kBoardSquares = makeBoardSquares();
@@ -25,7 +27,8 @@ inline constexpr std::array<std::uint8_t, 64> kBoardSquares = makeBoardSquares()
 // Bit of an on-board square in a 64-bit square set (0 for border squares).
 constexpr std::array<std::uint64_t, 120> makeSquareBits() {
     std::array<std::uint64_t, 120> t{};
-    for (int i = 0; i < 64; ++i) t[squareOf(2 + i / 8, 1 + i % 8)] = std::uint64_t{1} << i;
+    for (int s = 0; s < 120; ++s)
+        if (squaresets::kBitOfSquare[s] != squaresets::kNoBit) t[s] = squaresets::bitOf(s);
     return t;
 }
 inline constexpr std::array<std::uint64_t, 120> kSquareBit = makeSquareBits();
