@@ -146,44 +146,47 @@ inline void updateMovingPawn(int* board, int c, int F, int T) {
     }
 }
 
+// Both keys for an ordinary (not castling) move of code c from F to T, read
+// from `board` as it stands before the move. Sets q to the square of the
+// captured piece (beside T for en passant) and returns the code that arrives
+// on T (a queen for a promotion).
+inline int toggleOrdinaryMoveKeys(const int* board, int F, int T, int c, int& q) {
+    const int x = board[T];
+    q = T;
+    if ((c == kPawn || c == -kPawn) && fileDigitOf(F) != fileDigitOf(T) && x == kEmpty) {
+        // En passant: the captured pawn stands beside the target.
+        q = c == kPawn ? T - 1 : T + 1;
+        toggle(c, F);
+        toggle(c, T);
+        if (board[q] != kEmpty) toggle(board[q], q);
+        return c;
+    }
+    int arriving = c;
+    if (c == kPawn && rankOf(T) == 8)
+        arriving = kQueen;
+    else if (c == -kPawn && rankOf(T) == 1)
+        arriving = -kQueen;
+    toggle(c, F);
+    toggle(arriving, T);
+    if (x != kEmpty) toggle(x, T);
+    return arriving;
+}
+
 void ordinaryMove(int* board, int move) {
     const int F = moveFrom(move);
     const int T = moveTo(move);
     const int c = figuren[10 + board[F]];
-    int x = board[T];
     int q = T;
+    const int arriving = toggleOrdinaryMoveKeys(board, F, T, c, q);
+    const int x = board[q];
     board[F] = kEmpty;
-
-    if ((c == kPawn || c == -kPawn) && fileDigitOf(F) != fileDigitOf(T) && x == kEmpty) {
-        // En passant: the captured pawn stands beside the target.
-        q = c == kPawn ? T - 1 : T + 1;
-        x = board[q];
-        board[T] = c;
-        board[q] = kEmpty;
-        toggle(c, F);
-        toggle(c, T);
-        if (x != kEmpty) toggle(x, q);
-    } else if (c == kPawn && rankOf(T) == 8) {
-        board[T] = kQueen;
-        board[kMaterialBalance] += kQueenGain;
-        board[kWhiteMaterial] += kQueenGain;
-        board[kWhitePieceMaterial] += absPieceValue(kQueen);
-        toggle(kPawn, F);
-        toggle(kQueen, T);
-        if (x != kEmpty) toggle(x, T);
-    } else if (c == -kPawn && rankOf(T) == 1) {
-        board[T] = -kQueen;
-        board[kMaterialBalance] -= kQueenGain;
-        board[kBlackMaterial] += kQueenGain;
-        board[kBlackPieceMaterial] += absPieceValue(kQueen);
-        toggle(-kPawn, F);
-        toggle(-kQueen, T);
-        if (x != kEmpty) toggle(x, T);
-    } else {
-        board[T] = c;
-        toggle(c, F);
-        toggle(c, T);
-        if (x != kEmpty) toggle(x, T);
+    board[q] = kEmpty;  // en passant; otherwise q is T, written next
+    board[T] = arriving;
+    if (arriving != c) {  // a promotion
+        const bool white = c > 0;
+        board[kMaterialBalance] += white ? kQueenGain : -kQueenGain;
+        board[white ? kWhiteMaterial : kBlackMaterial] += kQueenGain;
+        board[white ? kWhitePieceMaterial : kBlackPieceMaterial] += absPieceValue(kQueen);
     }
 
     removeCapturedMaterial(board, x);
@@ -206,27 +209,10 @@ void zugAusfuehren(int* board, int move) {
 }
 
 int zugSchluesselAusfuehren(const int* board, int move) {
-    const int F = moveFrom(move);
-    const int T = moveTo(move);
-    const int c = figuren[10 + board[F]];
+    const int c = figuren[10 + board[moveFrom(move)]];
     assert(c != kKing && c != -kKing);
-    const int x = board[T];
-    if ((c == kPawn || c == -kPawn) && fileDigitOf(F) != fileDigitOf(T) && x == kEmpty) {
-        const int q = c == kPawn ? T - 1 : T + 1;
-        toggle(c, F);
-        toggle(c, T);
-        if (board[q] != kEmpty) toggle(board[q], q);
-        return c;
-    }
-    int arriving = c;
-    if (c == kPawn && rankOf(T) == 8)
-        arriving = kQueen;
-    else if (c == -kPawn && rankOf(T) == 1)
-        arriving = -kQueen;
-    toggle(c, F);
-    toggle(arriving, T);
-    if (x != kEmpty) toggle(x, T);
-    return arriving;
+    int q = 0;
+    return toggleOrdinaryMoveKeys(board, moveFrom(move), moveTo(move), c, q);
 }
 
 void unterverwandlungAusfuehren(int* board, int move, int piece) {
