@@ -191,7 +191,11 @@ template <int Side>
     const int ahead = side > 0 ? s + 1 : s - 1;
     constexpr int lastRank = side > 0 ? 8 : 1;
     const bool moved = c == kPawn || c == -kPawn;
-    if (moved && feldZeileAr[ahead] == lastRank && board[ahead] == kEmpty) appendMove(list, moveOf(s, ahead), kPromotionBonus);
+    // A push promotes from the rank before the last. Tested on s, not on the
+    // square ahead: a pawn that stands on its last rank (a loaded position can
+    // hold one) has no square ahead inside the rank table.
+    if (moved && feldZeileAr[s] == lastRank - side && board[ahead] == kEmpty)
+        appendMove(list, moveOf(s, ahead), kPromotionBonus);
     const auto capture = [&](int T) {
         if (!isEnemyPiece(board[T], side)) return;
         if (moved && feldZeileAr[T] == lastRank)

@@ -87,6 +87,25 @@ TEST(MoveGeneration, PawnStepsAreBlocked) {
     EXPECT_FALSE(hasMove(1, mv("e2e4")));
 }
 
+// A test-suite position may hold pawns on their last ranks (the FEN reader
+// refuses them, the suite reader does not): they have no moves, and generating
+// for them reads nothing beyond the board's tables (the sanitizer build checks
+// the reads).
+TEST(MoveGeneration, PawnsOnTheirLastRanksHaveNoMoves) {
+    for (const int side : {kWhite, kBlack}) {
+        setUpFen(side == kWhite ? "6k1/8/8/8/8/8/8/6K1 w - -" : "6k1/8/8/8/8/8/8/6K1 b - -");
+        brett[98] = kPawn;   // h8
+        brett[21] = -kPawn;  // a1
+        const int pawnSquare = side == kWhite ? 98 : 21;
+        for (const int nurGute : {0, 1}) {
+            schlagzuege(brett, 1, nurGute);
+            for (const int m : listMoves(1)) EXPECT_NE(startFeldAr[m], pawnSquare) << m;
+        }
+        alleZuege(brett, 1);
+        for (const int m : listMoves(1)) EXPECT_NE(startFeldAr[m], pawnSquare) << m;
+    }
+}
+
 TEST(MoveGeneration, CastlingConditions) {
     struct CastleCase {
         const char* fen;
