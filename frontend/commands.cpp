@@ -12,6 +12,7 @@
 #include "eval/evaluate.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
+#include "frontend/consolereplies.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
@@ -27,6 +28,29 @@
 
 namespace {
 
+// A report of what a command did, on the console's message row; XBoard mode
+// says nothing.
+void konsolenMeldung(const char* text) {
+    if (!bXBoard) meldungZeigen(text);
+}
+
+// What a strength option set: the rating played at, or full strength and
+// why. `wasReduced` is the reduction before the line, `requested` whether the
+// line asked for it (ELO-Setting=1, or ELO-Value while it is on).
+void spielstaerkeMelden(bool wasReduced, bool requested) {
+    if (bReduceStrength)
+        meldungFormat("Spielst\x84rke: %d ELO.", nStrengthReduction);
+    else if (requested)
+        meldungFormat("Volle Spielst\x84rke: ELO-Wert %d liegt nicht in 1100-2200.", nStrengthReduction);
+    else if (!wasReduced && nStrengthReduction >= 1)
+        meldungFormat("ELO-Wert %d gemerkt; option ELO-Setting=1 begrenzt die Spielst\x84rke.", nStrengthReduction);
+    else
+        meldungZeigen("Volle Spielst\x84rke.");
+}
+
+void optionAbgelehntMelden(const char* word) {
+    meldungFormat("Unbekannte Option: %.20s - nur ELO-Value=N und ELO-Setting=0/1.", word);
+}
 
 // Clears the prompt line.
 void eingabeZeileLeeren() {
@@ -169,7 +193,10 @@ void halbzugZuruecknehmen() {
 
 void cmdVor(char*) {
     const int n = spielzugnr;
-    if (spielliste[n - 1][kPlayedMove] == 0) return;
+    if (spielliste[n - 1][kPlayedMove] == 0) {
+        konsolenMeldung("vor: kein zur\x81" "ckgenommener Halbzug.");
+        return;
+    }
     eintragWiederherstellen(n);
     spielzugnr = n + 1;
     if (n + 1 < 21 && eroeffnungszuege[n - 1] == spielliste[n - 1][kPlayedMove]) {
@@ -181,10 +208,12 @@ void cmdVor(char*) {
 }
 
 void cmdUndo(char*) {
+    if (spielzugnr < 2) konsolenMeldung("Kein Halbzug zum Zur\x81" "cknehmen.");
     halbzugZuruecknehmen();
 }
 
 void cmdRemove(char*) {
+    if (spielzugnr < 2) konsolenMeldung("Kein Halbzug zum Zur\x81" "cknehmen.");
     halbzugZuruecknehmen();
     if (spielzugnr >= 2) halbzugZuruecknehmen();
 }
@@ -207,21 +236,28 @@ void cmdOption(char* line) {
     char first[8] = {}, word[kLineBuffer] = {};
     if (std::sscanf(line, "%7s %79s", first, word) < 2) return;
     int value = 0;
+    const bool wasReduced = bReduceStrength != 0;
     if (std::strncmp(word, "ELO-Value", 9) == 0 && zahlNach(word, 10, &value)) {
         nStrengthReduction = value;
         staerkeSetzen();
+        if (!bXBoard) spielstaerkeMelden(wasReduced, wasReduced);
     } else if (std::strncmp(word, "ELO-Setting", 11) == 0 && zahlNach(word, 12, &value)) {
         bReduceStrength = value == 1 ? 1 : 0;
         if (bReduceStrength) staerkeSetzen();
+        if (!bXBoard) spielstaerkeMelden(wasReduced, value == 1);
+    } else if (!bXBoard) {
+        optionAbgelehntMelden(word);
     }
 }
 
 void cmdHard(char*) {
     bPonder = 1;
+    konsolenMeldung("Denken in der Zeit des Gegners: an.");
 }
 
 void cmdEasy(char*) {
     bPonder = 0;
+    konsolenMeldung("Denken in der Zeit des Gegners: aus.");
 }
 
 void cmdHung(char*) {
@@ -271,7 +307,7 @@ const Befehl kBefehle[] = {
     {"level", 5, cmdLevel},       {"makebook", 8, cmdMakebook}, {"time", 4, cmdTime},
     {"wertung", 0, cmdWert},      {"wert", 0, cmdWert},         {"hash", 0, cmdHash},
     {"load", 0, cmdLoad},         {"loadepd", 0, cmdLoadEpd},   {"save", 0, cmdSave},
-    {"quit", 0, cmdQuit},         {"vor", 0, cmdVor},           {"r\x81" "ck", 0, cmdUndo},
+    {"quit", 0, cmdQuit},         {"vor", 0, cmdVor},           {"r\x81" "ck", 0, cmdUndo},  {"rueck", 0, cmdUndo},
     {"undo", 0, cmdUndo},         {"remove", 0, cmdRemove},     {"protover", 8, cmdProtover},
     {"option", 6, cmdOption},     {"hard", 0, cmdHard},         {"easy", 0, cmdEasy},
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
@@ -369,6 +405,7 @@ int umwandlungsFigurAusZeile(const char* line) {
 
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
+    if (!bXBoard) announceCheck();
     zugAufforderung("Ihr Zug:        ");
     alleZuege(brett, 1);
     static bool ersteZeile = true;
@@ -380,7 +417,8 @@ void befehlsSchleife() {
         // A UCI interface says so with its first line; the run is UCI from then on.
         if (ersteZeile && bXBoard && std::strcmp(line, "uci") == 0) uciSchleife();
         ersteZeile = false;
-        if (const Befehl* b = befehlSuchen(line); b != nullptr) {
+        const Befehl* b = befehlSuchen(line);
+        if (b != nullptr) {
             // A full game record has no room for the computer's move either.
             if (b->verlaesst && spiellisteVoll()) {
                 spiellisteVollMelden();
@@ -395,6 +433,8 @@ void befehlsSchleife() {
                 return;
             }
             spiellisteVollMelden();
+        } else if (b == nullptr && !bXBoard) {
+            answerConsoleLine(line);
         }
         zugAufforderung("Ihr Zug:             ");
     }

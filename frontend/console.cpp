@@ -191,6 +191,16 @@ void meldungLoeschen() {
     meldungSichtbar = false;
 }
 
+bool messageShown() { return meldungSichtbar; }
+
+void redrawConsole() {
+    farbenSetzen(40, 37);
+    bildschirmLoeschen();
+    meldungSichtbar = false;
+    brettZeichnen(brett);
+    std::fflush(stdout);
+}
+
 void brettZeichnen(const int* board) {
     cursorSetzen(1, 1);
     farbenSetzen(40, 32);

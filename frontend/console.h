@@ -41,3 +41,9 @@ void meldungFormat(const char* format, ...) __attribute__((format(printf, 1, 2))
 // Clears the message row when a message stands there; the input routines call
 // it once the player has answered, so a message is seen until the next line.
 void meldungLoeschen();
+// True while a message stands on the message row.
+bool messageShown();
+
+// The console screen drawn afresh: cleared, then the board of the current
+// position; every row of an earlier position or game is gone.
+void redrawConsole();

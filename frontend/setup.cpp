@@ -143,7 +143,22 @@ void frageStellen(const char* text, int column, char* answer, int size) {
     meldungLoeschen();
 }
 
-const char* const kNichtLesbar = "Die Datei fehlt oder kann nicht gelesen werden.";
+}  // namespace
+
+const char* shortFileName(const char* name) {
+    static char shown[29];
+    const std::size_t n = std::strlen(name);
+    if (n <= 28) return name;
+    std::snprintf(shown, sizeof shown, "%.12s...%s", name, name + n - 13);
+    return shown;
+}
+
+namespace {
+
+// A file that cannot be read, by its name.
+void setUnreadable(Ablehnung* grund, const char* name) {
+    grundSetzen(grund, "Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(name));
+}
 
 // Asks for a file name as frageStellen does; false when it was refused.
 bool dateinameFragen(const char* text, int column, char* name, int size) {
@@ -278,7 +293,9 @@ void epdDateiLaden(int* board) {
     const long n = std::strtol(number, nullptr, 10);
     std::FILE* file = std::fopen(name, "r");
     if (file == nullptr) {
-        meldungZeigen(kNichtLesbar);
+        Ablehnung grund;
+        setUnreadable(&grund, name);
+        meldungZeigen(grund.text);
         return;
     }
     if (n < 1) {
@@ -310,18 +327,22 @@ void stellungSichern(const int* board) {
     if (!dateinameFragen("Dateiname:   ", 12, name, sizeof name)) return;
     std::FILE* file = std::fopen(name, "wb");
     if (file == nullptr) {
-        meldungZeigen("Die Datei kann nicht angelegt werden.");
+        meldungFormat("Die Datei %s kann nicht angelegt werden.", shortFileName(name));
         return;
     }
     std::fwrite(board, sizeof(int), kBlackKingSquare + 2, file);
     std::fwrite(&board[kSideToMove], sizeof(int), 1, file);
-    std::fclose(file);
+    const bool written = std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !written)
+        meldungFormat("Die Datei %s kann nicht geschrieben werden.", shortFileName(name));
+    else
+        meldungFormat("Stellung in %s gesichert.", shortFileName(name));
 }
 
 bool positionsDateiLesen(const char* name, int* board, Ablehnung* grund) {
     std::FILE* file = std::fopen(name, "rb");
     if (file == nullptr) {
-        grundSetzen(grund, "%s", kNichtLesbar);
+        setUnreadable(grund, name);
         return false;
     }
     int words[kPositionFileBytes / sizeof(int) + 1];

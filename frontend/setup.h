@@ -33,6 +33,11 @@ bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Ab
 constexpr int kMaxZeile = 1024;
 bool dateinameLesen(char* name, int size);
 
+// The file name as a message shows it: at most 28 characters, a longer name
+// cut in the middle, so that its start and its end stay readable. The text
+// lives until the next call.
+const char* shortFileName(const char* name);
+
 // The step that ends every set-up: a new game at half-move 1 outside the book
 // with the position in entry 0 and the ply-1 moves generated.
 void neueStellungSchritt(int* board);

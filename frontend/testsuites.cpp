@@ -34,11 +34,15 @@ void frage(const char* text, char* answer, int size) {
 // nothing left open) when either fails.
 bool suiteOeffnen(const char* input, const char* result) {
     pAnalysisFileIn = std::fopen(input, "r");
-    if (pAnalysisFileIn == nullptr) return false;
+    if (pAnalysisFileIn == nullptr) {
+        meldungFormat("Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(input));
+        return false;
+    }
     pAnalysisFileOut = std::fopen(result, "w+");
     if (pAnalysisFileOut == nullptr) {
         // Every result would be lost: the suite is not run.
         std::fprintf(stderr, "Can't create result file \"%s\"!\n", result);
+        meldungFormat("Die Ergebnisdatei %s kann nicht angelegt werden.", result);
         std::fclose(pAnalysisFileIn);
         pAnalysisFileIn = nullptr;
         return false;

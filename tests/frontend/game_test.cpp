@@ -209,7 +209,7 @@ TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {
         // Black's only move is the en passant capture of the pawn just moved.
         {"stalemate but for en passant", aufbau("WKC7\nWSB5\nWBD3\nWBE2\nSKA8\nSBD4\n") + "e2e4\n", ""},
         {"a move before the third time", dance + "g1f3\ng8f6\nf3g1\n", ""},
-        {"a check that is no mate", "e2e4\nf7f6\nd1h5\n", ""},
+        {"a check that is no mate", "e2e4\nf7f6\nd1h5\n", "Schach!"},
     };
     for (const Case& c : cases) {
         const std::string out = morvikStarten("force\n" + c.input, "console").ausgabe;

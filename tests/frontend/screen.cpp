@@ -17,7 +17,10 @@ Bildschirm::Bildschirm(const std::string& ausgabe) : zellen_(kSpalten * kZeilen)
             spalte_ = 1;
             if (reihe_ < kZeilen) ++reihe_;
         } else {
-            if (spalte_ <= kSpalten) zelle(spalte_, reihe_) = {c, farbe_};
+            if (spalte_ <= kSpalten)
+                zelle(spalte_, reihe_) = {c, farbe_};
+            else
+                ueberlauf_ = true;
             ++spalte_;
         }
     }

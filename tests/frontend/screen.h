@@ -18,6 +18,9 @@ public:
     std::string zeile(int row) const;
     // `count` characters from (column, row), both counted from 1.
     std::string text(int column, int row, int count) const;
+    // True when a character was written past the last column, where a real
+    // terminal of this width wraps it onto the next row.
+    bool ueberlaeuft() const { return ueberlauf_; }
     // The foreground colour the cell at (column, row) was written in.
     int vordergrund(int column, int row) const;
 
@@ -37,4 +40,5 @@ private:
 
     std::vector<Zelle> zellen_;
     int spalte_ = 1, reihe_ = 1, farbe_ = 37;
+    bool ueberlauf_ = false;
 };

@@ -270,16 +270,21 @@ TEST(SetUpProgram, RefusedFilesAndLinesSayWhyOnTheMessageRow) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"load\nmissing.pos\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"load\nmissing.pos\n", "Die Datei missing.pos fehlt oder kann nicht gelesen werden."},
         {"load\nshort.pos\n", "Keine Stellungsdatei: sie hat nicht genau 496 Bytes."},
         {"load\nnoking.pos\n", "Keine spielbare Stellung: Schwarz hat keinen K\x94nig."},
-        {"loadepd\nmissing.epd\n1\n", "Die Datei fehlt oder kann nicht gelesen werden."},
+        {"loadepd\nmissing.epd\n1\n", "Die Datei missing.epd fehlt oder kann nicht gelesen werden."},
         {"loadepd\ns.epd\n0\n", "Die Stellungen sind ab 1 gez\x84hlt."},
         {"loadepd\ns.epd\nabc\n", "Die Stellungen sind ab 1 gez\x84hlt."},
         {"loadepd\ns.epd\n4\n", "Die Datei hat nur 3 Stellungen."},
         {"loadepd\ns.epd\n2\n", "Stellung 2: EPD-Zeile: Reihe 8 hat mehr als acht Felder."},
         {"loadepd\ns.epd\n3\n", "Stellung 3: Schwarz hat keinen K\x94nig."},
-        {"save\nno-such-dir/p.pos\n", "Die Datei kann nicht angelegt werden."},
+        {"save\nno-such-dir/p.pos\n", "Die Datei no-such-dir/p.pos kann nicht angelegt werden."},
+        {"save\nkept.pos\n", "Stellung in kept.pos gesichert."},
+        // A long name is cut in the middle so that the message fits its row.
+        {"load\n" + std::string(40, 'x') + "-missing.pos\n",
+         "Die Datei xxxxxxxxxxxx...x-missing.pos fehlt oder kann nicht gelesen werden."},
+        {"bt\nmissing.lst\n", "Die Datei missing.lst fehlt oder kann nicht gelesen werden."},
         // The message stands until the next line, which loads a position.
         {"load\nmissing.pos\nloadepd\ns.epd\n1\n", ""},
     };
