@@ -84,4 +84,14 @@ int buchZugAusDatei(const char* name, int* board, int* move) {
     return *move != 0 ? 1 : 0;
 }
 
-int buchZugSuchen(int* board, int* move) { return buchZugAusDatei("schach.bin", board, move); }
+namespace {
+
+char bookPath[4096] = "schach.bin";
+
+}  // namespace
+
+void setBookFile(const char* path) { std::snprintf(bookPath, sizeof bookPath, "%s", path); }
+
+const char* bookFile() { return bookPath; }
+
+int buchZugSuchen(int* board, int* move) { return buchZugAusDatei(bookPath, board, move); }

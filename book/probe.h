@@ -10,7 +10,12 @@ struct BuchKandidat {
     std::int64_t weight;
 };
 
-// Looks the position on `board` up in the binary book "schach.bin"; returns 1
+// The binary book that buchZugSuchen reads: "schach.bin" in the working
+// directory unless the start-up chose another path. The text is copied.
+void setBookFile(const char* path);
+const char* bookFile();
+
+// Looks the position on `board` up in the binary book (bookFile()); returns 1
 // and the chosen book move in *move, or 0 (with *move 0) when the book has
 // none. When the book cannot be opened *move is left as it was. Overwrites
 // the ply-1 move list; board and keys are left as they were.

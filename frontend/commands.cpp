@@ -11,6 +11,7 @@
 #include "book/compiler.h"
 #include "eval/evaluate.h"
 #include "eval/nodeeval.h"
+#include "frontend/booklocation.h"
 #include "frontend/console.h"
 #include "frontend/consolereplies.h"
 #include "frontend/game.h"
@@ -121,6 +122,8 @@ void cmdSd(char* line) {
 
 void cmdMakebook(char*) {
     buchErstellen();
+    // The book just written in the working directory is the one played from now.
+    chooseBookFile();
 }
 
 void cmdTime(char* line) {

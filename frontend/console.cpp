@@ -105,8 +105,46 @@ void cp437NachUtf8(const char* text, char* out, std::size_t outSize) {
     out[n] = '\0';
 }
 
+namespace {
+
+// The plain ASCII form of a code page 437 byte the program writes: the
+// letters spelt out, every frame character one of + - |.
+const char* asciiForm(unsigned char byte) {
+    switch (byte) {
+        case 0x81: return "ue";
+        case 0x84: return "ae";
+        case 0x8E: return "Ae";
+        case 0x94: return "oe";
+        case 0x99: return "Oe";
+        case 0x9A: return "Ue";
+        case 0xE1: return "ss";
+        case 0xB3: case 0xBA: return "|";
+        case 0xC4: case 0xCD: return "-";
+        default: return byte >= 0x80 ? "+" : nullptr;
+    }
+}
+
+void writeAscii(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (const char* form = asciiForm(static_cast<unsigned char>(*p)))
+            std::fputs(form, stdout);
+        else
+            std::fputc(*p, stdout);
+    }
+}
+
+}  // namespace
+
 void ausgabeText(const char* text) {
-    if (!bUtf8Konsole || bXBoard) {
+    if (bXBoard) {
+        std::fputs(text, stdout);
+        return;
+    }
+    if (bAsciiBoard) {
+        writeAscii(text);
+        return;
+    }
+    if (!bUtf8Konsole) {
         std::fputs(text, stdout);
         return;
     }

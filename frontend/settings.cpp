@@ -73,6 +73,7 @@ const SettingKey kKeys[] = {
     {"FAIL_LOW_REDUCTIONS", Kind::kFlag, &bUseFailLowReduction},
     {"REDUCE_STRENGTH", Kind::kFlag, &bReduceStrength},
     {"STRENGTH_REDUCTION", Kind::kAmount, &nStrengthReduction},
+    {"ASCII_BOARD", Kind::kFlag, &bAsciiBoard},
 };
 
 // Reads the next white-space separated word into word[kMaxKeyLength + 1],

@@ -10,6 +10,8 @@
 #include "board/gamerecord.h"
 #include "eval/attackmap.h"
 #include "eval/nodeeval.h"
+#include "frontend/booklocation.h"
+#include "frontend/commandline.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/logs.h"
@@ -80,6 +82,9 @@ void spielWerteVorbelegen() {
 }
 
 void programmStarten(int argc, char** argv) {
+    answerInfoArguments(argc, argv);
+    // Read before the dialect test upper-cases the first argument.
+    const bool ascii = asciiRequested(argc, argv);
     bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
     // A GUI reads standard output and standard error from one pipe: every
     // line goes out as soon as it is complete, flushed or not.
@@ -88,10 +93,13 @@ void programmStarten(int argc, char** argv) {
     zeichensatzWaehlen();
     optionenVorbelegen();
     einstellungenLesen();
+    if (ascii) bAsciiBoard = 1;
+    const bool bookFound = chooseBookFile();
     if (bLogFile) logDateiAnlegen();
     lernDateiOeffnen();
     zeitkontrolleVorbelegen();
     if (bXBoard) {
+        writeXBoardStartHints(bookFound);
         xboardBanner();
         einstellungenAusgeben(stdout);
     } else {
@@ -100,7 +108,10 @@ void programmStarten(int argc, char** argv) {
     startInitialisierung(brett);
     // The board self-test: a border square must hold the off-board value.
     if (brett[12] != kOffBoard) std::exit(1);
-    if (!bXBoard) brettZeichnen(brett);
+    if (!bXBoard) {
+        brettZeichnen(brett);
+        if (!bookFound) reportMissingBook();
+    }
     spielWerteVorbelegen();
     if (bReduceStrength && nStrengthReduction >= 1)
         staerkeSetzen();

@@ -40,7 +40,10 @@ const char* const kFrameUtf8 =
 }  // namespace
 
 TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
-    const std::string out = konsole("quit\n");
+    // A book in the directory: no message comes between the board and the prompt.
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "schach.bin", "");
+    const std::string out = morvikStarten("quit\n", "console", dir).ausgabe;
     struct Square {
         const char* name;
         int background, foreground, column, row;

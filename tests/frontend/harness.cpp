@@ -64,7 +64,7 @@ ProgrammLauf morvikStarten(const std::string& input, const std::string& args, st
                            const std::string& env) {
     if (dir.empty()) dir = arbeitsVerzeichnis();
     dateiSchreiben(dir, "stdin.txt", input);
-    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG " + env +
+    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG MORVIK_DATA=" + kKeinDatenVerzeichnis + " " + env +
                                 " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     ProgrammLauf lauf{dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1,

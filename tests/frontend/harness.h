@@ -11,6 +11,10 @@ struct ProgrammLauf {
     std::string fehler;  // what it wrote to standard error
 };
 
+// The data directory every run is given (MORVIK_DATA): one that does not
+// exist, so that an installed book never takes part in a test.
+inline const char* const kKeinDatenVerzeichnis = "/nonexistent/morvik-data";
+
 // A fresh scratch directory for one run (and the files it should find).
 std::string arbeitsVerzeichnis();
 

@@ -1,6 +1,10 @@
 // The running program.
 #include "process.h"
 
+#include <cstdlib>
+
+#include "harness.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,6 +35,7 @@ LaufendesProgramm::LaufendesProgramm(const std::string& dir, bool stderrMitlesen
         close(out[0]);
         close(out[1]);
         if (chdir(dir.c_str()) != 0) _exit(127);
+        setenv("MORVIK_DATA", kKeinDatenVerzeichnis, 1);
         execl(MORVIK_PROGRAM_PATH, MORVIK_PROGRAM_PATH, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -33,7 +33,12 @@ const char* const kDefaultReport =
     "Position Learning: disabled\n"
     "Resign: enabled, resign value: 800\n";
 
-const char* const kBanner = "\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n";
+// The comment lines before the banner: what to type, and (in a scratch
+// directory) that no book is found.
+const std::string kHints = "# XBoard protocol: type quit to leave, or start with console for the German dialogue\n"
+                           "# No opening book: schach.bin is neither in the working directory nor in " +
+                           std::string(kKeinDatenVerzeichnis) + "\n";
+const std::string kBanner = kHints + "\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n";
 
 // Runs the program in XBoard mode with the given "chess.ini" and "quit".
 std::string berichtMit(const std::string& ini) {
@@ -64,7 +69,7 @@ TEST(Startup, MissingSettingsFileGivesACommentLineNoGuiTakesForAFailedStart) {
 }
 
 TEST(Startup, SettingsFileWithoutKnownKeysKeepsTheDefaultReport) {
-    EXPECT_EQ(berichtMit("UNKNOWN_KEY 7\n\n   \n"), std::string(kBanner) + kDefaultReport + "quit\n");
+    EXPECT_EQ(berichtMit("UNKNOWN_KEY 7\n\n   \n"), kBanner + kDefaultReport + "quit\n");
 }
 
 TEST(Startup, SettingsKeysChangeTheReport) {
