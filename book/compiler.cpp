@@ -206,7 +206,7 @@ BuchStatistik buchUebersetzen(std::FILE* text, BuchEintrag* table) {
     return s;
 }
 
-void buchErstellen() {
+BuchStatistik buchErstellen() {
     const int lernen = bPosLearn;
     bPosLearn = 0;
     std::FILE* text = std::fopen("schach.boo", "r");
@@ -236,4 +236,5 @@ void buchErstellen() {
 
     std::printf("\n\nPositions:       %09ld\nCollisions:      %09ld\n\n\nREADY!\n", s.positionen, s.kollisionen);
     std::fflush(stdout);
+    return s;
 }

@@ -29,7 +29,7 @@ BuchAblage buchPositionEintragen(BuchEintrag* table, int sideToMove, bool bad);
 // hold the last book line; the ply-1 moves are those of brett.
 BuchStatistik buchUebersetzen(std::FILE* text, BuchEintrag* table);
 
-// "makebook": compiles "schach.boo" into "schach.bin" from a new game.
-// Ends the program with exit code 1 when a file cannot be opened or the
-// table cannot be allocated.
-void buchErstellen();
+// "makebook": compiles "schach.boo" into "schach.bin" from a new game and
+// returns what it counted. Ends the program with exit code 1 when a file
+// cannot be opened or the table cannot be allocated.
+BuchStatistik buchErstellen();

@@ -22,6 +22,7 @@
 #include "frontend/testsuites.h"
 #include "frontend/uci.h"
 #include "frontend/xboard.h"
+#include "hash/keys.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
@@ -79,6 +80,7 @@ void cmdEdit(char*) {
     } else {
         konsolenEditor(brett);
         amZugFragen(brett);
+        redrawConsole(brett);
     }
 }
 
@@ -121,9 +123,14 @@ void cmdSd(char* line) {
 }
 
 void cmdMakebook(char*) {
-    buchErstellen();
+    const BuchStatistik s = buchErstellen();
     // The book just written in the working directory is the one played from now.
     chooseBookFile();
+    if (bXBoard) return;
+    // The compiler's counting lines ran over the picture.
+    redrawConsole(brett);
+    meldungFormat("Buch schach.bin \x81" "bersetzt: %ld Stellungen, %ld Kollisionen, %ld abgelehnte Z\x81ge.",
+                  s.positionen, s.kollisionen, s.abgelehnt);
 }
 
 void cmdTime(char* line) {
@@ -319,6 +326,20 @@ const Befehl kBefehle[] = {
     {"sd ", 3, cmdSd},
 };
 
+// True for the console commands that set up a new position, after which the
+// computer moves at once when the position has its side to move.
+bool stelltStellungAuf(const Befehl* b) {
+    return b->ausfuehren == cmdEdit || b->ausfuehren == cmdLoad || b->ausfuehren == cmdLoadEpd;
+}
+
+// True when the command just run set up a position (the game record or the
+// position key changed) in which the computer, not in force mode, is to move.
+bool computerZiehtNachAufbau(int halfMoveBefore, std::uint64_t keyBefore) {
+    if (bXBoard || bForceMode) return false;
+    if (spielzugnr == halfMoveBefore && hashbd == keyBefore) return false;
+    return brett[kSideToMove] == (computerSpieltWeiss ? kWhite : kBlack);
+}
+
 const Befehl* befehlSuchen(const char* line) {
     for (const auto& b : kBefehle) {
         const bool match = b.praefix == 0 ? std::strcmp(line, b.wort) == 0
@@ -353,8 +374,18 @@ void gegnerZugSpielen(int move, int piece) {
 
 namespace {
 
+// Row 19 of the console: who is to move, and the number of the move.
+void amZugZeigen() {
+    const int side = brett[kSideToMove];
+    char text[48];
+    std::snprintf(text, sizeof text, "%s ist am Zug (Zug %d).", side == kWhite ? "Wei\xE1" : "Schwarz",
+                  fullMoveNumber(side, spielzugnr));
+    textAn(1, 19, text);
+}
+
 void zugAufforderung(const char* prompt) {
     if (bXBoard) return;
+    amZugZeigen();
     textAn(1, 20, prompt);
     cursorSetzen(10, 20);
 }
@@ -427,8 +458,14 @@ void befehlsSchleife() {
                 spiellisteVollMelden();
                 continue;
             }
+            const int halfMoveBefore = spielzugnr;
+            const std::uint64_t keyBefore = hashbd;
             b->ausfuehren(line);
             if (b->verlaesst) return;
+            if (stelltStellungAuf(b) && computerZiehtNachAufbau(halfMoveBefore, keyBefore)) {
+                computerZug();
+                return;
+            }
         }
         if (const int move = legalerZug(line); move != 0) {
             if (!spiellisteVoll()) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <sys/ioctl.h>
 
 #include "board/board.h"
 #include "frontend/options.h"
@@ -231,11 +232,23 @@ void meldungLoeschen() {
 
 bool messageShown() { return meldungSichtbar; }
 
-void redrawConsole() {
+void redrawConsole(const int* board) {
     farbenSetzen(40, 37);
     bildschirmLoeschen();
     meldungSichtbar = false;
-    brettZeichnen(brett);
+    brettZeichnen(board);
+    std::fflush(stdout);
+}
+
+int terminalColumns() {
+    winsize size{};
+    if (ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_col >= 40) return size.ws_col;
+    return 80;
+}
+
+void restoreTerminal() {
+    cursorSetzen(1, 25);
+    std::printf("%c[0m\n", 27);
     std::fflush(stdout);
 }
 

@@ -46,4 +46,12 @@ bool messageShown();
 
 // The console screen drawn afresh: cleared, then the board of the current
 // position; every row of an earlier position or game is gone.
-void redrawConsole();
+void redrawConsole(const int* board);
+
+// Columns of the terminal on standard output (80 when it is no terminal or
+// does not say).
+int terminalColumns();
+
+// Leaves the terminal as the program found it: default colours, the cursor
+// on a new line below the picture.
+void restoreTerminal();

@@ -177,7 +177,7 @@ void showHelp() {
     textAn(1, kHelpRows + 2, "Weiter mit der Eingabetaste: ");
     char line[kLineBuffer];
     eingabeLesen(line, sizeof line);
-    redrawConsole();
+    redrawConsole(brett);
 }
 
 void announceCheck() {

@@ -1,9 +1,12 @@
 // What the search and the time control show on the console screen.
+#include <algorithm>
 #include <cstdio>
 
 #include "frontend/console.h"
 #include "frontend/report.h"
+#include "frontend/options.h"
 #include "hash/ttable.h"
+#include "search/computermove.h"
 #include "search/searchstate.h"
 
 long tabellenFuellung(std::uint64_t inserts) {
@@ -50,14 +53,26 @@ void statistikBlock(const ZeitStatistik& s) {
     std::printf("HW: %ldK HB: %ldK\n", static_cast<long>(nHashHitsW / 1000), static_cast<long>(nHashHitsB / 1000));
 }
 
+// The principal variation on row 23 from column 9: while pondering it starts
+// with the expected move in parentheses, so that the line begins at the
+// position on the board. The row is cleared to its end instead of with blanks
+// and holds as many moves as the terminal's width leaves room for (at most
+// 31), so that nothing wraps onto the next row.
 void hauptvarianteZeigen() {
     cursorSetzen(9, 23);
-    for (int i = 0; i < 30; ++i) std::fputs("     ", stdout);
-    cursorSetzen(9, 23);
+    zeileLoeschen();
     farbenSetzen(40, 37);
+    int room = terminalColumns() - 9;
+    if (bPondering && ponderMove != 0) {
+        std::fputc('(', stdout);
+        zugAusgeben(ponderMove, stdout);
+        std::fputs(") ", stdout);
+        room -= 7;
+    }
+    const int moves = std::min(31, room / 5);
     zugAusgeben(HVar[1][1], stdout);
     std::fputc(' ', stdout);
-    for (int i = 2; i <= 31 && HVar[1][i] != 0; ++i) {
+    for (int i = 2; i <= moves && HVar[1][i] != 0; ++i) {
         zugAusgeben(HVar[1][i], stdout);
         std::fputc(' ', stdout);
     }

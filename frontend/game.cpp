@@ -85,12 +85,10 @@ void neuesSpiel(int* board) {
     // taking back to the start and counting its repetitions work.
     stellungSpeichern(0, board);
     alleZuege(board, 1);
-    if (bXBoard) {
+    if (bXBoard)
         kibitzGruss();
-    } else {
-        brettZeichnen(board);
-        std::fflush(stdout);
-    }
+    else
+        redrawConsole(board);
 }
 
 void stellungZurueckholen(int* board) {
@@ -99,10 +97,8 @@ void stellungZurueckholen(int* board) {
     killerTabellenLoeschen();
     referenzWertSetzen(board);
     alleZuege(board, 1);
-    if (!bXBoard) {
-        brettZeichnen(board);
-        std::fflush(stdout);
-    }
+    // Nothing of the position taken back or played forward stays on the screen.
+    if (!bXBoard) redrawConsole(board);
 }
 
 namespace {

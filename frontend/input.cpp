@@ -64,6 +64,7 @@ void eingabeLesen(char* line, int size) {
 }
 
 void programmBeenden() {
+    if (!bXBoard) restoreTerminal();
     if (bXBoard && !bUci) {
         std::puts("quit");
         std::fflush(stdout);

@@ -26,5 +26,6 @@ constexpr int kKeinZeichen = -2;
 int eingabeZeichen(bool warten);
 
 // Ends the program as "quit" does: the echo in XBoard mode (not in UCI), the
-// learning file closed, exit code 0.
+// console's terminal left with default colours and the cursor below the
+// picture, the learning file closed, exit code 0.
 [[noreturn]] void programmBeenden();

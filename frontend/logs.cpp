@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "board/board.h"
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
@@ -36,9 +37,15 @@ void logEingabe(const char* line) {
     std::fprintf(pLogFile, "%s\n", line);
 }
 
+int fullMoveNumber(int mover, int halfMove) { return mover == kWhite ? halfMove / 2 + 1 : (halfMove + 1) / 2; }
+
+void logMoveNumber(std::FILE* stream, int mover, int halfMove) {
+    std::fprintf(stream, mover == kWhite ? "\n%d. " : "\n%d. ... ", fullMoveNumber(mover, halfMove));
+}
+
 void logGegnerZug(int move) {
     if (!bLogFile || pLogFile == nullptr) return;
-    std::fprintf(pLogFile, spielzugnr % 2 == 1 ? "\n%d. ... " : "\n%d. ", spielzugnr / 2 + 1);
+    logMoveNumber(pLogFile, brett[kSideToMove], spielzugnr);
     zugAusgeben(move, pLogFile);
     std::fputs(" (opponent's move)\n\n", pLogFile);
 }

@@ -14,5 +14,11 @@ void logDateiAnlegen();
 // Writes an input line and a line end to the log.
 void logEingabe(const char* line);
 
+// The chess move number of half-move `halfMove` (counted from 1 in the game
+// record) played by `mover`: White's moves count up from 1 when the record
+// starts with White to move, and Black's first move is number 1 when it
+// starts with Black.
+int fullMoveNumber(int mover, int halfMove);
+
 // Writes the opponent's move of half-move spielzugnr to the log.
 void logGegnerZug(int move);

@@ -40,6 +40,11 @@ void mattMelden(int score, int side);
 // The analysis line "Tiefe %d: ..." to `stream`.
 void analyseZeile(std::FILE* stream, int depth, int score);
 
+// The number of a move in the log as chess numbers it: "\n12. " before a
+// move of White, "\n12. ... " before one of Black (`mover`), for half-move
+// `halfMove` of the game record.
+void logMoveNumber(std::FILE* stream, int mover, int halfMove);
+
 // 1 while a test suite runs: analysis lines also go to pAnalysisFileOut.
 extern int bAnalysisToFile;
 extern std::FILE* pAnalysisFileIn;

@@ -319,7 +319,10 @@ void epdDateiLaden(int* board) {
         return;
     }
     neueStellungSchritt(board);
-    brettZeichnen(board);
+    if (bXBoard)
+        brettZeichnen(board);
+    else
+        redrawConsole(board);
 }
 
 void stellungSichern(const int* board) {
@@ -376,7 +379,10 @@ void stellungDateiLaden(int* board) {
     spielZuruecksetzen(board);
     stellungSpeichern(0, board);
     alleZuege(board, 1);
-    brettZeichnen(board);
+    if (bXBoard)
+        brettZeichnen(board);
+    else
+        redrawConsole(board);
 }
 
 namespace {

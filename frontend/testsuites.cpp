@@ -12,6 +12,7 @@
 #include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
+#include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/setup.h"
 #include "search/computermove.h"
@@ -67,7 +68,11 @@ void suiteBeenden(int* board) {
 // with `prompt` on the prompt line.
 void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
     neueStellungSchritt(board);
-    brettZeichnen(board);
+    // Each position starts from a clean screen: no line of the one before stays.
+    if (bXBoard)
+        brettZeichnen(board);
+    else
+        redrawConsole(board);
     textAn(1, 20, blanks);
     textAn(1, 20, prompt);
     cursorSetzen(10, 20);

@@ -49,12 +49,10 @@ void resetRootValues() {
     for (int i = 201; i <= 399; ++i) rootList()[i] = kNoScore;
 }
 
-// The log line of a computer move; book moves and searched moves number the
-// half-moves the opposite way round.
-void logComputerMove(int move, bool bookMove) {
+// The log line of the computer's move for `mover`.
+void logComputerMove(int move, int mover) {
     if (!bLogFile || pLogFile == nullptr) return;
-    const bool odd = spielzugnr % 2 == 1;
-    std::fprintf(pLogFile, odd == bookMove ? "\n%d. ... " : "\n%d. ", spielzugnr / 2 + 1);
+    logMoveNumber(pLogFile, mover, spielzugnr);
     zugAusgeben(move, pLogFile);
     std::fputs(" (computer move)\n\n", pLogFile);
 }
@@ -96,7 +94,7 @@ void playBookMove(int m) {
     } else {
         showMyMove(m);
     }
-    logComputerMove(m, true);
+    logComputerMove(m, -brett[kSideToMove]);
 }
 
 // The score of an iteration that time cut short.
@@ -147,7 +145,7 @@ void announceAndMake(int move, int sideToMove) {
         std::snprintf(line, sizeof line, "max. Stellungswert: %d       ", maxStell);
         textAn(40, 16, line);
     }
-    logComputerMove(move, false);
+    logComputerMove(move, sideToMove);
 }
 
 // True when `move` is a legal move of the position on brett; the legal

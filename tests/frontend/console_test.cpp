@@ -14,6 +14,10 @@ std::string konsole(const std::string& input, const std::string& env = "") {
     return morvikStarten(input, "console", "", env).ausgabe;
 }
 
+Bildschirm konsoleIn(const std::string& dir, const std::string& input) {
+    return Bildschirm(morvikStarten(input, "console", dir).ausgabe);
+}
+
 bool enthaelt(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int anzahl(const std::string& text, const std::string& part) {
@@ -61,7 +65,8 @@ TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
         EXPECT_TRUE(enthaelt(out, drawn)) << s.name;
     }
     // The drawing ends in white on black, and the prompt waits at column 10 of row 20.
-    EXPECT_TRUE(enthaelt(out, " T \x1b[40m\x1b[37m\x1b[20;1f\x1b[0KIhr Zug:        \x1b[20;10f"));
+    EXPECT_TRUE(enthaelt(out, " T \x1b[40m\x1b[37m\x1b[19;1f\x1b[0KWei\xE1 ist am Zug (Zug 1).\x1b[20;1f\x1b[0KIhr Zug:        "
+                              "\x1b[20;10f"));
 }
 
 TEST(ConsoleScreen, TheBoardShowsTheRealPositionAfterTheComputerMoveAndItsPonderSearch) {
@@ -163,4 +168,110 @@ TEST(ConsoleCharset, Utf8InputBecomesCodePage437) {
     char line[] = "r\xC3\xBC" "ck \xC3\xB6\xC3\x9F x";
     eingabeNachCp437(line);
     EXPECT_STREQ(line, "r\x81" "ck \x94\xE1 x");
+}
+
+namespace {
+
+// The rows beside and below the board that a search writes: the side panel
+// from column 36 and the rows of the message, the progress and the line.
+std::string restDesBildschirms(const Bildschirm& screen) {
+    std::string rest;
+    for (int row = 1; row <= 18; ++row) {
+        std::string part = screen.text(36, row, 45);
+        while (!part.empty() && part.back() == ' ') part.pop_back();
+        if (!part.empty()) rest += std::to_string(row) + ": " + part + "\n";
+    }
+    for (int row = 21; row <= 23; ++row)
+        if (!screen.zeile(row).empty()) rest += std::to_string(row) + ": " + screen.zeile(row) + "\n";
+    return rest;
+}
+
+}  // namespace
+
+TEST(ConsoleScreen, NoRowOfAnEarlierPositionStaysAfterTheCommandsThatChangeIt) {
+    const std::string dir = arbeitsVerzeichnis();
+    // A White-to-move position file and EPD file to load.
+    morvikStarten("force\ne2e4\ne7e5\n" + sichern("w.pos") + "quit\n", "", dir);
+    dateiSchreiben(dir, "w.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 w\n");
+    // The computer's searched reply fills the side panel, the score and the line.
+    const std::string game = "easy\nsd 3\ne2e4\n";
+    const Bildschirm searched = konsoleIn(dir, game);
+    ASSERT_EQ(searched.text(40, 14, 10), "Mein Zug: ");
+    ASSERT_FALSE(searched.zeile(23).empty());
+    struct Case {
+        const char* command;
+        const char* sideRow;
+        const char* rank4;
+    };
+    const Case cases[] = {
+        {"r\x81" "ck\n", "Schwarz ist am Zug (Zug 1).", "....B..."},
+        {"r\x81" "ck\nvor\n", "Wei\xE1 ist am Zug (Zug 2).", "....B..."},
+        {"neu\n", "Wei\xE1 ist am Zug (Zug 1).", "........"},
+        {"load\nw.pos\n", "Wei\xE1 ist am Zug (Zug 1).", "....B..."},
+        {"loadepd\nw.epd\n1\n", "Wei\xE1 ist am Zug (Zug 1).", "........"},
+        {"edit\nENDE\nW\n", "Wei\xE1 ist am Zug (Zug 1).", "....B..."},
+    };
+    for (const Case& c : cases) {
+        const Bildschirm screen = konsoleIn(dir, game + c.command);
+        EXPECT_EQ(restDesBildschirms(screen), "") << c.command;
+        EXPECT_EQ(screen.zeile(19), c.sideRow) << c.command;
+        EXPECT_EQ(screen.brett()[4], c.rank4) << c.command;
+        EXPECT_EQ(screen.zeile(20), "Ihr Zug:") << c.command;
+    }
+}
+
+TEST(ConsoleScreen, AfterASetUpWithItsSideToMoveTheComputerMoves) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 b\n");
+    const Bildschirm screen = konsoleIn(dir, "sd 2\neasy\nloadepd\nb.epd\n1\n");
+    EXPECT_EQ(screen.text(40, 14, 10), "Mein Zug: ");
+    EXPECT_EQ(screen.zeile(19), "Wei\xE1 ist am Zug (Zug 2).");
+    // In force mode nobody moves for the player.
+    EXPECT_EQ(konsoleIn(dir, "force\nloadepd\nb.epd\n1\n").zeile(19), "Schwarz ist am Zug (Zug 1).");
+}
+
+TEST(ConsoleScreen, MakebookRedrawsTheScreenAndSaysWhatItCompiled) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "schach.boo", "!\ne2e4 e7e5 g1f3\n!\nd2d4 d7d5\n!\n");
+    const Bildschirm screen = konsoleIn(dir, "makebook\n");
+    EXPECT_EQ(screen.zeile(21), "Buch schach.bin \x81" "bersetzt: 5 Stellungen, 0 Kollisionen, 0 abgelehnte Z\x81ge.");
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(screen.zeile(row).find("Buchzeile"), std::string::npos) << row;
+        EXPECT_EQ(screen.zeile(row).find("READY"), std::string::npos) << row;
+    }
+    // The picture is the position the compiler left the game in.
+    const GespeicherteStellung s = stellungNach("makebook\n", "console", dir);
+    ASSERT_TRUE(s.gelesen);
+    std::vector<std::string> expected;
+    for (int rank = 8; rank >= 1; --rank) {
+        std::string line;
+        for (char file = 'a'; file <= 'h'; ++file) {
+            const char name[3] = {file, static_cast<char>('0' + rank), '\0'};
+            const int code = s.feld(name);
+            const char letter = ".BBSLTTKKD"[code < 0 ? -code : code];
+            line += code < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
+        }
+        expected.push_back(line);
+    }
+    EXPECT_EQ(screen.brett(), expected);
+}
+
+TEST(ConsoleScreen, QuitLeavesTheTerminalBelowThePictureWithDefaultColours) {
+    const std::string out = konsole("force\ne2e4\nquit\n");
+    const std::string tail = "\x1b[25;1f\x1b[0m\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    // The end of the input ends the program the same way.
+    const std::string eof = konsole("force\n");
+    EXPECT_EQ(eof.substr(eof.size() - tail.size()), tail);
+}
+
+TEST(ConsoleScreen, AGameWithSearchAndPonderingFitsEightyColumns) {
+    const Bildschirm screen(konsole("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\ng2g3\nquit\n"));
+    EXPECT_FALSE(screen.ueberlaeuft());
+    // The ponder line starts with the move the computer expects, in parentheses.
+    const std::string line = screen.zeile(23);
+    ASSERT_GE(line.size(), 16u) << line;
+    EXPECT_EQ(line.substr(8, 1), "(") << line;
+    EXPECT_EQ(line.substr(13, 2), ") ") << line;
 }

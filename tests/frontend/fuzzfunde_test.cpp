@@ -113,7 +113,7 @@ TEST(FuzzFindings, ThePositionOfASetUpMustNotLetAKingBeTaken) {
     EXPECT_EQ(xboard.feld("e8"), -8);
 
     // Console editor: White cannot be to move, Black can.
-    const GespeicherteStellung konsole = stellungNach("edit\nLEER\nWKE1\nSKE8\nWDE2\nENDE\nW\nS\n", "console");
+    const GespeicherteStellung konsole = stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nWDE2\nENDE\nW\nS\n", "console");
     ASSERT_TRUE(konsole.gelesen);
     EXPECT_EQ(konsole.amZug(), -1);
     EXPECT_EQ(konsole.feld("e2"), 9);

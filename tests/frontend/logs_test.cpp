@@ -134,6 +134,30 @@ TEST_F(Statistics, NoTimeAndAFullTable) {
     EXPECT_NE(text.find("\nHW: 99%  HB: 99%  HW: 45K"), std::string::npos) << text;
 }
 
+TEST(LogFile, MovesAreNumberedAsInChess) {
+    struct Case {
+        const char* what;
+        const char* input;
+        const char* moves;  // the move lines of the log, in order
+    };
+    const Case cases[] = {
+        {"from the start", "force\ne2e4\ng8f6\nd2d4\n",
+         "1. e2e4 (opponent's move)|1. ... g8f6 (opponent's move)|2. d2d4 (opponent's move)|"},
+        {"Black first in a set-up position", "force\nloadepd\nb.epd\n1\ne8d8\ne1d1\ne8d7\nd1c1\n",
+         "1. ... e8d8 (opponent's move)|2. e1d1 (opponent's move)|"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = arbeitsVerzeichnis();
+        dateiSchreiben(dir, "chess.ini", "LOGFILE 1\n");
+        dateiSchreiben(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/4K3 b\n");
+        morvikStarten(std::string(c.input) + "quit\n", "", dir);
+        std::string moves;
+        for (const std::string& line : zeilenVon(logDatei(dir)))
+            if (line.find("move)") != std::string::npos) moves += line + "|";
+        EXPECT_EQ(moves, c.moves) << c.what;
+    }
+}
+
 TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
     const std::string dir = arbeitsVerzeichnis();
     dateiSchreiben(dir, "chess.ini", "LOGFILE 1\n");
@@ -142,8 +166,8 @@ TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
     std::remove((dir + "/schach.bin").c_str());
     const std::string log = logDatei(dir);
     const std::string head =
-        "makebook\neasy\nlevel 1 1 0\ne2e4\n\n1. ... e2e4 (opponent's move)\n\n\n2. e7e5 (computer move)\n\n"
-        "g1f3\n\n2. ... g1f3 (opponent's move)\n\n";
+        "makebook\neasy\nlevel 1 1 0\ne2e4\n\n1. e2e4 (opponent's move)\n\n\n1. ... e7e5 (computer move)\n\n"
+        "g1f3\n\n2. g1f3 (opponent's move)\n\n";
     ASSERT_EQ(log.substr(0, head.size()), head) << log;
     const std::vector<std::string> lines = zeilenVon(log.substr(head.size()));
     std::size_t i = 0;
@@ -155,7 +179,7 @@ TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
     }
     ASSERT_EQ(lines.size(), i + 4) << log;
     EXPECT_EQ(lines[i], "");
-    EXPECT_EQ(lines[i + 1].substr(0, 7), "3. ... ");
+    EXPECT_EQ(lines[i + 1].substr(0, 7), "2. ... ");
     EXPECT_EQ(lines[i + 1].substr(11), " (computer move)");
     EXPECT_EQ(lines[i + 2], "");
     EXPECT_EQ(lines[i + 3], "quit");

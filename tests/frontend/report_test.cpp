@@ -76,15 +76,26 @@ TEST_F(Report, AnalysisLine) {
     EXPECT_EQ(ausgabe(), "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 0\n");
 }
 
-TEST_F(Report, PrincipalVariationOnTheConsoleShowsAtMost31Moves) {
+TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
+    // Standard output is no terminal here: the row is 80 columns wide, and
+    // from column 9 it holds 14 moves of five characters.
     for (int i = 1; i <= 40; ++i) HVar[1][i] = 6264;
     hauptvarianteZeigen();
-    const std::string out = ausgabe();
-    const std::string head = "\x1b[23;9f" + std::string(150, ' ') + "\x1b[23;9f\x1b[40m\x1b[37m";
-    ASSERT_EQ(out.substr(0, head.size()), head);
+    const std::string head = "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37m";
     std::string moves;
-    for (int i = 0; i < 31; ++i) moves += "e2e4 ";
-    EXPECT_EQ(out.substr(head.size()), moves);
+    for (int i = 0; i < 14; ++i) moves += "e2e4 ";
+    EXPECT_EQ(ausgabe(), head + moves);
+    // While pondering the line starts with the expected move, and two moves
+    // fewer fit; a short line ends at its last move.
+    bPondering = 1;
+    ponderMove = 6765;  // e7e5
+    testing::internal::CaptureStdout();
+    hauptvarianteZeigen();
+    EXPECT_EQ(ausgabe(), head + "(e7e5) " + moves.substr(0, 12 * 5));
+    for (int i = 4; i <= 40; ++i) HVar[1][i] = 0;
+    testing::internal::CaptureStdout();
+    hauptvarianteZeigen();
+    EXPECT_EQ(ausgabe(), head + "(e7e5) e2e4 e2e4 e2e4 ");
 }
 
 TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {

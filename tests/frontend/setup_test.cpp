@@ -187,8 +187,8 @@ TEST(SetUpProgram, ConsoleEditor) {
     const GespeicherteStellung b = stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\na7a5\n", "console");
     EXPECT_EQ(b.feld("a5"), -1);
     EXPECT_EQ(b.amZug(), 1);
-    // The computer takes Black's first move after "go".
-    const GespeicherteStellung g = stellungNach("edit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\ngo\n", "console");
+    // The computer, playing Black, takes Black's first move at once.
+    const GespeicherteStellung g = stellungNach("edit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n", "console");
     EXPECT_EQ(g.amZug(), 1);
 }
 

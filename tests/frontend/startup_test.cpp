@@ -200,7 +200,7 @@ TEST(Startup, LogFileRecordsInputAndTheOpponentsMove) {
     morvikStarten("force\ne2e4\nquit\n", "", dir);
     const std::vector<std::string> logs = logDateien(dir);
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(dateiLesen(dir, logs[0]), "force\ne2e4\n\n1. ... e2e4 (opponent's move)\n\nquit\n");
+    EXPECT_EQ(dateiLesen(dir, logs[0]), "force\ne2e4\n\n1. e2e4 (opponent's move)\n\nquit\n");
     // A second run beside the first creates a new file under another name.
     morvikStarten("quit\n", "", dir);
     EXPECT_EQ(logDateien(dir).size(), 2u);
