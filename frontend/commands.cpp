@@ -18,6 +18,7 @@
 #include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
+#include "frontend/pgn.h"
 #include "frontend/setup.h"
 #include "frontend/testsuites.h"
 #include "frontend/uci.h"
@@ -179,6 +180,51 @@ void cmdSave(char*) {
     stellungSichern(brett);
 }
 
+// The file name after the command word of `line`, blanks around it dropped;
+// null (with the message row saying so) when there is none.
+const char* dateinameNach(char* line, std::size_t wordLength, const char* usage) {
+    char* name = line + wordLength;
+    if (*name != ' ' && *name != '\0') {
+        konsolenMeldung(usage);
+        return nullptr;
+    }
+    while (*name == ' ') ++name;
+    std::size_t n = std::strlen(name);
+    while (n > 0 && name[n - 1] == ' ') name[--n] = '\0';
+    if (n == 0) {
+        konsolenMeldung(usage);
+        return nullptr;
+    }
+    return name;
+}
+
+// "pgn DATEI": the game so far as a PGN file.
+void cmdPgn(char* line) {
+    const char* name = dateinameNach(line, 3, "pgn DATEI sichert die Partie als PGN: der Dateiname fehlt.");
+    if (name == nullptr) return;
+    char reason[128];
+    if (!writePgn(name, reason, sizeof reason)) {
+        konsolenMeldung(reason);
+        return;
+    }
+    if (!bXBoard) meldungFormat("Partie in %s gesichert.", shortFileName(name));
+}
+
+// "pgnload DATEI": the first game of a PGN file becomes the current game.
+void cmdPgnLoad(char* line) {
+    const char* name = dateinameNach(line, 7, "pgnload DATEI l\x84" "dt eine PGN-Partie: der Dateiname fehlt.");
+    if (name == nullptr) return;
+    char reason[128];
+    if (!loadPgn(name, reason, sizeof reason)) {
+        konsolenMeldung(reason);
+        return;
+    }
+    if (!bXBoard) {
+        redrawConsole(brett);
+        meldungFormat("Partie aus %s geladen: %d Halbz\x81ge.", shortFileName(name), spielzugnr - 1);
+    }
+}
+
 void cmdQuit(char*) { programmBeenden(); }
 
 // Restores entry k and makes it the current position.
@@ -323,13 +369,14 @@ const Befehl kBefehle[] = {
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
-    {"sd ", 3, cmdSd},
+    {"sd ", 3, cmdSd},            {"pgnload", 7, cmdPgnLoad},   {"pgn", 3, cmdPgn},
 };
 
 // True for the console commands that set up a new position, after which the
 // computer moves at once when the position has its side to move.
 bool stelltStellungAuf(const Befehl* b) {
-    return b->ausfuehren == cmdEdit || b->ausfuehren == cmdLoad || b->ausfuehren == cmdLoadEpd;
+    return b->ausfuehren == cmdEdit || b->ausfuehren == cmdLoad || b->ausfuehren == cmdLoadEpd ||
+           b->ausfuehren == cmdPgnLoad;
 }
 
 // True when the command just run set up a position (the game record or the
