@@ -338,7 +338,7 @@ void stellungSichern(const int* board) {
     const bool written = std::ferror(file) == 0;
     if (std::fclose(file) != 0 || !written)
         meldungFormat("Die Datei %s kann nicht geschrieben werden.", shortFileName(name));
-    else
+    else if (!bXBoard)
         meldungFormat("Stellung in %s gesichert.", shortFileName(name));
 }
 

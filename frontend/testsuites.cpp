@@ -23,6 +23,8 @@ namespace {
 constexpr int kNameBuffer = 256;
 // An EPD line of up to 254 characters and its line end.
 constexpr int kEpdLine = 256;
+// Characters the prompt row shows on an 80-column terminal.
+constexpr int kPromptWidth = 79;
 const char* const kBlanks23 = "                       ";
 const char* const kBlanks57 = "                                                         ";
 
@@ -36,14 +38,14 @@ void frage(const char* text, char* answer, int size) {
 bool suiteOeffnen(const char* input, const char* result) {
     pAnalysisFileIn = std::fopen(input, "r");
     if (pAnalysisFileIn == nullptr) {
-        meldungFormat("Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(input));
+        if (!bXBoard) meldungFormat("Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(input));
         return false;
     }
     pAnalysisFileOut = std::fopen(result, "w+");
     if (pAnalysisFileOut == nullptr) {
         // Every result would be lost: the suite is not run.
         std::fprintf(stderr, "Can't create result file \"%s\"!\n", result);
-        meldungFormat("Die Ergebnisdatei %s kann nicht angelegt werden.", result);
+        if (!bXBoard) meldungFormat("Die Ergebnisdatei %s kann nicht angelegt werden.", result);
         std::fclose(pAnalysisFileIn);
         pAnalysisFileIn = nullptr;
         return false;
@@ -109,8 +111,10 @@ void testsuiteBt(int* board) {
         // position counts as one that cannot be read.
         if (positionsDateiLesen(datei, board)) {
             std::fprintf(pAnalysisFileOut, "%s:\n", datei);
+            // The prompt row holds 79 characters: a longer name is cut.
             char prompt[kNameBuffer + 16];
             std::snprintf(prompt, sizeof prompt, "Anlysiere: %s", datei);
+            prompt[kPromptWidth] = '\0';
             stellungAnalysieren(board, kBlanks23, prompt);
         }
         std::fputs("\n\n", pAnalysisFileOut);
@@ -141,8 +145,10 @@ void testsuiteTest(int* board) {
             continue;
         }
         std::fprintf(pAnalysisFileOut, "Stellung: %d, L\x94sung: %s\n", nr, loesung);
+        // The prompt row holds 79 characters: a longer solution is cut.
         char prompt[kEpdLine + 48];
         std::snprintf(prompt, sizeof prompt, "Analysiere Stellung: %d, L\x94sung: %s", nr, loesung);
+        prompt[kPromptWidth] = '\0';
         stellungAnalysieren(board, kBlanks57, prompt);
         std::fputs("\n\n", pAnalysisFileOut);
     }

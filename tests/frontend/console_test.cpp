@@ -275,3 +275,19 @@ TEST(ConsoleScreen, AGameWithSearchAndPonderingFitsEightyColumns) {
     EXPECT_EQ(line.substr(8, 1), "(") << line;
     EXPECT_EQ(line.substr(13, 2), ") ") << line;
 }
+
+TEST(ConsoleScreen, EachTestSuitePositionStartsFromACleanScreen) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string longComment(120, 'x');
+    dateiSchreiben(dir, "suite.epd", "two mates in one\n6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - bm Ra8#;\n"
+                   "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - bm Ra1#; c0 \"" + longComment + "\";\n");
+    const std::string out = morvikStarten("test\nsuite.epd\n1\n", "console", dir).ausgabe;
+    // The start, then one clearing per position.
+    EXPECT_EQ(anzahl(out, "\x1b[2J"), 3);
+    const Bildschirm screen(out);
+    EXPECT_FALSE(screen.ueberlaeuft());
+    // A prompt longer than the row is cut to 79 characters.
+    const std::string prompt = ("Analysiere Stellung: 2, L\x94sung: - - bm Ra1#; c0 \"" + longComment).substr(0, 79);
+    EXPECT_TRUE(enthaelt(out, "\x1b[0K" + prompt + "\x1b[20;10f")) << out;
+    EXPECT_EQ(screen.text(40, 14, 14), "Mein Zug: a8a1");
+}
