@@ -77,6 +77,9 @@ bool chooseBookFile() {
             return true;
         }
     }
+    // Messages name the directory an installed program looks in first.
+    if (besideProgram[0] != '\0' && access(besideProgram, F_OK) == 0)
+        std::snprintf(chosenDataDirectory, sizeof chosenDataDirectory, "%s", besideProgram);
     // The working directory's book is still the one a "makebook" there writes.
     setBookFile("schach.bin");
     return false;

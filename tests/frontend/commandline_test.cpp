@@ -107,6 +107,11 @@ TEST(CommandLine, InstalledProgramFindsItsBookFromAnyDirectory) {
     EXPECT_TRUE(enthaelt(out, "tellics whisper bookmove")) << out;
     EXPECT_FALSE(enthaelt(out, "No opening book")) << out;
     EXPECT_TRUE(enthaelt(out, "# XBoard protocol: type quit to leave")) << out;
+
+    // Its usage names the data directory it found the book in.
+    const std::string help = "cd '" + elsewhere + "' && env -u MORVIK_DATA '" + prefix + "/bin/morvik' --help > help.txt";
+    ASSERT_EQ(std::system(help.c_str()), 0);
+    EXPECT_TRUE(enthaelt(dateiLesen(elsewhere, "help.txt"), prefix + "/share/morvik/schach.bin"));
 }
 
 TEST(CommandLine, WithoutABookTheProgramSaysSo) {
