@@ -1,7 +1,6 @@
 // What the console dialogue answers: why a line was no move, the command
-// help, the check announcement and the short reports of commands that change
-// a setting. Only the console dialogue calls these; XBoard mode answers in
-// its own protocol.
+// help and the check announcement. Only the console dialogue calls these;
+// XBoard mode answers in its own protocol.
 #pragma once
 
 // The reason a line of the console dialogue that is neither a command nor a

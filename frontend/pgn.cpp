@@ -260,8 +260,10 @@ bool writePgn(const char* name, char* reason, std::size_t size) {
     const std::time_t now = std::time(nullptr);
     if (const std::tm* t = std::localtime(&now)) std::strftime(date, sizeof date, "%Y.%m.%d", t);
     std::fprintf(file, "[Event \"Morvik-Partie\"]\n[Site \"?\"]\n[Date \"%s\"]\n[Round \"-\"]\n", date);
-    std::fprintf(file, "[White \"%s\"]\n[Black \"%s\"]\n[Result \"%s\"]\n", computerSpieltWeiss ? "Morvik" : "Spieler",
-                 computerSpieltWeiss ? "Spieler" : "Morvik", result);
+    // In force mode nobody can tell who played: both names are unknown.
+    const char* white = bForceMode ? "?" : computerSpieltWeiss ? "Morvik" : "Spieler";
+    const char* black = bForceMode ? "?" : computerSpieltWeiss ? "Spieler" : "Morvik";
+    std::fprintf(file, "[White \"%s\"]\n[Black \"%s\"]\n[Result \"%s\"]\n", white, black, result);
     if (!sameStart(start, initial)) std::fprintf(file, "[SetUp \"1\"]\n[FEN \"%s\"]\n", fenOf(start).c_str());
     std::fprintf(file, "\n%s\n\n", moves.c_str());
     const bool written = std::ferror(file) == 0;

@@ -31,8 +31,9 @@ std::string ohneDatum(const std::string& pgn) {
     return pgn.substr(0, at) + pgn.substr(pgn.find('\n', at) + 1);
 }
 
+// The tags of a game played in force mode: nobody knows who played.
 std::string kopf(const char* result) {
-    return std::string("[Event \"Morvik-Partie\"]\n[Site \"?\"]\n[Round \"-\"]\n[White \"Spieler\"]\n[Black \"Morvik\"]\n"
+    return std::string("[Event \"Morvik-Partie\"]\n[Site \"?\"]\n[Round \"-\"]\n[White \"?\"]\n[Black \"?\"]\n"
                        "[Result \"") + result + "\"]\n";
 }
 
@@ -56,6 +57,13 @@ TEST(PgnFile, TheGameIsWrittenInSanWithTheSevenTags) {
     konsolenBild(std::string("force\n") + kSpielB + "pgn b.pgn\n", dir);
     EXPECT_EQ(ohneDatum(dateiLesen(dir, "b.pgn")),
               kopf("1-0") + "[SetUp \"1\"]\n[FEN \"7k/6pp/8/R7/8/8/1p6/R5K1 b - - 0 1\"]\n\n" + kZuegeB + "\n");
+    // Against the computer the names say who played which side.
+    konsolenBild("easy\nsd 1\ne2e4\npgn c.pgn\n", dir);
+    const std::string c = dateiLesen(dir, "c.pgn");
+    EXPECT_NE(c.find("[White \"Spieler\"]\n[Black \"Morvik\"]\n"), std::string::npos) << c;
+    konsolenBild("easy\nsd 1\nzieh\npgn d.pgn\n", dir);
+    const std::string d = dateiLesen(dir, "d.pgn");
+    EXPECT_NE(d.find("[White \"Morvik\"]\n[Black \"Spieler\"]\n"), std::string::npos) << d;
 }
 
 TEST(PgnFile, ALoadedGameIsTheCurrentGameWithItsRecord) {
