@@ -27,6 +27,8 @@
 
 namespace {
 
+// Room for "setboard" and the longest FEN.
+constexpr int kSetboardLine = 256;
 
 // Clears the prompt line.
 void eingabeZeileLeeren() {
@@ -252,6 +254,20 @@ void cmdBlack(char*) {
     computerSpieltWeiss = 0;
 }
 
+// "ping N": the answer comes after everything read before it has been done.
+void cmdPing(char* line) {
+    std::printf("pong%s\n", line + 4);
+    std::fflush(stdout);
+}
+
+// "setboard FEN": the position becomes the start of a new game outside the
+// book; a FEN that is no playable position is refused as an edit is, and the
+// game goes on from the old position.
+void cmdSetboard(char* line) {
+    const char* error = "";
+    if (!fenStellungAufbauen(brett, line + 9, &error)) stellungAbgelehntMelden();
+}
+
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
@@ -277,7 +293,7 @@ const Befehl kBefehle[] = {
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
-    {"sd ", 3, cmdSd},
+    {"sd ", 3, cmdSd},            {"ping ", 5, cmdPing},        {"setboard ", 9, cmdSetboard},
 };
 
 const Befehl* befehlSuchen(const char* line) {
@@ -373,8 +389,10 @@ void befehlsSchleife() {
     alleZuege(brett, 1);
     static bool ersteZeile = true;
     for (;;) {
-        char line[kLineBuffer];
+        char line[kSetboardLine];
         eingabeLesen(line, sizeof line);
+        // Lines are cut after 79 characters; a FEN may be longer.
+        if (std::strncmp(line, "setboard ", 9) != 0) line[kLineBuffer - 1] = '\0';
         meldungLoeschen();
         logEingabe(line);
         // A UCI interface says so with its first line; the run is UCI from then on.

@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "board/fen.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "board/notation.h"
@@ -225,29 +224,12 @@ void neuePartie() {
 }
 
 // Sets up `fen`; false (and nothing changed) when it is no playable position.
-// The position goes to entry 1, behind an entry that holds the double step of
-// the en-passant field and the half-move clock, where the move generator and
-// the fifty-move rule look for them.
 bool fenAufbauen(const char* fen) {
-    int board[kBoardWords];
-    int doubleStep = 0;
     const char* error = "";
-    if (!fenLesen(fen, board, &doubleStep, &error)) {
+    if (!fenStellungAufbauen(brett, fen, &error)) {
         infoString("bad FEN: ", error);
         return false;
     }
-    // The half-move clock is the fifth field.
-    Woerter w{fen};
-    for (int i = 0; i < 4; ++i) w.naechstes();
-    const long clock = std::clamp(zahl(w.naechstes(), 0), 0L, 100L);
-    std::memcpy(brett, board, sizeof board);
-    neueStellungSchritt(brett);
-    spielliste[0][kPlayedMove] = doubleStep;
-    spielliste[0][kHalfMoveClock] = static_cast<int>(clock);
-    wiederholungsSchluesselSetzen(0, 0);
-    stellungSpeichern(1, brett);
-    spielliste[1][kPlayedMove] = 0;
-    spielzugnr = 2;
     startEintrag = 1;
     partieZuege = 0;
     std::snprintf(startStellung, sizeof startStellung, "%s", fen);

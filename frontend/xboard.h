@@ -6,7 +6,7 @@
 // The start banner that precedes the settings report.
 void xboardBanner();
 
-// The six feature lines that answer "protover".
+// The feature lines that answer "protover".
 void featureZeilen();
 
 // The greeting after "new".
