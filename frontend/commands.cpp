@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
@@ -11,6 +12,7 @@
 #include "book/compiler.h"
 #include "eval/evaluate.h"
 #include "eval/nodeeval.h"
+#include "frontend/analysis.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
@@ -26,9 +28,6 @@
 #include "timectl/timecontrol.h"
 
 namespace {
-
-// Room for "setboard" and the longest FEN.
-constexpr int kSetboardLine = 256;
 
 // Clears the prompt line.
 void eingabeZeileLeeren() {
@@ -268,6 +267,8 @@ void cmdSetboard(char* line) {
     if (!fenStellungAufbauen(brett, line + 9, &error)) stellungAbgelehntMelden();
 }
 
+void cmdAnalyze(char*) { analyseModus(); }
+
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
@@ -294,6 +295,7 @@ const Befehl kBefehle[] = {
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
     {"sd ", 3, cmdSd},            {"ping ", 5, cmdPing},        {"setboard ", 9, cmdSetboard},
+    {"analyze", 0, cmdAnalyze},
 };
 
 const Befehl* befehlSuchen(const char* line) {
@@ -317,6 +319,19 @@ int legalerZug(const char* line) {
 }
 
 }  // namespace
+
+int zugAusZeile(const char* line) { return legalerZug(line); }
+
+bool stellungsBefehlAusfuehren(char* line) {
+    const Befehl* b = befehlSuchen(line);
+    if (b == nullptr) return false;
+    for (auto* command : {cmdNew, cmdUndo, cmdRemove, cmdVor, cmdEdit, cmdSetboard})
+        if (b->ausfuehren == command) {
+            command(line);
+            return true;
+        }
+    return false;
+}
 
 void gegnerZugSpielen(int move, int piece) {
     logGegnerZug(move);

@@ -67,7 +67,7 @@ void mattMelden(int score, int side) {
 void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }
 
 void featureZeilen() {
-    std::puts("feature analyze=0 ping=1 setboard=1");
+    std::puts("feature analyze=1 ping=1 setboard=1");
     std::puts("feature nps=0");
     std::puts("feature myname=\"Morvik 0.5.14a\"");
     std::puts("feature option=\"ELO-Setting -check 0\"");

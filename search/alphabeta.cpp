@@ -213,6 +213,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugNummerZeigen(i);
             wurzelZugZeigen(m);
         }
+        if (ply == 1) wurzelZugBegonnen(i, m);
         const std::uint64_t key = hashkey, check = hashbd;
         // Futility skip: a move that gives no check counts with the best
         // score so far. Such a move is not made on the copy unless the king
