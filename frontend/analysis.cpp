@@ -13,6 +13,7 @@
 #include "board/movegen.h"
 #include "frontend/commands.h"
 #include "frontend/game.h"
+#include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/mainloop.h"
@@ -160,6 +161,10 @@ Folge analyseZeile(char* line) {
     if (std::strcmp(line, "quit") == 0) programmBeenden();
     if (sofortBeantwortet(line)) return Folge::kWeiter;
     if (std::strcmp(line, "analyze") == 0) return Folge::kNeueSuche;
+    if (std::strcmp(line, "bk") == 0) {
+        buchZuegeZeigen();
+        return Folge::kWeiter;
+    }
     if (stellungsBefehlAusfuehren(line)) return Folge::kNeueSuche;
     char* move = beginntMit(line, "usermove ") ? line + 9 : line;
     if (const int code = zugAusZeile(move); code != 0) {

@@ -5,8 +5,9 @@
 
 // "analyze": searches the current position with thinking lines until
 // "exit" (or "quit"). While it runs, "." is answered with the status line,
-// "ping" and "hint" at once; moves, "undo", "remove", "new", "setboard" and
-// "edit" change the position and the search starts again on the new one.
+// "ping" and "hint" at once, "bk" after a pause of the search; moves, "undo",
+// "remove", "new", "setboard" and "edit" change the position and the search
+// starts again on the new one.
 void analyseModus();
 
 // The status line of the running (or last) search: "stat01: " with the time

@@ -15,6 +15,7 @@
 #include "frontend/analysis.h"
 #include "frontend/console.h"
 #include "frontend/game.h"
+#include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
@@ -269,6 +270,10 @@ void cmdSetboard(char* line) {
 
 void cmdAnalyze(char*) { analyseModus(); }
 
+void cmdHint(char*) { hinweisGeben(); }
+
+void cmdBk(char*) { buchZuegeZeigen(); }
+
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
@@ -295,7 +300,7 @@ const Befehl kBefehle[] = {
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
     {"sd ", 3, cmdSd},            {"ping ", 5, cmdPing},        {"setboard ", 9, cmdSetboard},
-    {"analyze", 0, cmdAnalyze},
+    {"analyze", 0, cmdAnalyze},   {"hint", 0, cmdHint},         {"bk", 0, cmdBk},
 };
 
 const Befehl* befehlSuchen(const char* line) {

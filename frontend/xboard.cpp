@@ -31,7 +31,10 @@ void zugAusgeben(int move, std::FILE* stream) {
     std::fputc(move % 10 + 48, stream);
 }
 
+bool denkzeilenAus = false;
+
 void denkZeile(int depth, int score) {
+    if (denkzeilenAus) return;
     if (bUci) {
         uciInfoZeile(depth, score);
         return;
