@@ -19,6 +19,7 @@
 #include "frontend/mainloop.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
+#include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/search.h"
@@ -28,9 +29,8 @@
 
 namespace {
 
-// The root move being searched and its number in the root list.
+// The number in the root list of the root move being searched.
 int wurzelNummer = 0;
-int wurzelZug = 0;
 
 // The input line being collected, and a line that ended the search and
 // waits to be carried out.
@@ -125,7 +125,6 @@ bool analyseSuchen() {
     // The line of an earlier search belongs to another position.
     for (int k = 0; k < kMaxPly; ++k) HVar[1][k] = 0;
     wurzelNummer = 0;
-    wurzelZug = 0;
     int score = wert;
     for (int d = minTiefe;; ++d) {
         score = iterationSuchen(d, score);
@@ -178,7 +177,7 @@ Folge analyseZeile(char* line) {
 
 void wurzelZugBegonnen(int number, int move) {
     wurzelNummer = number;
-    wurzelZug = move;
+    if (bUci) uciWurzelZug(number, move);
 }
 
 void statusZeile() {
