@@ -103,6 +103,30 @@ TEST(UciHandshake, OnlyAFirstLineUciStartsTheDialect) {
     EXPECT_NE(out.find("feature done=1"), std::string::npos) << out;
 }
 
+// Every option the program offers stands in docs/uci.md with its type and range.
+TEST(UciHandshake, TheOptionsPageListsEveryOption) {
+    const std::string page = dateiLesen(MORVIK_SOURCE_DIR "/docs", "uci.md");
+    ASSERT_FALSE(page.empty());
+    const std::vector<std::string> options = zeilenMit(uciAntwort("uci\n"), "option name ");
+    ASSERT_EQ(options.size(), 58u);
+    for (const std::string& line : options) {
+        const std::size_t type = line.find(" type ");
+        const std::string name = line.substr(12, type - 12);
+        std::istringstream words(line.substr(type + 6));
+        std::string kind, word;
+        words >> kind;
+        std::string row = "| `" + name + "` | " + kind;
+        if (kind == "spin") {
+            std::string min, max;
+            while (words >> word)
+                if (word == "min") words >> min;
+                else if (word == "max") words >> max;
+            row += " " + min + "\u2013" + max;
+        }
+        EXPECT_NE(page.find(row + " |"), std::string::npos) << row;
+    }
+}
+
 // setoption under any letter case; the next "uci" shows the values in force.
 // Values out of range are clamped; unknown names and values change nothing.
 TEST(UciOptions, SetoptionChangesWhatUciShows) {
