@@ -30,6 +30,7 @@
 
 namespace {
 
+
 // Clears the prompt line.
 void eingabeZeileLeeren() {
     cursorSetzen(1, 20);

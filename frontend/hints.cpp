@@ -2,6 +2,7 @@
 #include "frontend/hints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,8 +23,10 @@ namespace {
 int gemerkteAntwort = 0;
 int gemerktBeiHalbzug = 0;
 
-// Depth of the search that finds a hint when there is no other.
+// Depth and nodes of the search that finds a hint when there is no other:
+// an answer at once, whatever the position.
 constexpr int kHinweisTiefe = 5;
+constexpr std::uint64_t kHinweisKnoten = 5000;
 
 int legaleZugzahl() {
     alleZuege(brett, 1);
@@ -38,8 +41,8 @@ bool legalHier(int move) {
     return false;
 }
 
-// The best move of a short search of the current position without a time
-// limit and without thinking lines; the line of the last real search, the
+// The best move of a short search of the current position, limited by
+// depth and nodes instead of the clock, without thinking lines; the line of the last real search, the
 // limits and the score stay as they were.
 int kurzeSuche() {
     static int gespeichert[kMaxPly][kMaxPly];
@@ -49,7 +52,7 @@ int kurzeSuche() {
     const std::uint64_t knoten = knotenGrenze;
     zeitZugGrenze = 0;
     tiefeGrenze = 0;
-    knotenGrenze = 0;
+    knotenGrenze = kHinweisKnoten;
     denkzeilenAus = true;
 
     killerTabellenLoeschen();
@@ -58,7 +61,7 @@ int kurzeSuche() {
     int score = wert;
     for (int d = minTiefe; d <= kHinweisTiefe; ++d) {
         score = iterationSuchen(d, score);
-        if (!tiefeLohntSich(score, d)) break;
+        if (keineZeitMehr || !tiefeLohntSich(score, d)) break;
     }
     const int move = zugStack[1][kMoveCount] > 0 ? HVar[1][1] : 0;
 
