@@ -3,7 +3,7 @@
 // of the program's own, and the way back to the game.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <string>
 
 #include "harness.h"
@@ -30,14 +30,16 @@ protected:
         p_.schreiben(".\n");
         EXPECT_TRUE(p_.warteAuf("stat01: ", 5, from)) << p_.ausgabe().substr(from);
         p_.warteAuf("\n", 1, p_.ausgabe().find("stat01: ", from));
-        static const std::regex line(R"(stat01: (\d+) (\d+) (\d+) (\d+) (\d+)\n)");
-        std::smatch m;
-        const std::string out = p_.ausgabe().substr(p_.ausgabe().find("stat01: ", from));
-        if (!std::regex_search(out, m, line)) {
+        Status st{-1, -1, -1, -1, -1};
+        const std::size_t at = p_.ausgabe().find("stat01: ", from);
+        if (at == std::string::npos) return st;
+        const std::string out = p_.ausgabe().substr(at);
+        char end = 0;
+        if (std::sscanf(out.c_str(), "stat01: %ld %ld %ld %ld %ld%c", &st.time, &st.nodes, &st.depth, &st.left, &st.total,
+                        &end) != 6 || end != '\n') {
             ADD_FAILURE() << out;
-            return {-1, -1, -1, -1, -1};
         }
-        return {std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5])};
+        return st;
     }
     // Sends `lines` and waits until the analysis of the new position has
     // printed a thinking line of depth 4.
