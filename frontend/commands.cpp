@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
@@ -11,10 +12,12 @@
 #include "book/compiler.h"
 #include "eval/evaluate.h"
 #include "eval/nodeeval.h"
+#include "frontend/analysis.h"
 #include "frontend/booklocation.h"
 #include "frontend/console.h"
 #include "frontend/consolereplies.h"
 #include "frontend/game.h"
+#include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
@@ -344,6 +347,26 @@ void cmdBlack(char*) {
     computerSpieltWeiss = 0;
 }
 
+// "ping N": the answer comes after everything read before it has been done.
+void cmdPing(char* line) {
+    std::printf("pong%s\n", line + 4);
+    std::fflush(stdout);
+}
+
+// "setboard FEN": the position becomes the start of a new game outside the
+// book; a FEN that is no playable position is refused as an edit is, and the
+// game goes on from the old position.
+void cmdSetboard(char* line) {
+    const char* error = "";
+    if (!fenStellungAufbauen(brett, line + 9, &error)) stellungAbgelehntMelden();
+}
+
+void cmdAnalyze(char*) { analyseModus(); }
+
+void cmdHint(char*) { hinweisGeben(); }
+
+void cmdBk(char*) { buchZuegeZeigen(); }
+
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
@@ -370,6 +393,8 @@ const Befehl kBefehle[] = {
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
     {"sd ", 3, cmdSd},            {"pgnload", 7, cmdPgnLoad},   {"pgn", 3, cmdPgn},
+    {"ping ", 5, cmdPing},        {"setboard ", 9, cmdSetboard},
+    {"analyze", 0, cmdAnalyze},   {"hint", 0, cmdHint},         {"bk", 0, cmdBk},
 };
 
 // True for the console commands that set up a new position, after which the
@@ -408,6 +433,19 @@ int legalerZug(const char* line) {
 }
 
 }  // namespace
+
+int zugAusZeile(const char* line) { return legalerZug(line); }
+
+bool stellungsBefehlAusfuehren(char* line) {
+    const Befehl* b = befehlSuchen(line);
+    if (b == nullptr) return false;
+    for (auto* command : {cmdNew, cmdUndo, cmdRemove, cmdVor, cmdEdit, cmdSetboard})
+        if (b->ausfuehren == command) {
+            command(line);
+            return true;
+        }
+    return false;
+}
 
 void gegnerZugSpielen(int move, int piece) {
     logGegnerZug(move);
@@ -491,8 +529,10 @@ void befehlsSchleife() {
     alleZuege(brett, 1);
     static bool ersteZeile = true;
     for (;;) {
-        char line[kLineBuffer];
+        char line[kSetboardLine];
         eingabeLesen(line, sizeof line);
+        // Lines are cut after 79 characters; a FEN may be longer.
+        if (std::strncmp(line, "setboard ", 9) != 0) line[kLineBuffer - 1] = '\0';
         meldungLoeschen();
         logEingabe(line);
         // A UCI interface says so with its first line; the run is UCI from then on.

@@ -1,6 +1,9 @@
 // The command loop of both dialects.
 #pragma once
 
+// Room for "setboard" and the longest FEN; other lines count up to 79 characters.
+constexpr int kSetboardLine = 256;
+
 // Reads lines until one holds a legal move, which it records and plays, or
 // until "go"/"zieh" has made the computer move.
 void befehlsSchleife();
@@ -23,3 +26,12 @@ int rochadeAusZeile(const char* line, int side);
 // character n, b or r (either case) gives a knight, bishop or rook; q, any
 // other character or none a queen.
 int umwandlungsFigurAusZeile(const char* line);
+
+// The legal move of the current position that a line names (coordinates or
+// a castling word), or 0.
+int zugAusZeile(const char* line);
+
+// Runs `line` when it is one of the commands that change the position
+// without a move: new, the take-back and forward commands, edit, setboard.
+// True when it was one.
+bool stellungsBefehlAusfuehren(char* line);

@@ -5,6 +5,7 @@
 #include "board/gamerecord.h"
 #include "frontend/commands.h"
 #include "frontend/game.h"
+#include "frontend/hints.h"
 #include "frontend/options.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
@@ -32,6 +33,7 @@ void halbzugSpielen() {
     // Without a move of its own (mated, stalemated) the computer leaves the
     // half-move to the command loop instead of trying again forever.
     if (!moved) {
+        erwarteteAntwortMerken();
         if (bPonder && previous >= 1) ponder();
         befehlsSchleife();
     }

@@ -70,6 +70,10 @@ void failMarkeZeigen(const char* mark);
 void wurzelZugNummerZeigen(int number);
 void wurzelZugZeigen(int move);
 
+// The search begins root move `move`, number `number` of the root list: the
+// progress that the status line and the interfaces show.
+void wurzelZugBegonnen(int number, int move);
+
 // Fill of one half of the transposition table in percent for `inserts`
 // entries stored there: 0 without a table, at most 99.
 long tabellenFuellung(std::uint64_t inserts);

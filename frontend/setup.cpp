@@ -10,6 +10,7 @@
 
 #include "board/attacks.h"
 #include "board/board.h"
+#include "board/fen.h"
 #include "board/gamerecord.h"
 #include "board/invariants.h"
 #include "board/movegen.h"
@@ -282,6 +283,28 @@ void neueStellungSchritt(int* board) {
         spielliste[e][kHalfMoveClock] = 0;
     }
     alleZuege(board, 1);
+}
+
+bool fenStellungAufbauen(int* board, const char* fen, const char** error) {
+    int parsed[kBoardWords];
+    int doubleStep = 0;
+    if (!fenLesen(fen, parsed, &doubleStep, error)) return false;
+    // The half-move clock is the fifth field; a missing one counts as 0.
+    const char* p = fen;
+    for (int field = 0; field < 4 && *p != '\0'; ++field) {
+        while (*p == ' ') ++p;
+        while (*p != ' ' && *p != '\0') ++p;
+    }
+    const long clock = std::strtol(p, nullptr, 10);
+    std::memcpy(board, parsed, sizeof parsed);
+    neueStellungSchritt(board);
+    spielliste[0][kPlayedMove] = doubleStep;
+    spielliste[0][kHalfMoveClock] = static_cast<int>(clock < 0 ? 0 : clock > 100 ? 100 : clock);
+    wiederholungsSchluesselSetzen(0, 0);
+    stellungSpeichern(1, board);
+    spielliste[1][kPlayedMove] = 0;
+    spielzugnr = 2;
+    return true;
 }
 
 void epdDateiLaden(int* board) {

@@ -42,6 +42,14 @@ const char* shortFileName(const char* name);
 // with the position in entry 0 and the ply-1 moves generated.
 void neueStellungSchritt(int* board);
 
+// Sets up the position of `fen` as the start of a new game outside the book:
+// entry 1 holds it, behind an entry with the double step that its en-passant
+// field implies and its half-move clock, where the move generator and the
+// fifty-move rule look for them; spielzugnr becomes 2. A malformed FEN or an
+// unplayable position is refused: false, nothing changed, and the reason in
+// *error.
+bool fenStellungAufbauen(int* board, const char* fen, const char** error);
+
 // "loadepd": asks for a file and a position number and sets the position up.
 void epdDateiLaden(int* board);
 

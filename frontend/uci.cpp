@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "board/attacks.h"
 #include "board/board.h"
-#include "board/fen.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "board/notation.h"
@@ -31,6 +31,7 @@
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
+#include "search/rootmoves.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
 #include "timectl/timecontrol.h"
@@ -76,6 +77,8 @@ int partieZuege = 0;
 int gesendeteZuege = 0;
 int startEintrag = 0;  // the game-record entry of the start
 bool eigenesBuch = true;
+// "UCI_AnalyseMode": the GUI analyses; every go searches, without the book.
+bool analyseModus = false;
 
 // ---------------------------------------------------------------- input ---
 
@@ -143,6 +146,22 @@ void infoString(const char* text, std::string_view detail = "") {
 }
 
 // --------------------------------------------------------------- output ---
+
+// The root move being searched is shown once a search has run this long.
+constexpr std::int64_t kWurzelZugAbMs = 1000;
+
+// Permille of the table in use, from its first thousand entries (half from
+// each side's half).
+int tabellenPromille() {
+    if (ttable == nullptr || ttblszHalbe == 0) return 0;
+    const std::uint64_t perHalf = std::min<std::uint64_t>(500, ttblszHalbe);
+    std::uint64_t used = 0;
+    for (std::uint64_t i = 0; i < perHalf; ++i) {
+        used += ttable[i].flags != 0 ? 1 : 0;
+        used += ttable[ttblszHalbe + i].flags != 0 ? 1 : 0;
+    }
+    return static_cast<int>(used * 1000 / (2 * perHalf));
+}
 
 // Writes `move` in UCI notation to `out` from the squares `feld` (board words
 // 0..119) and makes it there: a pawn reaching the last rank gets its letter.
@@ -225,29 +244,12 @@ void neuePartie() {
 }
 
 // Sets up `fen`; false (and nothing changed) when it is no playable position.
-// The position goes to entry 1, behind an entry that holds the double step of
-// the en-passant field and the half-move clock, where the move generator and
-// the fifty-move rule look for them.
 bool fenAufbauen(const char* fen) {
-    int board[kBoardWords];
-    int doubleStep = 0;
     const char* error = "";
-    if (!fenLesen(fen, board, &doubleStep, &error)) {
+    if (!fenStellungAufbauen(brett, fen, &error)) {
         infoString("bad FEN: ", error);
         return false;
     }
-    // The half-move clock is the fifth field.
-    Woerter w{fen};
-    for (int i = 0; i < 4; ++i) w.naechstes();
-    const long clock = std::clamp(zahl(w.naechstes(), 0), 0L, 100L);
-    std::memcpy(brett, board, sizeof board);
-    neueStellungSchritt(brett);
-    spielliste[0][kPlayedMove] = doubleStep;
-    spielliste[0][kHalfMoveClock] = static_cast<int>(clock);
-    wiederholungsSchluesselSetzen(0, 0);
-    stellungSpeichern(1, brett);
-    spielliste[1][kPlayedMove] = 0;
-    spielzugnr = 2;
     startEintrag = 1;
     partieZuege = 0;
     std::snprintf(startStellung, sizeof startStellung, "%s", fen);
@@ -390,6 +392,31 @@ int erwarteteAntwort() {
     return 0;
 }
 
+// The legal moves after "searchmoves", up to the first word that is none,
+// into moves[kMaxMoves]; returns their number.
+int suchzuegeLesen(Woerter& w, int* moves) {
+    int count = 0;
+    for (Woerter vorher = w;; vorher = w) {
+        int figur = kQueen;
+        const std::string_view text = w.naechstes();
+        const int code = text.empty() ? 0 : legalerUciZug(text, &figur);
+        if (code == 0) {
+            w = vorher;
+            return count;
+        }
+        if (count < kMaxMoves) moves[count++] = code;
+    }
+}
+
+// Before "bestmove 0000" in a position without a legal move: the mate or
+// the stalemate as the score of a search of depth 0.
+void keinZugMelden() {
+    alleZuege(brett, 1);
+    legaleZuege(brett, 1);
+    if (zugStack[1][kMoveCount] != 0) return;
+    zeileAus(imSchach(brett) ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
+}
+
 // "go": sets the limits of the move from its parameters, searches, answers
 // "bestmove" once and keeps the move in the game.
 void cmdGo(Woerter w) {
@@ -397,8 +424,10 @@ void cmdGo(Woerter w) {
     if (partieZuege > gesendeteZuege) zuruecknehmen(gesendeteZuege);
     const int side = brett[kSideToMove];
     long zeit[2] = {-1, -1}, inc[2] = {0, 0};
-    long movesToGo = 0, moveTime = 0, depth = 0, nodes = 0;
+    long movesToGo = 0, moveTime = 0, depth = 0, nodes = 0, mate = 0;
     bool infinite = false, ponder = false;
+    int searchMoves[kMaxMoves];
+    int searchMoveCount = 0;
     for (std::string_view wort = w.naechstes(); !wort.empty(); wort = w.naechstes()) {
         if (gleich(wort, "infinite")) infinite = true;
         else if (gleich(wort, "ponder")) ponder = true;
@@ -410,6 +439,8 @@ void cmdGo(Woerter w) {
         else if (gleich(wort, "movetime")) moveTime = zahl(w.naechstes(), 0);
         else if (gleich(wort, "depth")) depth = zahl(w.naechstes(), 0);
         else if (gleich(wort, "nodes")) nodes = zahl(w.naechstes(), 0);
+        else if (gleich(wort, "mate")) mate = zahl(w.naechstes(), 0);
+        else if (gleich(wort, "searchmoves")) searchMoveCount = suchzuegeLesen(w, searchMoves);
     }
     const int us = side == kWhite ? 1 : 0;
     if (moveTime > 0)
@@ -418,6 +449,11 @@ void cmdGo(Woerter w) {
         setInterfaceClock(zeit[us], inc[us], static_cast<int>(std::max(movesToGo, 0L)));
     else
         zeitZugGrenze = 0;
+    // A mate in N moves is proved by the iteration of 2N - 1 plies at the latest.
+    if (mate > 0) {
+        mate = std::min(mate, static_cast<long>(kMaxPly));
+        depth = depth > 0 ? std::min(depth, 2 * mate - 1) : 2 * mate - 1;
+    }
     const bool limited = moveTime > 0 || zeit[us] >= 0 || depth > 0 || nodes > 0;
     suche = {};
     suche.ohneEnde = infinite || !limited;
@@ -435,7 +471,18 @@ void cmdGo(Woerter w) {
         bForceMode = 0;
         suche.beginn = clockMicroseconds();
         suche.laeuft = true;
+        mateLimit = static_cast<int>(std::max(mate, 0L));
+        restrictRootMoves(searchMoves, searchMoveCount);
+        // The book knows nothing of the moves to search, nor of an analysis.
+        const int buch = eroeffnung;
+        if ((searchMoveCount > 0 || analyseModus) && eroeffnung && eroeffnungszugnr <= 40) {
+            eroeffnungszuege[eroeffnungszugnr] = 0;
+            eroeffnung = 0;
+        }
         computerZug();
+        eroeffnung = buch;
+        restrictRootMoves(nullptr, 0);
+        mateLimit = 0;
         suche.laeuft = false;
         if (brett[kSideToMove] != side) {
             best = spielliste[n - 1][kPlayedMove];
@@ -451,6 +498,7 @@ void cmdGo(Woerter w) {
 
     int feld[kSquareWords];
     std::memcpy(feld, spielliste[spielzugnr - 1] + kSquaresFirst, sizeof feld);
+    if (best == 0) keinZugMelden();
     std::fputs("bestmove ", stdout);
     if (best == 0) {
         std::fputs("0000", stdout);
@@ -561,6 +609,8 @@ void cmdUci() {
     std::puts("option name Clear Hash type button");
     checkAusgeben("Ponder", bPonder != 0);
     checkAusgeben("OwnBook", eigenesBuch);
+    spinAusgeben("MultiPV", multiPv, 1, kMaxMoves);
+    checkAusgeben("UCI_AnalyseMode", analyseModus);
     checkAusgeben("UCI_LimitStrength", bReduceStrength != 0);
     spinAusgeben("UCI_Elo", std::clamp(nStrengthReduction, 1100, 2200), 1100, 2200);
     for (const IniOption& o : kIniOptionen) {
@@ -643,6 +693,10 @@ void cmdSetoption(Woerter w) {
             eigenesBuch = v != 0;
             if (!eigenesBuch) eroeffnung = 0;
         }
+    } else if (gleich(name, "MultiPV")) {
+        if (optionsWert(value, Art::kSpin, &v)) multiPv = std::clamp(v, 1, kMaxMoves);
+    } else if (gleich(name, "UCI_AnalyseMode")) {
+        if (optionsWert(value, Art::kCheck, &v)) analyseModus = v != 0;
     } else if (gleich(name, "UCI_LimitStrength")) {
         if (optionsWert(value, Art::kCheck, &v)) {
             bReduceStrength = v;
@@ -692,12 +746,26 @@ unsigned long long uciTabellenEintraege(long megabytes) {
     return entries;
 }
 
+void uciWurzelZug(int number, int move) {
+    const std::int64_t ms = (clockMicroseconds() - suche.beginn) / 1000;
+    if (ms < kWurzelZugAbMs) return;
+    int feld[kSquareWords];
+    std::memcpy(feld, brett, sizeof feld);
+    std::printf("info depth %d currmove ", aktRechenTiefe);
+    uciZugSchreiben(move, feld, stdout);
+    std::printf(" currmovenumber %d\n", number);
+    std::fflush(stdout);
+}
+
 void uciInfoZeile(int depth, int score) {
     const std::int64_t ms = (clockMicroseconds() - suche.beginn) / 1000;
     const std::uint64_t nps = ms > 0 ? varianten * 1000 / static_cast<std::uint64_t>(ms) : 0;
-    std::printf("info depth %d score ", depth);
+    std::printf("info depth %d seldepth %d ", depth, std::max(maxPlyReached - 1, depth));
+    if (multiPv > 1) std::printf("multipv %d ", multiPvLine);
+    std::fputs("score ", stdout);
     scoreSchreiben(score);
-    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " time %" PRId64, varianten, nps, ms);
+    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " hashfull %d time %" PRId64, varianten, nps, tabellenPromille(),
+                ms);
     if (HVar[1][1] != 0) {
         int feld[kSquareWords];
         std::memcpy(feld, brett, sizeof feld);

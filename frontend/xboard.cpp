@@ -31,7 +31,10 @@ void zugAusgeben(int move, std::FILE* stream) {
     std::fputc(move % 10 + 48, stream);
 }
 
+bool denkzeilenAus = false;
+
 void denkZeile(int depth, int score) {
+    if (denkzeilenAus) return;
     if (bUci) {
         uciInfoZeile(depth, score);
         return;
@@ -67,7 +70,7 @@ void mattMelden(int score, int side) {
 void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }
 
 void featureZeilen() {
-    std::puts("feature analyze=0");
+    std::puts("feature analyze=1 ping=1 setboard=1");
     std::puts("feature nps=0");
     std::puts("feature myname=\"Morvik 0.5.14a\"");
     std::puts("feature option=\"ELO-Setting -check 0\"");

@@ -3,10 +3,14 @@
 
 #include <cstdio>
 
+// While set, the thinking lines are not written (a search the user did not
+// ask to watch, such as the one behind a hint).
+extern bool denkzeilenAus;
+
 // The start banner that precedes the settings report.
 void xboardBanner();
 
-// The six feature lines that answer "protover".
+// The feature lines that answer "protover".
 void featureZeilen();
 
 // The greeting after "new".

@@ -16,6 +16,7 @@
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/pruning.h"
+#include "search/rootmoves.h"
 #include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
@@ -30,6 +31,7 @@ constexpr int kLearnMinimumDepth = 5;
 // Counts a full-width node.
 void countNode(int ply) {
     ++varianten;
+    if (ply > maxPlyReached) maxPlyReached = ply;
     if (ply <= aktRechenTiefe)
         ++nVarianten;
     else
@@ -169,6 +171,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     if (ply == 1 || node.inCheck) {
         zuegeOrdnen(board, d.depth, ply);
         legaleZuege(board, ply);
+        if (ply == 1 && rootFilterActive) filterRootMoves(list);
         ordered = list[kMoveCount];
     } else {
         ordered = zuegeVorordnen(board, d.depth, ply);
@@ -213,6 +216,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugNummerZeigen(i);
             wurzelZugZeigen(m);
         }
+        if (ply == 1) wurzelZugBegonnen(i, m);
         const std::uint64_t key = hashkey, check = hashbd;
         // Futility skip: a move that gives no check counts with the best
         // score so far. Such a move is not made on the copy unless the king

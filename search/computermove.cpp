@@ -1,6 +1,7 @@
 // The computer's move and pondering.
 #include "search/computermove.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "hash/keys.h"
 #include "hash/ttable.h"
 #include "search/ordering.h"
+#include "search/rootmoves.h"
 #include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
@@ -31,6 +33,9 @@ int maxtiefeAdd = 35;
 int maxtiefe = 39;
 int wert = 0;
 int ponderMove = 0;
+int multiPv = 1;
+int multiPvLine = 1;
+int mateLimit = 0;
 
 namespace {
 
@@ -206,14 +211,44 @@ void finishSearchedMove() {
     spielliste[n - 1][kMoveScore] = wert;
 }
 
+// The lines 2 .. multiPv of iteration d, each the best line among the root
+// moves that the lines before it did not begin with. Line 1 (the iteration's
+// own) stays what the search plays and deepens: its line, score and root
+// list are put back afterwards. A line cut short by the clock is dropped.
+void searchFurtherLines(int d) {
+    if (keineZeitMehr) return;
+    static int firstLines[kMaxPly][kMaxPly];
+    static int firstRootList[kMoveListInts];
+    std::memcpy(firstLines, HVar, sizeof firstLines);
+    std::memcpy(firstRootList, rootList(), sizeof firstRootList);
+    const int firstScore = aktuelleWertung;
+    const int lines = std::min(multiPv, rootList()[kMoveCount]);
+    const int side = brett[kSideToMove];
+    excludeRootMove(HVar[1][1]);
+    for (multiPvLine = 2; multiPvLine <= lines; ++multiPvLine) {
+        bisherBestenNehmen = 0;
+        resetRootValues();
+        rootSearch(brett, side, d, -kInfinity, kInfinity, kPvNode);
+        if (keineZeitMehr || HVar[1][1] == 0) break;
+        excludeRootMove(HVar[1][1]);
+    }
+    clearExcludedRootMoves();
+    multiPvLine = 1;
+    std::memcpy(HVar, firstLines, sizeof firstLines);
+    std::memcpy(rootList(), firstRootList, sizeof firstRootList);
+    aktuelleWertung = firstScore;
+}
+
 void searchMove() {
     sucheVorbereiten();
     if (!bXBoard)
         for (int row = 5; row <= 13; ++row) textAn(40, row, "");
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
+        if (multiPv > 1) searchFurtherLines(d);
         if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
         if (tiefeGrenze > 0 && d >= tiefeGrenze) break;
+        if (mateLimit > 0 && wert >= kMateScore - 2 * mateLimit) break;
         // With one move per period only the clock check inside the tree ends
         // the deepening; a root that searches no move (drawn by repetition)
         // never reaches it. No line is longer than the ply tables.
@@ -227,6 +262,7 @@ void searchMove() {
 
 void sucheVorbereiten() {
     varianten = nVarianten = eVarianten = qVarianten = 0;
+    maxPlyReached = 0;
     for (auto& c : extensionCount) c = 0;
     startMoveClock();
     if (spielzugnr >= 2 && spielliste[spielzugnr - 2][kPlayedMove] == HVar[1][2]) {

@@ -13,6 +13,12 @@ extern int maxtiefe;
 extern int wert;
 // The move a ponder search assumes the opponent will play, 0 otherwise.
 extern int ponderMove;
+// Lines an iteration shows (1: only the line it plays), and the line being
+// searched now (1 while the iteration's own runs).
+extern int multiPv;
+extern int multiPvLine;
+// A mate in this many moves or fewer ends the deepening (0: none).
+extern int mateLimit;
 
 // Finds, announces, makes and records the computer's move for the side to move.
 void computerZug();

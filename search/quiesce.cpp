@@ -21,6 +21,7 @@ constexpr int kQuiescePruningMargin = 300;
 
 void countNode(int ply) {
     ++varianten;
+    if (ply > maxPlyReached) maxPlyReached = ply;
     if (ply <= aktRechenTiefe)
         ++nVarianten;
     else

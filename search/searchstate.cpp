@@ -20,6 +20,7 @@ int bisherBestenNehmen = 0;
 int aktuelleWertung = 0;
 std::uint64_t varianten = 0;
 std::uint64_t nVarianten = 0, eVarianten = 0, qVarianten = 0;
+int maxPlyReached = 0;
 int aktRechenTiefe = 0;
 int minAlpha = 0;
 int noNullNext = 0;

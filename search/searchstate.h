@@ -32,6 +32,8 @@ extern int aktuelleWertung;
 // iteration depth, the deeper full-width ones and the deeper quiescence ones.
 extern std::uint64_t varianten;
 extern std::uint64_t nVarianten, eVarianten, qVarianten;
+// The deepest ply a node of the current computer move stood at (the root is ply 1).
+extern int maxPlyReached;
 
 // Current iteration depth and the root alpha of the current root search.
 extern int aktRechenTiefe;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "board/gamerecord.h"
 #include "harness.h"
 #include "search/searchstate.h"
@@ -16,7 +17,7 @@ namespace {
 std::string xboardAntwort(const std::string& input) { return nachStartbericht(morvikStarten(input).ausgabe); }
 
 const char* const kFeatures =
-    "feature analyze=0\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
+    "feature analyze=1 ping=1 setboard=1\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
     "feature option=\"ELO-Setting -check 0\"\nfeature option=\"ELO-Value -slider 2200 1100 2200\"\n"
     "feature done=1\n";
 const char* const kKibitz = "kibitz Hello from Morvik V0.5.14a experimental!\n";
@@ -44,6 +45,7 @@ TEST(XBoardCommands, AnswersByteForByte) {
         {"Edit\nQUIT\nGo\nNew\nprotover\n", kFeatures},
         {"option ELO-Value=1500\noption ELO-Setting=0\noption ELO-Setting=1\noption ELO-Value\noption Foo=1\noption\n", ""},
         {"accepted\npost\ncomputer\notim 100\nresult 1-0\nhard\neasy\nforce\nwhite\nblack\n", ""},
+        {"ping 42\nping 7\n", "pong 42\npong 7\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
 }
@@ -74,6 +76,47 @@ TEST(XBoardCommands, ComputerAnswersTheOpponentsMoveAndGoMakesItMove) {
     EXPECT_EQ(zeilenMitAnfang(go, "2. ... "), 1) << go;
     const GespeicherteStellung s = stellungNach(std::string(kSchnell) + "force\ne2e4\ngo\nforce\n");
     EXPECT_EQ(s.amZug(), 1);
+}
+
+// "ping" is answered after what came before it: after the reply to a move
+// the computer thinks about, not before it.
+TEST(XBoardCommands, PongComesAfterTheMoveBeforeIt) {
+    const std::string out = xboardAntwort(std::string(kSchnell) + "e2e4\nping 9\nquit\n");
+    const std::size_t move = out.find("1. ... "), pong = out.find("pong 9\n");
+    ASSERT_NE(move, std::string::npos) << out;
+    ASSERT_NE(pong, std::string::npos) << out;
+    EXPECT_LT(move, pong) << out;
+}
+
+// "setboard" sets up a FEN as the game's position, with its castling rights,
+// en-passant field and side to move, also when the line is longer than the
+// 79 characters of other lines. What it refuses leaves the old position and
+// tells the GUI as the edit mode does.
+TEST(XBoardCommands, SetboardSetsUpAFenOrRefusesIt) {
+    // Black's castling rights stand after the 79th character of the line.
+    const std::string lang = "setboard r3k2r/1p1p1p1p/p1p1p1p1/1n1b1b1n/N1B1B1N1/P1P1P1P1/1P1P1P1P/R3K2R b KQkq - 0 1\n";
+    ASSERT_GE(lang.find("kq"), 79u);
+    struct Case {
+        std::string input, reference;
+    };
+    const Case cases[] = {
+        {"setboard rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\n", "e2e4\ne7e5\n"},
+        {"setboard rnbqkbnr/1pp1pppp/p7/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3\ne5d6\n",
+         "e2e4\na7a6\ne4e5\nd7d5\ne5d6\n"},
+        // Refused: the old position stays.
+        {"e2e4\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\n", "e2e4\n"},
+        {"e2e4\nsetboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\n", "e2e4\n"},  // Black, not to move, is in check
+        {"e2e4\nsetboard 4k3/8/8/8/8/8/8/4K3 x - - 0 1\n", "e2e4\n"},
+        {"e2e4\nsetboard garbage\n", "e2e4\n"},
+    };
+    for (const Case& c : cases) gleicheStellung("force\n" + c.input, "force\n" + c.reference);
+    const GespeicherteStellung castled = stellungNach("force\n" + lang + "e8c8\n");
+    EXPECT_EQ(castled.feld("c8"), -kKing);
+    EXPECT_EQ(castled.feld("d8"), -kRook);
+    EXPECT_EQ(castled.amZug(), 1);
+    EXPECT_EQ(xboardAntwort("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\nquit\n"),
+              "tellusererror Illegal position\ntellusererror Illegal position\nquit\n");
+    EXPECT_EQ(xboardAntwort("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 b - - 0 1\nquit\n"), "quit\n");
 }
 
 TEST(Moves, LetterCaseAndTrailingCharactersDoNotMatter) {

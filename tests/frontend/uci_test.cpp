@@ -3,6 +3,9 @@
 // runs, the options and the lines it must survive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,9 +88,11 @@ TEST(UciHandshake, IdOptionsAndUciokComeFirstAndReflectChessIni) {
                                "option name NULLMOVE type check default false\n",
                                "option name HASH_SIZE type spin default 20 min 1 max 25\n",
                                "option name CE1_DEPTH type spin default 50 min 0 max 300\n",
-                               "option name STRENGTH_REDUCTION type spin default 2200 min 0 max 3000\n"})
+                               "option name STRENGTH_REDUCTION type spin default 2200 min 0 max 3000\n",
+                               "option name MultiPV type spin default 1 min 1 max 199\n",
+                               "option name UCI_AnalyseMode type check default false\n"})
         EXPECT_NE(out.find(option, id), std::string::npos) << option;
-    EXPECT_EQ(zeilenMit(out, "option name ").size(), 56u);
+    EXPECT_EQ(zeilenMit(out, "option name ").size(), 58u);
     // After uciok only the answer to isready; no echo of quit.
     EXPECT_EQ(nachUciok(out), "readyok\n");
 }
@@ -98,6 +103,30 @@ TEST(UciHandshake, OnlyAFirstLineUciStartsTheDialect) {
     EXPECT_NE(out.find("feature done=1"), std::string::npos) << out;
 }
 
+// Every option the program offers stands in docs/uci.md with its type and range.
+TEST(UciHandshake, TheOptionsPageListsEveryOption) {
+    const std::string page = dateiLesen(MORVIK_SOURCE_DIR "/docs", "uci.md");
+    ASSERT_FALSE(page.empty());
+    const std::vector<std::string> options = zeilenMit(uciAntwort("uci\n"), "option name ");
+    ASSERT_EQ(options.size(), 58u);
+    for (const std::string& line : options) {
+        const std::size_t type = line.find(" type ");
+        const std::string name = line.substr(12, type - 12);
+        std::istringstream words(line.substr(type + 6));
+        std::string kind, word;
+        words >> kind;
+        std::string row = "| `" + name + "` | " + kind;
+        if (kind == "spin") {
+            std::string min, max;
+            while (words >> word)
+                if (word == "min") words >> min;
+                else if (word == "max") words >> max;
+            row += " " + min + "\u2013" + max;
+        }
+        EXPECT_NE(page.find(row + " |"), std::string::npos) << row;
+    }
+}
+
 // setoption under any letter case; the next "uci" shows the values in force.
 // Values out of range are clamped; unknown names and values change nothing.
 TEST(UciOptions, SetoptionChangesWhatUciShows) {
@@ -105,14 +134,17 @@ TEST(UciOptions, SetoptionChangesWhatUciShows) {
         "setoption name Hash value 1\nsetoption name nullmove value false\nsetoption name CE1_DEPTH value 99999\n"
         "setoption name UCI_Elo value 900\nsetoption name UCI_LimitStrength value true\n"
         "setoption name OwnBook value false\nsetoption name Ponder value maybe\nsetoption name No Such value 1\n"
-        "setoption name Clear Hash\nsetoption name NULLMOVE_REDUCTION value x\nuci\n");
+        "setoption name Clear Hash\nsetoption name NULLMOVE_REDUCTION value x\nsetoption name multipv value 300\n"
+        "setoption name UCI_AnalyseMode value true\nuci\n");
     for (const char* option : {"option name Hash type spin default 1 ", "option name HASH_SIZE type spin default 15 ",
                                "option name NULLMOVE type check default false",
                                "option name CE1_DEPTH type spin default 300 ",
                                "option name UCI_Elo type spin default 1100 ",
                                "option name UCI_LimitStrength type check default true",
                                "option name OwnBook type check default false", "option name Ponder type check default true",
-                               "option name NULLMOVE_REDUCTION type spin default 3 "})
+                               "option name NULLMOVE_REDUCTION type spin default 3 ",
+                               "option name MultiPV type spin default 199 ",
+                               "option name UCI_AnalyseMode type check default true"})
         EXPECT_NE(out.find(option), std::string::npos) << option << "\n" << out;
     EXPECT_NE(out.find("info string unknown option: No Such\n"), std::string::npos) << out;
 }
@@ -215,6 +247,10 @@ TEST_F(UciSitzung, GoDepthSearchesToThatDepth) {
         EXPECT_GE(infoWert(line, "nodes"), 1) << line;
         EXPECT_GE(infoWert(line, "time"), 0) << line;
         EXPECT_GE(infoWert(line, "nps"), 0) << line;
+        EXPECT_GE(infoWert(line, "seldepth"), infoWert(line, "depth")) << line;
+        EXPECT_GE(infoWert(line, "hashfull"), 0) << line;
+        EXPECT_LE(infoWert(line, "hashfull"), 1000) << line;
+        EXPECT_EQ(line.find(" multipv "), std::string::npos) << line;
         EXPECT_NE(line.find(" pv "), std::string::npos) << line;
     }
     EXPECT_EQ(deepest, 5) << answer;
@@ -297,8 +333,8 @@ TEST_F(UciSitzung, MateScoresAndNoLegalMove) {
         {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "score mate 1 ", "d1d8"},
         {"7k/8/5QK1/8/8/8/8/8 b - - 0 1", "score mate -1 ", "h8g8"},
         {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "score mate 2 ", ""},
-        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "", "0000"},  // stalemate
-        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "", "0000"},  // mated
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "info depth 0 score cp 0\nbestmove 0000\n", "0000"},  // stalemate
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "info depth 0 score mate 0\nbestmove 0000\n", "0000"},  // mated
     };
     for (const Case& c : cases) {
         const std::string answer = suche(std::string("position fen ") + c.fen + "\ngo depth 6\n");
@@ -326,4 +362,164 @@ TEST_F(UciSitzung, QuitDuringASearchEndsTheProgram) {
     p_.schreiben("quit\n");
     EXPECT_EQ(p_.warteEnde(5), 0);
     EXPECT_EQ(p_.ausgabe().find("\nquit\n"), std::string::npos);
+}
+
+// "searchmoves": only the moves named are searched and played, even when a
+// better one (here the mate) exists; the list ends at the first word that is
+// no legal move, and the limits after it still count.
+TEST_F(UciSitzung, SearchmovesLimitsTheRootMoves) {
+    struct Case {
+        const char* position;
+        const char* go;
+        std::vector<std::string> allowed;
+    };
+    const Case cases[] = {
+        {"startpos", "go depth 4 searchmoves a2a3 h2h4", {"a2a3", "h2h4"}},
+        {"fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "go searchmoves g1f1 h2h3 depth 4", {"g1f1", "h2h3"}},
+        {"fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "go searchmoves h2h3 e2e5 d1d8 depth 3", {"h2h3"}},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position ") + c.position + "\n" + c.go + "\n");
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << c.go << "\n" << answer;
+        long deepest = 0;
+        for (const std::string& line : lines) {
+            const std::string first = line.substr(line.find(" pv ") + 4, 4);
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), first), c.allowed.end()) << c.go << "\n" << line;
+            deepest = std::max(deepest, infoWert(line, "depth"));
+        }
+        EXPECT_EQ(deepest, infoWert(c.go, "depth")) << c.go;
+        const std::string best = besterZug(answer);
+        EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), best), c.allowed.end()) << c.go << "\n" << answer;
+    }
+    // The next go searches every move again: the mate.
+    EXPECT_EQ(besterZug(suche("go depth 3\n")), "d1d8");
+}
+
+// With the shipped book a go plays a book move without info lines; with
+// searchmoves, or in the GUI's analysis mode, it searches instead.
+TEST(UciBook, SearchmovesAndAnalyseModeSearchInsteadOfTheBook) {
+    const std::string dir = arbeitsVerzeichnis();
+    const std::string link = "ln -s '" MORVIK_BUILT_BOOK "' '" + dir + "/schach.bin'";
+    ASSERT_EQ(std::system(link.c_str()), 0);
+    struct Case {
+        const char* lines;
+        bool searched;
+    };
+    const Case cases[] = {
+        {"position startpos\ngo depth 3\n", false},
+        {"position startpos\ngo depth 3 searchmoves g2g4\n", true},
+        {"setoption name UCI_AnalyseMode value true\nposition startpos\ngo depth 3\n", true},
+    };
+    for (const Case& c : cases) {
+        LaufendesProgramm p(dir);
+        p.schreiben(std::string("uci\n") + c.lines);
+        ASSERT_TRUE(p.warteAuf("bestmove", 20)) << c.lines << p.ausgabe();
+        const std::string out = nachUciok(p.ausgabe());
+        EXPECT_EQ(out.find("info depth") != std::string::npos, c.searched) << c.lines << out;
+        if (std::strstr(c.lines, "searchmoves")) {
+            EXPECT_NE(out.find("bestmove g2g4"), std::string::npos) << out;
+        }
+        p.schreiben("quit\n");
+        EXPECT_EQ(p.warteEnde(10), 0);
+    }
+}
+
+// MultiPV N: every iteration shows N lines with different first moves (no
+// more than the position has legal moves); the move played is line 1's.
+TEST_F(UciSitzung, MultiPvShowsTheBestLinesOfDifferentMoves) {
+    struct Case {
+        const char* position;
+        int lines;
+    };
+    const Case cases[] = {{"startpos moves e2e4", 3}, {"fen 7k/8/8/8/8/8/8/K7 w - - 0 1", 3}};
+    p_.schreiben("setoption name MultiPV value 3\n");
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position ") + c.position + "\ngo depth 4\n");
+        std::string lastOfLine[4];
+        for (const std::string& line : zeilenMit(answer, "info depth 4 ")) {
+            const long k = infoWert(line, "multipv");
+            ASSERT_GE(k, 1) << line;
+            ASSERT_LE(k, c.lines) << line;
+            lastOfLine[k] = line.substr(line.find(" pv ") + 4, 4);
+        }
+        for (int k = 1; k <= c.lines; ++k) EXPECT_FALSE(lastOfLine[k].empty()) << c.position << " line " << k << answer;
+        EXPECT_NE(lastOfLine[1], lastOfLine[2]);
+        EXPECT_NE(lastOfLine[1], lastOfLine[3]);
+        EXPECT_NE(lastOfLine[2], lastOfLine[3]);
+        EXPECT_EQ(besterZug(answer), lastOfLine[1]) << answer;
+    }
+    // A position with two legal moves shows two lines.
+    const std::string two = suche("position fen 7k/8/8/8/8/8/8/K6r w - - 0 1\ngo depth 3\n");
+    EXPECT_EQ(two.find(" multipv 3 "), std::string::npos) << two;
+    EXPECT_NE(two.find(" multipv 2 "), std::string::npos) << two;
+}
+
+// MultiPV 1 is the search without it, node for node, also after more lines
+// were asked for.
+TEST(UciMultiPv, OneLineSearchesAsWithoutTheOption) {
+    auto nodes = [](const std::string& options) {
+        LaufendesProgramm p(arbeitsVerzeichnis());
+        p.schreiben("uci\n" + options + "position startpos moves d2d4 d7d5\ngo depth 6\n");
+        EXPECT_TRUE(p.warteAuf("bestmove", 30)) << p.ausgabe();
+        const std::vector<std::string> lines = zeilenMit(p.ausgabe(), "info depth");
+        p.schreiben("quit\n");
+        EXPECT_EQ(p.warteEnde(10), 0);
+        return lines.empty() ? -1 : infoWert(lines.back(), "nodes");
+    };
+    const long plain = nodes("");
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(nodes("setoption name MultiPV value 4\nsetoption name MultiPV value 1\n"), plain);
+}
+
+// "go mate N" ends the deepening once a mate in N or fewer is found, and at
+// the latest after the iteration of 2N - 1 plies, which would find it.
+TEST_F(UciSitzung, GoMateEndsAtTheMateOrTheDepthThatFindsIt) {
+    struct Case {
+        const char* fen;
+        const char* go;
+        long deepest;
+        const char* score;
+    };
+    const Case cases[] = {
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "go mate 5", 2, "score mate 1 "},
+        {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "go mate 2", 3, "score mate 2 "},
+        {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "go mate 1", 2, ""},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go mate 3", 5, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position fen ") + c.fen + "\n" + c.go + "\n");
+        long deepest = 0;
+        for (const std::string& line : zeilenMit(answer, "info depth")) deepest = std::max(deepest, infoWert(line, "depth"));
+        EXPECT_EQ(deepest, c.deepest) << c.go << "\n" << answer;
+        if (*c.score) {
+            EXPECT_NE(answer.find(c.score), std::string::npos) << c.go << "\n" << answer;
+        }
+        EXPECT_EQ(besterZug(answer).size(), 4u) << answer;
+    }
+}
+
+// Once a search has run a second, the root move it begins is shown; never
+// before.
+TEST_F(UciSitzung, CurrmoveOnceTheSearchHasRunASecond) {
+    const std::size_t from = p_.ausgabe().size();
+    p_.schreiben("position startpos moves e2e4\ngo infinite\n");
+    ASSERT_TRUE(p_.warteAuf(" currmovenumber ", 20, from)) << p_.ausgabe().substr(from);
+    ASSERT_FALSE(suche("stop\n").empty());
+    const std::vector<std::string> lines = zeilenVon(p_.ausgabe().substr(from));
+    std::size_t first = lines.size();
+    for (std::size_t i = 0; i < lines.size() && first == lines.size(); ++i)
+        if (lines[i].find(" currmove ") != std::string::npos) first = i;
+    ASSERT_LT(first, lines.size()) << p_.ausgabe().substr(from);
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (lines[i].find(" currmove ") != std::string::npos) {
+            const std::size_t at = lines[i].find(" currmove ") + 10;
+            EXPECT_EQ(lines[i].find(' ', at) - at, 4u) << lines[i];
+            const long n = infoWert(lines[i], "currmovenumber");
+            EXPECT_GE(n, 1) << lines[i];
+            EXPECT_LE(n, 20) << lines[i];
+        } else if (lines[i].find(" time ") != std::string::npos) {
+            EXPECT_GE(infoWert(lines[i], "time"), 1000) << lines[i];
+        }
+    }
 }

@@ -305,7 +305,7 @@ RESULT_LINES = {
 }
 RESULT_PREAMBLES = {pre: res for res, (pre, _) in RESULT_LINES.items()}
 FEATURE_LINES = [
-    "feature analyze=0",
+    "feature analyze=1 ping=1 setboard=1",
     "feature nps=0",
     'feature myname="Morvik 0.5.14a"',
     'feature option="ELO-Setting -check 0"',
