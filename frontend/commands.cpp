@@ -102,9 +102,13 @@ void cmdMakebook(char*) {
 void cmdTime(char* line) {
     long hundredths = 0;
     std::sscanf(line, "%*s %ld", &hundredths);
+    // A clock at zero or below (the GUI's clock has run out) counts as the
+    // least there is: the move comes at once.
     long tenths = hundredths / 10;
-    if (tenths == 0) tenths = 1;
+    if (tenths < 1) tenths = 1;
     setRemainingTime(tenths);
+    // The tenths round the clock; the coming move is bounded by its exact value.
+    setClockLeftMilliseconds(static_cast<std::int64_t>(hundredths) * 10);
     if (bXBoard) {
         std::printf("\nNew time: %ld\n\n", tenths);
         std::fflush(stdout);

@@ -396,29 +396,35 @@ void cmdGo(Woerter w) {
     // A program move of an earlier "go" is not part of the position sent.
     if (partieZuege > gesendeteZuege) zuruecknehmen(gesendeteZuege);
     const int side = brett[kSideToMove];
-    long zeit[2] = {-1, -1}, inc[2] = {0, 0};
-    long movesToGo = 0, moveTime = 0, depth = 0, nodes = 0;
+    // A clock or move time that is not given (or not a number).
+    constexpr long kMissing = LONG_MIN;
+    long zeit[2] = {kMissing, kMissing}, inc[2] = {0, 0};
+    long movesToGo = 0, moveTime = kMissing, depth = 0, nodes = 0;
     bool infinite = false, ponder = false;
     for (std::string_view wort = w.naechstes(); !wort.empty(); wort = w.naechstes()) {
         if (gleich(wort, "infinite")) infinite = true;
         else if (gleich(wort, "ponder")) ponder = true;
-        else if (gleich(wort, "wtime")) zeit[1] = zahl(w.naechstes(), -1);
-        else if (gleich(wort, "btime")) zeit[0] = zahl(w.naechstes(), -1);
+        else if (gleich(wort, "wtime")) zeit[1] = zahl(w.naechstes(), kMissing);
+        else if (gleich(wort, "btime")) zeit[0] = zahl(w.naechstes(), kMissing);
         else if (gleich(wort, "winc")) inc[1] = zahl(w.naechstes(), 0);
         else if (gleich(wort, "binc")) inc[0] = zahl(w.naechstes(), 0);
         else if (gleich(wort, "movestogo")) movesToGo = zahl(w.naechstes(), 0);
-        else if (gleich(wort, "movetime")) moveTime = zahl(w.naechstes(), 0);
+        else if (gleich(wort, "movetime")) moveTime = zahl(w.naechstes(), kMissing);
         else if (gleich(wort, "depth")) depth = zahl(w.naechstes(), 0);
         else if (gleich(wort, "nodes")) nodes = zahl(w.naechstes(), 0);
     }
     const int us = side == kWhite ? 1 : 0;
-    if (moveTime > 0)
+    const bool moveTimeGiven = moveTime != kMissing;
+    const bool clockGiven = zeit[0] != kMissing || zeit[1] != kMissing;
+    // A negative move time or clock, or a clock for the other side only,
+    // leaves no time: the move comes at once, after the shortest search.
+    if (moveTimeGiven)
         setFixedMoveMilliseconds(moveTime);
-    else if (zeit[us] >= 0)
-        setInterfaceClock(zeit[us], inc[us], static_cast<int>(std::max(movesToGo, 0L)));
+    else if (clockGiven)
+        setInterfaceClock(zeit[us] == kMissing ? 0 : zeit[us], inc[us], static_cast<int>(std::max(movesToGo, 0L)));
     else
         zeitZugGrenze = 0;
-    const bool limited = moveTime > 0 || zeit[us] >= 0 || depth > 0 || nodes > 0;
+    const bool limited = moveTimeGiven || clockGiven || depth > 0 || nodes > 0;
     suche = {};
     suche.ohneEnde = infinite || !limited;
     suche.ponder = ponder;

@@ -229,8 +229,45 @@ TEST_F(UciSitzung, GoMovetimeAnswersWithinTheTime) {
     EXPECT_LT(took, 2.0);
     const std::vector<std::string> lines = zeilenMit(answer, "info depth");
     ASSERT_FALSE(lines.empty()) << answer;
-    EXPECT_LE(infoWert(lines.back(), "time"), 300) << answer;
+    // The move ends a margin before the time is up (the transmission's share).
+    EXPECT_LE(infoWert(lines.back(), "time"), 270) << answer;
     EXPECT_GE(infoWert(lines.back(), "depth"), 4) << answer;
+}
+
+// A negative or missing clock or move time leaves no time: the program moves
+// at once, by itself, instead of thinking until a stop that never comes.
+TEST_F(UciSitzung, ANegativeOrMissingClockMovesAtOnce) {
+    for (const char* go : {"go wtime -100 btime -100", "go wtime 1000", "go movetime -1", "go movetime 0",
+                           "go btime -1 wtime 60000 winc 1000"}) {
+        const std::string answer = suche(std::string("position startpos moves e2e4\n") + go + "\n", 5);
+        ASSERT_FALSE(answer.empty()) << go << ": no answer\n" << p_.ausgabe();
+        const std::string move = besterZug(answer);
+        EXPECT_EQ(move.size(), 4u) << go << "\n" << answer;
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << go;
+        EXPECT_LT(infoWert(lines.back(), "time"), 50) << go << "\n" << answer;
+    }
+}
+
+// The budget of a move holds whatever the increment: with 1 s and 1 s a move
+// takes at most half the clock less the transmission reserve (it took the
+// whole second), with 50 ms left and 100 ms to come it moves at once.
+TEST_F(UciSitzung, AnIncrementNeverLetsAMoveTakeTheClock) {
+    struct Case {
+        const char* go;
+        long mostMs;
+    };
+    const Case cases[] = {{"go wtime 1000 btime 1000 winc 1000 binc 1000", 495},
+                          {"go wtime 50 btime 50 winc 100 binc 100", 25},
+                          {"go btime 400 wtime 400 binc 5000 winc 5000", 195}};
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position startpos moves d2d4\n") + c.go + "\n", 5);
+        ASSERT_FALSE(answer.empty()) << c.go;
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << c.go;
+        EXPECT_LE(infoWert(lines.back(), "time"), c.mostMs) << c.go << "\n" << answer;
+        EXPECT_EQ(besterZug(answer).size(), 4u) << c.go;
+    }
 }
 
 // The clock of "go" drives the time control: a move takes a small share of
