@@ -148,15 +148,8 @@ void infoString(const char* text, std::string_view detail = "") {
 // 0..119) and makes it there: a pawn reaching the last rank gets its letter.
 void uciZugSchreiben(int move, int* feld, std::FILE* out) {
     char text[6];
-    zugNotation(move, text);
-    const int from = move / 100, to = move % 100;
-    const int piece = std::abs(feld[from]);
-    const bool promotion = (piece == kPawn || piece == kPawnUnmoved) && (rankOf(to) == 8 || rankOf(to) == 1);
-    text[4] = promotion ? 'q' : '\0';
-    text[5] = '\0';
+    zugNotationAufFeldern(move, feld, text);
     std::fputs(text, out);
-    feld[to] = feld[from];
-    feld[from] = kEmpty;
 }
 
 // A score from the side to move's view: centipawns, or mate in moves (negative

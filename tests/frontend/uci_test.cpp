@@ -3,13 +3,20 @@
 // runs, the options and the lines it must survive.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/board.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
+#include "board/notation.h"
 #include "frontend/uci.h"
 #include "harness.h"
 #include "process.h"
+#include "tests/support/position.h"
 
 namespace {
 
@@ -39,6 +46,32 @@ long infoWert(const std::string& line, const std::string& key) {
     for (std::string w; words >> w;)
         if (w == key && words >> w) return std::stol(w);
     return -1;
+}
+
+// Checks one principal variation from `fen` on the test's own board: every
+// move legal in turn, a letter on exactly the pawn moves to the last rank.
+void pvPruefen(const char* fen, const std::string& line) {
+    setUpFen(fen);
+    int board[kBoardWords];
+    std::memcpy(board, brett, sizeof board);
+    std::istringstream words(line.substr(line.find(" pv ") + 4));
+    for (std::string move; words >> move;) {
+        ASSERT_TRUE(move.size() == 4 || move.size() == 5) << move << " in " << line;
+        const int code = zugAusNotation(move.c_str());
+        alleZuege(board, 1);
+        legaleZuege(board, 1);
+        bool legal = false;
+        for (int i = 1; i <= zugStack[1][kMoveCount]; ++i) legal = legal || zugStack[1][i] == code;
+        ASSERT_TRUE(legal) << move << " in " << line;
+        const int piece = std::abs(board[code / 100]);
+        const int rank = rankOf(code % 100);
+        const bool promotion = (piece == kPawn || piece == kPawnUnmoved) && (rank == 8 || rank == 1);
+        EXPECT_EQ(move.size() == 5, promotion) << move << " in " << line;
+        if (move.size() == 5) {
+            EXPECT_EQ(move[4], 'q') << line;
+        }
+        zugAusfuehren(board, code);
+    }
 }
 
 // A running program that has answered "uci".
@@ -363,4 +396,21 @@ TEST_F(UciSitzung, QuitDuringASearchEndsTheProgram) {
     p_.schreiben("quit\n");
     EXPECT_EQ(p_.warteEnde(5), 0);
     EXPECT_EQ(p_.ausgabe().find("\nquit\n"), std::string::npos);
+}
+
+// After a promotion the queen's later moves carry no letter: every move of
+// every pv line and the bestmove with its ponder move are legal in turn.
+TEST_F(UciSitzung, PrincipalVariationsAfterAPromotionAreLegal) {
+    for (const char* fen : {"8/5P2/6r1/8/8/8/5K1k/8 w - - 0 1", "8/8/8/8/1k6/8/5pK1/8 b - - 0 1",
+                            "1n2k3/P7/8/8/8/8/7p/4K1N1 w - - 0 1"}) {
+        const std::string answer = suche(std::string("position fen ") + fen + "\ngo depth 9\n");
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << fen;
+        for (const std::string& line : lines) pvPruefen(fen, line);
+        const std::vector<std::string> best = zeilenMit(answer, "bestmove ");
+        ASSERT_EQ(best.size(), 1u);
+        const std::size_t ponder = best[0].find(" ponder ");
+        pvPruefen(fen, " pv " + best[0].substr(9, ponder == std::string::npos ? std::string::npos : ponder - 9) +
+                           (ponder == std::string::npos ? "" : " " + best[0].substr(ponder + 8)));
+    }
 }
