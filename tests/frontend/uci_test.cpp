@@ -414,3 +414,32 @@ TEST_F(UciSitzung, PrincipalVariationsAfterAPromotionAreLegal) {
                            (ponder == std::string::npos ? "" : " " + best[0].substr(ponder + 8)));
     }
 }
+
+// A mate by the move that completes fifty moves without pawn move or capture
+// stands, found by a deep and by the shallowest search; a check that is no
+// mate there is a draw, and a pawn move keeps the game going.
+TEST_F(UciSitzung, AMateOnTheHundredthHalfMoveBeatsTheFiftyMoveRule) {
+    struct Case {
+        const char* fen;
+        const char* go;
+        const char* best;  // empty: any move but d1d8
+        bool mate;
+    };
+    const Case cases[] = {
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 80", "go depth 8", "d1d8", true},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 80", "go depth 1", "d1d8", true},
+        {"3r3k/8/8/8/8/8/5PPP/6K1 b - - 99 80", "go depth 6", "d8d1", true},
+        {"6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 99 80", "go depth 6", "", false},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position fen ") + c.fen + "\n" + c.go + "\n");
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << c.fen;
+        EXPECT_EQ(lines.back().find("score mate 1 ") != std::string::npos, c.mate) << c.fen << "\n" << answer;
+        if (*c.best) {
+            EXPECT_EQ(besterZug(answer), c.best) << c.fen << "\n" << answer;
+        } else {
+            EXPECT_NE(besterZug(answer), "d1d8") << c.fen << "\n" << answer;
+        }
+    }
+}
