@@ -17,6 +17,7 @@
 #include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/setup.h"
+#include "frontend/startup.h"
 #include "frontend/testsuites.h"
 #include "frontend/uci.h"
 #include "frontend/xboard.h"
@@ -340,6 +341,26 @@ namespace {
 
 bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
 
+bool leerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// True when `line` holds nothing but white space.
+bool leerZeile(const char* line) {
+    while (leerzeichen(*line)) ++line;
+    return *line == '\0';
+}
+
+// The first line that is not blank chooses the dialect: "uci" alone (white
+// space around it allowed) starts the UCI dialect for the rest of the run,
+// anything else is XBoard, which then gets its start report.
+void dialektWaehlen(const char* line) {
+    while (leerzeichen(*line)) ++line;
+    std::size_t n = std::strlen(line);
+    while (n > 0 && leerzeichen(line[n - 1])) --n;
+    const bool uci = n == 3 && std::strncmp(line, "uci", 3) == 0;
+    finishStartReport(!uci);
+    if (uci) uciSchleife();
+}
+
 }  // namespace
 
 int rochadeAusZeile(const char* line, int side) {
@@ -381,9 +402,11 @@ void befehlsSchleife() {
         eingabeLesen(line, sizeof line);
         meldungLoeschen();
         logEingabe(line);
-        // A UCI interface says so with its first line; the run is UCI from then on.
-        if (ersteZeile && bXBoard && std::strcmp(line, "uci") == 0) uciSchleife();
-        ersteZeile = false;
+        if (ersteZeile && bXBoard) {
+            if (leerZeile(line)) continue;
+            ersteZeile = false;
+            dialektWaehlen(line);
+        }
         if (const Befehl* b = befehlSuchen(line); b != nullptr) {
             // A full game record has no room for the computer's move either.
             if (b->verlaesst && spiellisteVoll()) {

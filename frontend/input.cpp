@@ -9,6 +9,7 @@
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "frontend/signals.h"
+#include "frontend/startup.h"
 #include "hash/learnfile.h"
 
 namespace {
@@ -64,6 +65,8 @@ void eingabeLesen(char* line, int size) {
 }
 
 void programmBeenden() {
+    // Input that ends before its first line leaves the run in XBoard mode.
+    finishStartReport(true);
     if (bXBoard && !bUci) {
         std::puts("quit");
         std::fflush(stdout);

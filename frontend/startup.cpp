@@ -79,6 +79,40 @@ void spielWerteVorbelegen() {
     maxtiefe = 39;
 }
 
+namespace {
+
+// The settings report as it stood at start-up, kept until the first line of
+// input has chosen the dialect.
+char* startSettings = nullptr;
+std::size_t startSettingsSize = 0;
+
+bool startReportPending = false;
+
+// Keeps the settings report of the start for finishStartReport. A run that
+// ends before its first line (no input, a start-up failure) still writes it.
+void keepStartSettings() {
+    startReportPending = true;
+    std::atexit([] { finishStartReport(true); });
+    std::FILE* report = open_memstream(&startSettings, &startSettingsSize);
+    if (report == nullptr) return;
+    einstellungenAusgeben(report);
+    std::fclose(report);
+}
+
+}  // namespace
+
+void finishStartReport(bool write) {
+    if (!startReportPending) return;
+    startReportPending = false;
+    if (write) {
+        xboardBanner();
+        if (startSettings != nullptr) std::fwrite(startSettings, 1, startSettingsSize, stdout);
+        std::fflush(stdout);
+    }
+    std::free(startSettings);
+    startSettings = nullptr;
+}
+
 void programmStarten(int argc, char** argv) {
     bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
     // A GUI reads standard output and standard error from one pipe: every
@@ -92,8 +126,9 @@ void programmStarten(int argc, char** argv) {
     lernDateiOeffnen();
     zeitkontrolleVorbelegen();
     if (bXBoard) {
-        xboardBanner();
-        einstellungenAusgeben(stdout);
+        // The start report waits for the first line: a UCI interface must
+        // not read it before "id name", an XBoard GUI speaks first anyway.
+        keepStartSettings();
     } else {
         bildschirmLoeschen();
     }

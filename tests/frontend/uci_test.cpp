@@ -131,6 +131,34 @@ TEST(UciHandshake, OnlyAFirstLineUciStartsTheDialect) {
     EXPECT_NE(out.find("feature done=1"), std::string::npos) << out;
 }
 
+// White space around "uci" and blank lines before it do not decide the
+// dialect; a UCI interface reads no XBoard start report before "id name".
+TEST(UciHandshake, BlankLinesAndWhiteSpaceBeforeTheFirstWordDoNotDecide) {
+    for (const char* first : {"uci \n", " uci\n", "\n\nuci\n", "\t uci\t\r\n", " \n\t\nuci\n"}) {
+        const std::string out = morvikStarten(std::string(first) + "isready\nquit\n").ausgabe;
+        const std::size_t id = out.find("id name Morvik");
+        ASSERT_NE(id, std::string::npos) << "[" << first << "]\n" << out;
+        EXPECT_NE(out.find("uciok\n", id), std::string::npos) << first;
+        EXPECT_NE(out.find("readyok\n", id), std::string::npos) << first;
+        for (const char* xboard : {"XBoard-Version", "Settings:", "Resign: ", "quit\n"})
+            EXPECT_EQ(out.find(xboard), std::string::npos) << "[" << first << "] " << xboard << "\n" << out;
+    }
+}
+
+// The XBoard start report comes once the first line that is not blank has
+// chosen XBoard: the bytes are those of a run without the blank lines.
+TEST(UciHandshake, TheXBoardStartReportFollowsTheFirstLine) {
+    const std::string plain = morvikStarten("protover 2\nquit\n").ausgabe;
+    ASSERT_NE(plain.find("XBoard-Version"), std::string::npos) << plain;
+    ASSERT_LT(plain.find("Resign: "), plain.find("feature done=1")) << plain;
+    EXPECT_EQ(morvikStarten("\n  \n\t\nprotover 2\nquit\n").ausgabe, plain);
+    // No input at all, and a first word that only begins like "uci".
+    EXPECT_NE(morvikStarten("").ausgabe.find("XBoard-Version"), std::string::npos);
+    const std::string ucinewgame = morvikStarten("uci x\nquit\n").ausgabe;
+    EXPECT_NE(ucinewgame.find("XBoard-Version"), std::string::npos) << ucinewgame;
+    EXPECT_EQ(ucinewgame.find("id name"), std::string::npos) << ucinewgame;
+}
+
 // setoption under any letter case; the next "uci" shows the values in force.
 // Values out of range are clamped; unknown names and values change nothing.
 TEST(UciOptions, SetoptionChangesWhatUciShows) {
