@@ -595,21 +595,31 @@ void iniSetzen(const IniOption& o, int v) {
     if (o.variable == &bReduceStrength || o.variable == &nStrengthReduction) staerkeSetzen();
 }
 
-// The value of a check ("true"/"false") or a spin, or false when it is none.
-bool optionsWert(std::string_view text, Art art, int* v) {
+// The value `text` of a check ("true"/"false") or a spin for the option
+// `name`; when it is none, false, and the interface is told which option
+// refused what and why (the option keeps its value).
+bool optionsWert(std::string_view name, std::string_view text, Art art, int* v) {
+    const char* why = "is not a whole number";
     if (art == Art::kCheck) {
         if (gleich(text, "true")) return *v = 1, true;
         if (gleich(text, "false")) return *v = 0, true;
-        return false;
+        why = "is neither true nor false";
+    } else if (const long n = zahl(text, LONG_MIN); n != LONG_MIN) {
+        *v = static_cast<int>(std::clamp(n, long{INT_MIN}, long{INT_MAX}));
+        return true;
     }
-    const long n = zahl(text, LONG_MIN);
-    if (n == LONG_MIN) return false;
-    *v = static_cast<int>(std::clamp(n, long{INT_MIN}, long{INT_MAX}));
-    return true;
+    if (text.empty())
+        std::printf("info string setoption %.*s: no value, unchanged\n", static_cast<int>(name.size()), name.data());
+    else
+        std::printf("info string setoption %.*s: value %.*s %s, unchanged\n", static_cast<int>(name.size()),
+                    name.data(), static_cast<int>(text.size()), text.data(), why);
+    std::fflush(stdout);
+    return false;
 }
 
 // "setoption name N [value V]": names in any letter case, values out of range
-// clamped, anything unknown ignored.
+// clamped; an unknown name or a value that is none is answered with an info
+// string and changes nothing.
 void cmdSetoption(Woerter w) {
     if (!gleich(w.naechstes(), "name")) return;
     std::string_view rest = w.rest;
@@ -631,31 +641,31 @@ void cmdSetoption(Woerter w) {
         clearTables();
         if (bPosLearn) loadLearnFile();
     } else if (gleich(name, "Hash")) {
-        if (optionsWert(value, Art::kSpin, &v)) {
+        if (optionsWert(name, value, Art::kSpin, &v)) {
             ttblsz = uciTabellenEintraege(std::clamp(v, 1, static_cast<int>(kHashMbMax)));
             tabelleNeuAnlegen();
         }
     } else if (gleich(name, "Ponder")) {
-        if (optionsWert(value, Art::kCheck, &v)) bPonder = v;
+        if (optionsWert(name, value, Art::kCheck, &v)) bPonder = v;
     } else if (gleich(name, "OwnBook")) {
-        if (optionsWert(value, Art::kCheck, &v)) {
+        if (optionsWert(name, value, Art::kCheck, &v)) {
             eigenesBuch = v != 0;
             if (!eigenesBuch) eroeffnung = 0;
         }
     } else if (gleich(name, "UCI_LimitStrength")) {
-        if (optionsWert(value, Art::kCheck, &v)) {
+        if (optionsWert(name, value, Art::kCheck, &v)) {
             bReduceStrength = v;
             staerkeSetzen();
         }
     } else if (gleich(name, "UCI_Elo")) {
-        if (optionsWert(value, Art::kSpin, &v)) {
+        if (optionsWert(name, value, Art::kSpin, &v)) {
             nStrengthReduction = std::clamp(v, 1100, 2200);
             staerkeSetzen();
         }
     } else {
         for (const IniOption& o : kIniOptionen)
             if (gleich(name, o.name)) {
-                if (optionsWert(value, o.art, &v)) iniSetzen(o, std::clamp(v, std::min(o.min, iniWert(o)),
+                if (optionsWert(name, value, o.art, &v)) iniSetzen(o, std::clamp(v, std::min(o.min, iniWert(o)),
                                                                             std::max(o.max, iniWert(o))));
                 return;
             }

@@ -178,6 +178,41 @@ TEST(UciOptions, SetoptionChangesWhatUciShows) {
     EXPECT_NE(out.find("info string unknown option: No Such\n"), std::string::npos) << out;
 }
 
+// A value that is none is refused aloud: an info string names the option and
+// the reason, and the option keeps its value.
+TEST(UciOptions, ARefusedValueIsAnsweredAndChangesNothing) {
+    struct Case {
+        const char* setoption;
+        const char* answer;
+        const char* shown;  // what "uci" shows afterwards
+    };
+    const Case cases[] = {
+        {"setoption name Hash value abc", "info string setoption Hash: value abc is not a whole number, unchanged",
+         "option name Hash type spin default 6 "},
+        {"setoption name OwnBook value maybe",
+         "info string setoption OwnBook: value maybe is neither true nor false, unchanged",
+         "option name OwnBook type check default true"},
+        {"setoption name Ponder", "info string setoption Ponder: no value, unchanged",
+         "option name Ponder type check default true"},
+        {"setoption name UCI_Elo value 1500.5",
+         "info string setoption UCI_Elo: value 1500.5 is not a whole number, unchanged",
+         "option name UCI_Elo type spin default 2200 "},
+        {"setoption name nullmove value 1", "info string setoption nullmove: value 1 is neither true nor false, unchanged",
+         "option name NULLMOVE type check default true"},
+        {"setoption name CE1_DEPTH value", "info string setoption CE1_DEPTH: no value, unchanged",
+         "option name CE1_DEPTH type spin default 75 "},
+    };
+    for (const Case& c : cases) {
+        const std::string out = uciAntwort(std::string(c.setoption) + "\nuci\n");
+        EXPECT_EQ(out.rfind(std::string(c.answer) + "\nid name", 0), 0u) << c.setoption << "\n" << out;
+        EXPECT_NE(out.find(c.shown), std::string::npos) << c.setoption << "\n" << out;
+    }
+    // A value that is accepted is answered with nothing.
+    EXPECT_EQ(zeilenMit(uciAntwort("setoption name Hash value 2\nsetoption name Ponder value false\nisready\n"),
+                        "info string"),
+              std::vector<std::string>{});
+}
+
 TEST(UciOptions, HashInMegabytesIsTheLargestPowerOfTwoThatFits) {
     // 24-byte entries: 1 MiB holds 43690, 6 MiB exactly 2^18.
     const std::pair<long, unsigned long long> cases[] = {{1, 32768}, {6, 262144}, {7, 262144}, {12, 524288},
