@@ -392,6 +392,50 @@ int umwandlungsFigurAusZeile(const char* line) {
     }
 }
 
+namespace {
+
+// The commands an XBoard GUI may send under protocol version 2 that this
+// loop has no handler of its own for: known, and taken without an answer.
+constexpr const char* kStilleXBoardBefehle[] = {
+    "xboard", "accepted", "rejected", "variant", "random", "playother", "nps", "otim", "usermove", "?",
+    "ping", "draw", "result", "setboard", "hint", "bk", "post", "nopost", "analyze", "exit", ".",
+    "name", "rating", "ics", "computer", "pause", "resume", "memory", "cores", "egtpath", "exclude",
+    "include", "setscore", "lift", "put", "hover", "sd", "st"};
+
+// True when the first word of `line` is one of the quiet protocol commands.
+bool stillerXBoardBefehl(const char* line) {
+    const std::size_t n = std::strcspn(line, " \t");
+    for (const char* word : kStilleXBoardBefehle)
+        if (std::strlen(word) == n && std::strncmp(line, word, n) == 0) return true;
+    return false;
+}
+
+// True when `line` is written like a move: two squares (letter and digit
+// each, also off the board as in e2e9), at most a promotion letter after
+// them, or castling written with the letter o or the digit 0.
+bool zugFoermig(const char* line) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (letter(line[0]) && digit(line[1]) && letter(line[2]) && digit(line[3]))
+        return line[4] == '\0' || (letter(line[4]) && line[5] == '\0');
+    return rochadeAusZeile(line, kWhite) != 0;
+}
+
+// The XBoard dialect's answer to a line that is no legal move and no command
+// of this loop: "Illegal move: ..." for a move (illegal here or malformed),
+// "Error (unknown command): ..." for a word outside the protocol, nothing
+// for the protocol's other commands and for a blank line.
+void xboardZeileAblehnen(const char* line) {
+    if (leerZeile(line) || stillerXBoardBefehl(line)) return;
+    if (zugFoermig(line))
+        std::printf("Illegal move: %s\n", line);
+    else
+        std::printf("Error (unknown command): %s\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     zugAufforderung("Ihr Zug:        ");
@@ -407,7 +451,8 @@ void befehlsSchleife() {
             ersteZeile = false;
             dialektWaehlen(line);
         }
-        if (const Befehl* b = befehlSuchen(line); b != nullptr) {
+        const Befehl* b = befehlSuchen(line);
+        if (b != nullptr) {
             // A full game record has no room for the computer's move either.
             if (b->verlaesst && spiellisteVoll()) {
                 spiellisteVollMelden();
@@ -422,6 +467,8 @@ void befehlsSchleife() {
                 return;
             }
             spiellisteVollMelden();
+        } else if (b == nullptr && bXBoard) {
+            xboardZeileAblehnen(line);
         }
         zugAufforderung("Ihr Zug:             ");
     }
