@@ -24,7 +24,8 @@ std::string namesAlong(const char* fen, const std::string& line) {
     for (std::string move; moves >> move;) {
         char text[6];
         zugNotationAufFeldern(mv(move.c_str()), squares, text);
-        names += (names.empty() ? "" : " ") + std::string(text);
+        if (!names.empty()) names += ' ';
+        names += text;
     }
     return names;
 }

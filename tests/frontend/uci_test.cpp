@@ -472,9 +472,12 @@ TEST_F(UciSitzung, PrincipalVariationsAfterAPromotionAreLegal) {
         for (const std::string& line : lines) pvPruefen(fen, line);
         const std::vector<std::string> best = zeilenMit(answer, "bestmove ");
         ASSERT_EQ(best.size(), 1u);
-        const std::size_t ponder = best[0].find(" ponder ");
-        pvPruefen(fen, " pv " + best[0].substr(9, ponder == std::string::npos ? std::string::npos : ponder - 9) +
-                           (ponder == std::string::npos ? "" : " " + best[0].substr(ponder + 8)));
+        // "bestmove M ponder P" read as the line M P.
+        std::istringstream words(best[0]);
+        std::string line = " pv";
+        for (std::string w; words >> w;)
+            if (w != "bestmove" && w != "ponder") line += " " + w;
+        pvPruefen(fen, line);
     }
 }
 
