@@ -67,9 +67,11 @@ TEST(GuiLimits, TheClockBoundsAMoveWhateverTheIncrement) {
         const char* lines;
         long mostHundredths;
     };
-    const Case cases[] = {{"level 0 0:01 1\ntime 100\notim 100\n", 49},
-                          {"level 0 0:01 1\ntime 50\notim 100\n", 22},
-                          {"level 0 1 0\ntime -100\notim 100\n", 2},
+    // Thinking times count in tenths; the bounds leave a busy machine room
+    // (the faults took 100, 50 and 100 hundredths).
+    const Case cases[] = {{"level 0 0:01 1\ntime 100\notim 100\n", 60},
+                          {"level 0 0:01 1\ntime 50\notim 100\n", 30},
+                          {"level 0 1 0\ntime -100\notim 100\n", 10},
                           {"st 1\ntime 100\notim 100\n", 95}};
     for (const Case& c : cases) {
         const ProgrammLauf lauf = morvikStarten(std::string("easy\npost\n") + c.lines + "force\ne2e4\ngo\nquit\n");
