@@ -91,8 +91,11 @@ bool startReportPending = false;
 // Keeps the settings report of the start for finishStartReport. A run that
 // ends before its first line (no input, a start-up failure) still writes it.
 void keepStartSettings() {
+    static const bool atExit = std::atexit([] { finishStartReport(true); }) == 0;
+    (void)atExit;
+    std::free(startSettings);  // a start-up repeated in one process
+    startSettings = nullptr;
     startReportPending = true;
-    std::atexit([] { finishStartReport(true); });
     std::FILE* report = open_memstream(&startSettings, &startSettingsSize);
     if (report == nullptr) return;
     einstellungenAusgeben(report);
