@@ -15,6 +15,19 @@ void zugNotation(int move, char* out) {
     out[4] = '\0';
 }
 
+void zugNotationAufFeldern(int move, int* squares, char* out) {
+    zugNotation(move, out);
+    out[5] = '\0';
+    if (move == 0) return;
+    const int from = move / 100, to = move % 100;
+    const int piece = squares[from];
+    const int kind = piece < 0 ? -piece : piece;
+    const bool promotion = (kind == kPawn || kind == kPawnUnmoved) && (rankOf(to) == 8 || rankOf(to) == 1);
+    out[4] = promotion ? 'q' : '\0';
+    squares[to] = promotion ? (piece < 0 ? -kQueen : kQueen) : piece;
+    squares[from] = kEmpty;
+}
+
 int zugAusNotation(const char* text) {
     int squares[2];
     for (int i = 0; i < 2; ++i) {

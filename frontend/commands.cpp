@@ -23,6 +23,7 @@
 #include "frontend/options.h"
 #include "frontend/pgn.h"
 #include "frontend/setup.h"
+#include "frontend/startup.h"
 #include "frontend/testsuites.h"
 #include "frontend/uci.h"
 #include "frontend/xboard.h"
@@ -140,9 +141,13 @@ void cmdMakebook(char*) {
 void cmdTime(char* line) {
     long hundredths = 0;
     std::sscanf(line, "%*s %ld", &hundredths);
+    // A clock at zero or below (the GUI's clock has run out) counts as the
+    // least there is: the move comes at once.
     long tenths = hundredths / 10;
-    if (tenths == 0) tenths = 1;
+    if (tenths < 1) tenths = 1;
     setRemainingTime(tenths);
+    // The tenths round the clock; the coming move is bounded by its exact value.
+    setClockLeftMilliseconds(static_cast<std::int64_t>(hundredths) * 10);
     if (bXBoard) {
         std::printf("\nNew time: %ld\n\n", tenths);
         std::fflush(stdout);
@@ -491,6 +496,26 @@ namespace {
 
 bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
 
+bool leerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// True when `line` holds nothing but white space.
+bool leerZeile(const char* line) {
+    while (leerzeichen(*line)) ++line;
+    return *line == '\0';
+}
+
+// The first line that is not blank chooses the dialect: "uci" alone (white
+// space around it allowed) starts the UCI dialect for the rest of the run,
+// anything else is XBoard, which then gets its start report.
+void dialektWaehlen(const char* line) {
+    while (leerzeichen(*line)) ++line;
+    std::size_t n = std::strlen(line);
+    while (n > 0 && leerzeichen(line[n - 1])) --n;
+    const bool uci = n == 3 && std::strncmp(line, "uci", 3) == 0;
+    finishStartReport(!uci);
+    if (uci) uciSchleife();
+}
+
 }  // namespace
 
 int rochadeAusZeile(const char* line, int side) {
@@ -522,6 +547,50 @@ int umwandlungsFigurAusZeile(const char* line) {
     }
 }
 
+namespace {
+
+// The commands an XBoard GUI may send under protocol version 2 that this
+// loop has no handler of its own for: known, and taken without an answer.
+constexpr const char* kStilleXBoardBefehle[] = {
+    "xboard", "accepted", "rejected", "variant", "random", "playother", "nps", "otim", "usermove", "?",
+    "ping", "draw", "result", "setboard", "hint", "bk", "post", "nopost", "analyze", "exit", ".",
+    "name", "rating", "ics", "computer", "pause", "resume", "memory", "cores", "egtpath", "exclude",
+    "include", "setscore", "lift", "put", "hover", "sd", "st"};
+
+// True when the first word of `line` is one of the quiet protocol commands.
+bool stillerXBoardBefehl(const char* line) {
+    const std::size_t n = std::strcspn(line, " \t");
+    for (const char* word : kStilleXBoardBefehle)
+        if (std::strlen(word) == n && std::strncmp(line, word, n) == 0) return true;
+    return false;
+}
+
+// True when `line` is written like a move: two squares (letter and digit
+// each, also off the board as in e2e9), at most a promotion letter after
+// them, or castling written with the letter o or the digit 0.
+bool zugFoermig(const char* line) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (letter(line[0]) && digit(line[1]) && letter(line[2]) && digit(line[3]))
+        return line[4] == '\0' || (letter(line[4]) && line[5] == '\0');
+    return rochadeAusZeile(line, kWhite) != 0;
+}
+
+// The XBoard dialect's answer to a line that is no legal move and no command
+// of this loop: "Illegal move: ..." for a move (illegal here or malformed),
+// "Error (unknown command): ..." for a word outside the protocol, nothing
+// for the protocol's other commands and for a blank line.
+void xboardZeileAblehnen(const char* line) {
+    if (leerZeile(line) || stillerXBoardBefehl(line)) return;
+    if (zugFoermig(line))
+        std::printf("Illegal move: %s\n", line);
+    else
+        std::printf("Error (unknown command): %s\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     if (!bXBoard) announceCheck();
@@ -535,9 +604,11 @@ void befehlsSchleife() {
         if (std::strncmp(line, "setboard ", 9) != 0) line[kLineBuffer - 1] = '\0';
         meldungLoeschen();
         logEingabe(line);
-        // A UCI interface says so with its first line; the run is UCI from then on.
-        if (ersteZeile && bXBoard && std::strcmp(line, "uci") == 0) uciSchleife();
-        ersteZeile = false;
+        if (ersteZeile && bXBoard) {
+            if (leerZeile(line)) continue;
+            ersteZeile = false;
+            dialektWaehlen(line);
+        }
         const Befehl* b = befehlSuchen(line);
         if (b != nullptr) {
             // A full game record has no room for the computer's move either.
@@ -560,7 +631,9 @@ void befehlsSchleife() {
                 return;
             }
             spiellisteVollMelden();
-        } else if (b == nullptr && !bXBoard) {
+        } else if (b == nullptr && bXBoard) {
+            xboardZeileAblehnen(line);
+        } else if (b == nullptr) {
             answerConsoleLine(line);
         }
         zugAufforderung("Ihr Zug:             ");

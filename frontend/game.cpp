@@ -141,6 +141,9 @@ void spielendePruefen() {
         return;
     }
     const int n = spielzugnr;
+    // A mate ends the game, also by the move that completes fifty moves:
+    // the mating side announces it, and no draw is claimed.
+    if (imSchach(brett) && !zugMoeglich()) return;
     bool drawn = false;
     if (fuenfzigZuegeErreicht(n)) {
         ergebnisMelden("Game is drawn by 50-move rule.", "1/2-1/2 {Drawn by 50-move rule}");

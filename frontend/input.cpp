@@ -9,6 +9,7 @@
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "frontend/signals.h"
+#include "frontend/startup.h"
 #include "hash/learnfile.h"
 
 namespace {
@@ -65,6 +66,8 @@ void eingabeLesen(char* line, int size) {
 
 void programmBeenden() {
     if (!bXBoard) restoreTerminal();
+    // Input that ends before its first line leaves the run in XBoard mode.
+    finishStartReport(true);
     if (bXBoard && !bUci) {
         std::puts("quit");
         std::fflush(stdout);

@@ -81,6 +81,47 @@ void spielWerteVorbelegen() {
     maxtiefe = 39;
 }
 
+namespace {
+
+// The settings report as it stood at start-up, kept until the first line of
+// input has chosen the dialect.
+char* startSettings = nullptr;
+std::size_t startSettingsSize = 0;
+
+bool startReportPending = false;
+// Whether the start found a book: the report's first lines say so.
+bool startBookFound = true;
+
+// Keeps the settings report of the start for finishStartReport. A run that
+// ends before its first line (no input, a start-up failure) still writes it.
+void keepStartSettings(bool bookFound) {
+    startBookFound = bookFound;
+    static const bool atExit = std::atexit([] { finishStartReport(true); }) == 0;
+    (void)atExit;
+    std::free(startSettings);  // a start-up repeated in one process
+    startSettings = nullptr;
+    startReportPending = true;
+    std::FILE* report = open_memstream(&startSettings, &startSettingsSize);
+    if (report == nullptr) return;
+    einstellungenAusgeben(report);
+    std::fclose(report);
+}
+
+}  // namespace
+
+void finishStartReport(bool write) {
+    if (!startReportPending) return;
+    startReportPending = false;
+    if (write) {
+        writeXBoardStartHints(startBookFound);
+        xboardBanner();
+        if (startSettings != nullptr) std::fwrite(startSettings, 1, startSettingsSize, stdout);
+        std::fflush(stdout);
+    }
+    std::free(startSettings);
+    startSettings = nullptr;
+}
+
 void programmStarten(int argc, char** argv) {
     answerInfoArguments(argc, argv);
     // Read before the dialect test upper-cases the first argument.
@@ -99,9 +140,9 @@ void programmStarten(int argc, char** argv) {
     lernDateiOeffnen();
     zeitkontrolleVorbelegen();
     if (bXBoard) {
-        writeXBoardStartHints(bookFound);
-        xboardBanner();
-        einstellungenAusgeben(stdout);
+        // The start report waits for the first line: a UCI interface must
+        // not read it before "id name", an XBoard GUI speaks first anyway.
+        keepStartSettings(bookFound);
     } else {
         bildschirmLoeschen();
     }

@@ -26,3 +26,8 @@ void spielWerteVorbelegen();
 // The whole start-up sequence before the main loop; ends the program with
 // exit code 1 when the board self-test fails.
 void programmStarten(int argc, char** argv);
+
+// The XBoard start report (banner and settings report, the settings as they
+// were at start-up) waits for the first line of input to choose the dialect:
+// `write` for XBoard, and a UCI run drops it. Only the first call acts.
+void finishStartReport(bool write);

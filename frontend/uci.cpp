@@ -167,15 +167,8 @@ int tabellenPromille() {
 // 0..119) and makes it there: a pawn reaching the last rank gets its letter.
 void uciZugSchreiben(int move, int* feld, std::FILE* out) {
     char text[6];
-    zugNotation(move, text);
-    const int from = move / 100, to = move % 100;
-    const int piece = std::abs(feld[from]);
-    const bool promotion = (piece == kPawn || piece == kPawnUnmoved) && (rankOf(to) == 8 || rankOf(to) == 1);
-    text[4] = promotion ? 'q' : '\0';
-    text[5] = '\0';
+    zugNotationAufFeldern(move, feld, text);
     std::fputs(text, out);
-    feld[to] = feld[from];
-    feld[from] = kEmpty;
 }
 
 // A score from the side to move's view: centipawns, or mate in moves (negative
@@ -423,30 +416,36 @@ void cmdGo(Woerter w) {
     // A program move of an earlier "go" is not part of the position sent.
     if (partieZuege > gesendeteZuege) zuruecknehmen(gesendeteZuege);
     const int side = brett[kSideToMove];
-    long zeit[2] = {-1, -1}, inc[2] = {0, 0};
-    long movesToGo = 0, moveTime = 0, depth = 0, nodes = 0, mate = 0;
+    // A clock or move time that is not given (or not a number).
+    constexpr long kMissing = LONG_MIN;
+    long zeit[2] = {kMissing, kMissing}, inc[2] = {0, 0};
+    long movesToGo = 0, moveTime = kMissing, depth = 0, nodes = 0, mate = 0;
     bool infinite = false, ponder = false;
     int searchMoves[kMaxMoves];
     int searchMoveCount = 0;
     for (std::string_view wort = w.naechstes(); !wort.empty(); wort = w.naechstes()) {
         if (gleich(wort, "infinite")) infinite = true;
         else if (gleich(wort, "ponder")) ponder = true;
-        else if (gleich(wort, "wtime")) zeit[1] = zahl(w.naechstes(), -1);
-        else if (gleich(wort, "btime")) zeit[0] = zahl(w.naechstes(), -1);
+        else if (gleich(wort, "wtime")) zeit[1] = zahl(w.naechstes(), kMissing);
+        else if (gleich(wort, "btime")) zeit[0] = zahl(w.naechstes(), kMissing);
         else if (gleich(wort, "winc")) inc[1] = zahl(w.naechstes(), 0);
         else if (gleich(wort, "binc")) inc[0] = zahl(w.naechstes(), 0);
         else if (gleich(wort, "movestogo")) movesToGo = zahl(w.naechstes(), 0);
-        else if (gleich(wort, "movetime")) moveTime = zahl(w.naechstes(), 0);
+        else if (gleich(wort, "movetime")) moveTime = zahl(w.naechstes(), kMissing);
         else if (gleich(wort, "depth")) depth = zahl(w.naechstes(), 0);
         else if (gleich(wort, "nodes")) nodes = zahl(w.naechstes(), 0);
         else if (gleich(wort, "mate")) mate = zahl(w.naechstes(), 0);
         else if (gleich(wort, "searchmoves")) searchMoveCount = suchzuegeLesen(w, searchMoves);
     }
     const int us = side == kWhite ? 1 : 0;
-    if (moveTime > 0)
+    const bool moveTimeGiven = moveTime != kMissing;
+    const bool clockGiven = zeit[0] != kMissing || zeit[1] != kMissing;
+    // A negative move time or clock, or a clock for the other side only,
+    // leaves no time: the move comes at once, after the shortest search.
+    if (moveTimeGiven)
         setFixedMoveMilliseconds(moveTime);
-    else if (zeit[us] >= 0)
-        setInterfaceClock(zeit[us], inc[us], static_cast<int>(std::max(movesToGo, 0L)));
+    else if (clockGiven)
+        setInterfaceClock(zeit[us] == kMissing ? 0 : zeit[us], inc[us], static_cast<int>(std::max(movesToGo, 0L)));
     else
         zeitZugGrenze = 0;
     // A mate in N moves is proved by the iteration of 2N - 1 plies at the latest.
@@ -454,7 +453,7 @@ void cmdGo(Woerter w) {
         mate = std::min(mate, static_cast<long>(kMaxPly));
         depth = depth > 0 ? std::min(depth, 2 * mate - 1) : 2 * mate - 1;
     }
-    const bool limited = moveTime > 0 || zeit[us] >= 0 || depth > 0 || nodes > 0;
+    const bool limited = moveTimeGiven || clockGiven || depth > 0 || nodes > 0;
     suche = {};
     suche.ohneEnde = infinite || !limited;
     suche.ponder = ponder;
@@ -646,21 +645,31 @@ void iniSetzen(const IniOption& o, int v) {
     if (o.variable == &bReduceStrength || o.variable == &nStrengthReduction) staerkeSetzen();
 }
 
-// The value of a check ("true"/"false") or a spin, or false when it is none.
-bool optionsWert(std::string_view text, Art art, int* v) {
+// The value `text` of a check ("true"/"false") or a spin for the option
+// `name`; when it is none, false, and the interface is told which option
+// refused what and why (the option keeps its value).
+bool optionsWert(std::string_view name, std::string_view text, Art art, int* v) {
+    const char* why = "is not a whole number";
     if (art == Art::kCheck) {
         if (gleich(text, "true")) return *v = 1, true;
         if (gleich(text, "false")) return *v = 0, true;
-        return false;
+        why = "is neither true nor false";
+    } else if (const long n = zahl(text, LONG_MIN); n != LONG_MIN) {
+        *v = static_cast<int>(std::clamp(n, long{INT_MIN}, long{INT_MAX}));
+        return true;
     }
-    const long n = zahl(text, LONG_MIN);
-    if (n == LONG_MIN) return false;
-    *v = static_cast<int>(std::clamp(n, long{INT_MIN}, long{INT_MAX}));
-    return true;
+    if (text.empty())
+        std::printf("info string setoption %.*s: no value, unchanged\n", static_cast<int>(name.size()), name.data());
+    else
+        std::printf("info string setoption %.*s: value %.*s %s, unchanged\n", static_cast<int>(name.size()),
+                    name.data(), static_cast<int>(text.size()), text.data(), why);
+    std::fflush(stdout);
+    return false;
 }
 
 // "setoption name N [value V]": names in any letter case, values out of range
-// clamped, anything unknown ignored.
+// clamped; an unknown name or a value that is none is answered with an info
+// string and changes nothing.
 void cmdSetoption(Woerter w) {
     if (!gleich(w.naechstes(), "name")) return;
     std::string_view rest = w.rest;
@@ -682,35 +691,35 @@ void cmdSetoption(Woerter w) {
         clearTables();
         if (bPosLearn) loadLearnFile();
     } else if (gleich(name, "Hash")) {
-        if (optionsWert(value, Art::kSpin, &v)) {
+        if (optionsWert(name, value, Art::kSpin, &v)) {
             ttblsz = uciTabellenEintraege(std::clamp(v, 1, static_cast<int>(kHashMbMax)));
             tabelleNeuAnlegen();
         }
     } else if (gleich(name, "Ponder")) {
-        if (optionsWert(value, Art::kCheck, &v)) bPonder = v;
+        if (optionsWert(name, value, Art::kCheck, &v)) bPonder = v;
     } else if (gleich(name, "OwnBook")) {
-        if (optionsWert(value, Art::kCheck, &v)) {
+        if (optionsWert(name, value, Art::kCheck, &v)) {
             eigenesBuch = v != 0;
             if (!eigenesBuch) eroeffnung = 0;
         }
     } else if (gleich(name, "MultiPV")) {
-        if (optionsWert(value, Art::kSpin, &v)) multiPv = std::clamp(v, 1, kMaxMoves);
+        if (optionsWert(name, value, Art::kSpin, &v)) multiPv = std::clamp(v, 1, kMaxMoves);
     } else if (gleich(name, "UCI_AnalyseMode")) {
-        if (optionsWert(value, Art::kCheck, &v)) analyseModus = v != 0;
+        if (optionsWert(name, value, Art::kCheck, &v)) analyseModus = v != 0;
     } else if (gleich(name, "UCI_LimitStrength")) {
-        if (optionsWert(value, Art::kCheck, &v)) {
+        if (optionsWert(name, value, Art::kCheck, &v)) {
             bReduceStrength = v;
             staerkeSetzen();
         }
     } else if (gleich(name, "UCI_Elo")) {
-        if (optionsWert(value, Art::kSpin, &v)) {
+        if (optionsWert(name, value, Art::kSpin, &v)) {
             nStrengthReduction = std::clamp(v, 1100, 2200);
             staerkeSetzen();
         }
     } else {
         for (const IniOption& o : kIniOptionen)
             if (gleich(name, o.name)) {
-                if (optionsWert(value, o.art, &v)) iniSetzen(o, std::clamp(v, std::min(o.min, iniWert(o)),
+                if (optionsWert(name, value, o.art, &v)) iniSetzen(o, std::clamp(v, std::min(o.min, iniWert(o)),
                                                                             std::max(o.max, iniWert(o))));
                 return;
             }

@@ -81,11 +81,11 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     oneReply[ply] = 0;
     plyMaterial[ply] = board[kMaterialBalance];
 
-    // 3. Draw by the game record.
+    // 3. Draw by the game record (unless the fiftieth move mated).
     if (drawByGameRecord(ply)) {
         countNode(ply);
         clearLine(ply);
-        return 0;
+        return gameRecordDrawScore(board, ply, ply == 1 ? imSchach(board) != 0 : schachFlag[ply - 1] != 0);
     }
 
     // 4. and 5. First-move flags and killer counters.

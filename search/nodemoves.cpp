@@ -13,6 +13,7 @@
 #include "board/makemove.h"
 #include "hash/keys.h"
 #include "search/childprefetch.h"
+#include "search/search.h"
 #include "search/searchstate.h"
 
 namespace {
@@ -171,3 +172,12 @@ bool sideNotToMoveInCheck(int* board) {
 }
 
 bool isKingCode(int c) { return c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved; }
+
+int gameRecordDrawScore(int* board, int ply, bool inCheck) {
+    // A repeated position had a legal move when it first stood on the board:
+    // only the fifty-move rule can meet a mate.
+    if (!inCheck || !fuenfzigZuegeErreicht(spielzugnr + ply - 2) || moverKingCapturable(board, ply)) return 0;
+    alleZuege(board, ply);
+    legaleZuege(board, ply);
+    return zugStack[ply][kMoveCount] == 0 ? ply - kMateScore : 0;
+}

@@ -60,11 +60,11 @@ bool isPromotion(const int* board, int move) {
 }  // namespace
 
 int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int credit, int kind) {
-    // 1. Draw test after a full-width parent.
+    // 1. Draw test after a full-width parent (unless the fiftieth move mated).
     if (fullWidth[ply - 1] == 1 && drawByGameRecord(ply)) {
         countNode(ply);
         clearLine(ply);
-        return 0;
+        return gameRecordDrawScore(board, ply, schachFlag[ply - 1] != 0);
     }
 
     // 2. Node entry.

@@ -30,6 +30,14 @@ constexpr int kCallsPerClockReading = 100;
 // The least a move is given on a short clock: enough for the first iterations.
 constexpr std::int64_t kShortestMoveTicks = 1000;
 constexpr std::int64_t kTicksPerMillisecond = 1000;
+// Kept back from every clock for the way of the move to the interface and of
+// its move to us (pipes, a GUI's event loop, an adapter in between): the
+// GUI's clock runs from its move to our answer, ours only from reading its
+// move to writing ours.
+constexpr std::int64_t kTransmissionReserveTicks = 50 * kTicksPerMillisecond;
+// A fixed time per move keeps back a twentieth of itself, at least the
+// transmission reserve and at most half the time.
+constexpr std::int64_t kFixedTimeMarginDivisor = 20;
 
 ClockSource clockSource = monotonicMicroseconds;
 PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
@@ -47,9 +55,11 @@ std::int64_t lastStatusTime = 0;
 bool bufferSpread = false;
 // Microseconds a move may take when the tenth the normal time is counted in
 // is too coarse (0 otherwise): a game without increment with less than four
-// seconds left gets a fortieth of what is left, a fixed move time in
-// milliseconds its own length.
+// seconds left gets a fortieth of what is left.
 std::int64_t moveLimitTicks = 0;
+// Microseconds the coming move may take at most on the clock at hand (0: no
+// clock known), whatever the normal time, the buffer or an extension say.
+std::int64_t clockCeilingTicks = 0;
 bool extensionGiven = false;
 // The normal time of a period of N moves is the low-clock floor: no extension.
 bool lowClock = false;
@@ -91,6 +101,35 @@ void wholeGameNormal(std::int64_t r, std::int64_t rTicks) {
     }
 }
 
+// Bounds the coming move by the clock left now, `leftTicks` (the increment
+// of this move not yet on it, for an increment is added only after the move):
+// the move may take at most half of what is left after the transmission
+// reserve, and its normal time, the time planned for it, must fit under that
+// with its extension (in a whole game the extension can double it). A clock
+// at or below the reserve, or below zero, gets the shortest move: the
+// iterations that are never cut short.
+void boundByClockLeft(std::int64_t leftTicks) {
+    const std::int64_t ceiling = (leftTicks - kTransmissionReserveTicks) / 2;
+    const std::int64_t planned = wholeGame() ? ceiling / 2 : ceiling;
+    if (planned < kTicksPerTenth) {
+        // Less than the tenth the normal time counts in: no room for an
+        // extension either, the planned time is the limit.
+        clockCeilingTicks = std::max(planned, kShortestMoveTicks);
+        timeNormal = 1;
+    } else {
+        clockCeilingTicks = ceiling;
+        timeNormal = std::min(timeNormal, planned / kTicksPerTenth);
+    }
+}
+
+// Bounds a fixed time per move of `fixedTicks`: the answer must be on the
+// GUI's clock before the time is up, so the move ends a margin before it.
+void boundByFixedTime(std::int64_t fixedTicks) {
+    const std::int64_t margin =
+        std::min(std::max(fixedTicks / kFixedTimeMarginDivisor, kTransmissionReserveTicks), fixedTicks / 2);
+    clockCeilingTicks = std::max(fixedTicks - margin, kShortestMoveTicks);
+}
+
 // Total, normal time and buffer of a period from the level settings.
 void derivePeriod() {
     moveLimitTicks = 0;
@@ -99,13 +138,17 @@ void derivePeriod() {
         timeTotal /= 600;
         timeNormal = timeTotal;
         timeBuffer = 0;
-    } else if (wholeGame()) {
+        boundByFixedTime(timeTotal * kTicksPerTenth);
+        return;
+    }
+    if (wholeGame()) {
         timeNormal = zeitProZugInc != 0 ? zeitProZugInc + timeTotal / 30 : timeTotal / 40;
         timeBuffer = 0;
     } else {
         timeBuffer = timeTotal / 6;
         timeNormal = (timeTotal - timeBuffer) / zeitProZugZuege;
     }
+    boundByClockLeft(timeTotal * kTicksPerTenth);
 }
 
 void clearPeriodFlags() {
@@ -225,18 +268,26 @@ void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesT
         timeBuffer = left / 6;
         timeNormal = std::max<std::int64_t>((left - timeBuffer) / zeitProZugZuege, 1);
     }
+    setClockLeftMilliseconds(leftMs);
+}
+
+void setClockLeftMilliseconds(std::int64_t ms) {
+    // A fixed time per move is that time, whatever the interface's clock says.
+    if (oneMovePerPeriod()) return;
+    // A negative clock (the interface's clock has run out) is what it says.
+    boundByClockLeft(ms * kTicksPerMillisecond);
 }
 
 void setFixedMoveMilliseconds(std::int64_t ms) {
-    // A little before the time, so that the answer is there when it is up.
-    const std::int64_t limit = std::max<std::int64_t>(ms - std::min<std::int64_t>(ms / 20, 20), 1);
+    ms = std::max<std::int64_t>(ms, 0);
     zeitZugGrenze = 1;
     zeitProZugZuege = 1;
     zeitProZugInc = 0;
-    gesamtZeitMinuten = static_cast<int>(std::min<std::int64_t>((limit + 99) / 100, INT_MAX));
+    gesamtZeitMinuten = static_cast<int>(std::min<std::int64_t>((ms + 99) / 100, INT_MAX));
     gesamtZeitSekunden = 0;
     setTimeControl();
-    moveLimitTicks = limit * kTicksPerMillisecond;
+    // The period counts in tenths; the move ends by the exact time.
+    boundByFixedTime(ms * kTicksPerMillisecond);
 }
 
 void ponderHit() {
@@ -290,6 +341,7 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
     // The first iterations are never cut short: every move is a real search.
     if (!zeitZugGrenze || depth <= kUncutDepth) return 1;
     if (moveLimitTicks > 0 && ticks >= moveLimitTicks) return stop(ply);
+    if (clockCeilingTicks > 0 && ticks >= clockCeilingTicks) return stop(ply);
     const int ref = letzteTiefeScore[1];
     if (oneMovePerPeriod() && t >= timeNormal) return stop(ply);
     if (wholeGame()) return checkWholeGame(t, depth, ply, score, ref);
@@ -313,6 +365,7 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
         const std::int64_t r = timeTotal - timeUsed;
         wholeGameNormal(r, r * kTicksPerTenth);
         if (zeitProZugInc != 0) timeTotal += zeitProZugInc;
+        boundByClockLeft((timeTotal - timeUsed) * kTicksPerTenth);
     } else if (oneMovePerPeriod()) {
         // Every move is a period of its own: the next one gets the same time
         // whatever the move counter or the interface's clock say.
@@ -349,6 +402,7 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
             lowClock = timeNormal < floor;
             if (lowClock) timeNormal = floor;
         }
+        boundByClockLeft((timeTotal - timeUsed) * kTicksPerTenth);
     }
     showStatus(elapsedSeconds());
 }
@@ -381,6 +435,9 @@ void setRemainingTime(std::int64_t tenths) {
     timeNormal = lowClock ? std::min(normal, timeNormal) : normal;
     moveLimitTicks = shortNormal;
     zeitProZugInc = increment;
+    // Whatever the normal time kept from the last move, the coming move is
+    // bounded by the clock the interface shows now.
+    boundByClockLeft(tenths * kTicksPerTenth);
 }
 
 void periodMoveFromGame() {

@@ -48,6 +48,11 @@ void setFixedSecondsPerMove(int seconds);
 // milliseconds: the increment per move, and the moves until the next control
 // (0: the rest of the game) as the moves of a period that starts now.
 void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo);
+// The interface's clock shows `ms` now, exactly (below zero when it has run
+// out): the coming move takes at most a share of it, less a reserve for the
+// transmission. setInterfaceClock and setRemainingTime bound it already; this
+// is for a clock finer than tenths.
+void setClockLeftMilliseconds(std::int64_t ms);
 // A fixed time for the coming move in milliseconds (one move per period).
 void setFixedMoveMilliseconds(std::int64_t ms);
 // The opponent played the move a search without time limit assumed: from now

@@ -22,6 +22,20 @@ int tiefsteIteration(const std::string& out, std::size_t from = 0) {
     return deepest;
 }
 
+// The longest thinking time (hundredths) among the thinking lines of `out`,
+// or -1 when there are none.
+long laengsteDenkzeit(const std::string& out) {
+    long longest = -1;
+    for (const std::string& line : zeilenVon(out)) {
+        std::istringstream words(line);
+        int depth = 0, score = 0;
+        long time = 0, nodes = 0;
+        if (line.size() > 4 && line[0] == ' ' && (words >> depth >> score >> time >> nodes) && time > longest)
+            longest = time;
+    }
+    return longest;
+}
+
 }  // namespace
 
 // "sd 3" ends the deepening after depth 3 even with a minute to think; "new"
@@ -42,4 +56,29 @@ TEST(GuiLimits, StSetsAFixedTimePerMove) {
     const ProgrammLauf lauf = morvikStarten("st 1\nzieh\nquit\n", "console");
     ASSERT_EQ(lauf.exitCode, 0);
     EXPECT_NE(lauf.ausgabe.find("Normal: 1  Puffer: 0  Gesamt: 1"), std::string::npos) << lauf.ausgabe;
+}
+
+// The GUI's clock bounds every move, whatever the increment: 1 s + 1 s with
+// a second on the clock takes at most half of it less the transmission
+// reserve (it took the whole second), a clock below the increment or one that
+// has run out moves at once. "st 1" ends before the second is up.
+TEST(GuiLimits, TheClockBoundsAMoveWhateverTheIncrement) {
+    struct Case {
+        const char* lines;
+        long mostHundredths;
+    };
+    // Thinking times count in tenths; the bounds leave a busy machine room
+    // (the faults took 100, 50 and 100 hundredths).
+    const Case cases[] = {{"level 0 0:01 1\ntime 100\notim 100\n", 60},
+                          {"level 0 0:01 1\ntime 50\notim 100\n", 30},
+                          {"level 0 1 0\ntime -100\notim 100\n", 10},
+                          {"st 1\ntime 100\notim 100\n", 95}};
+    for (const Case& c : cases) {
+        const ProgrammLauf lauf = morvikStarten(std::string("easy\npost\n") + c.lines + "force\ne2e4\ngo\nquit\n");
+        ASSERT_EQ(lauf.exitCode, 0) << c.lines;
+        EXPECT_NE(lauf.ausgabe.find("1. ... "), std::string::npos) << c.lines << lauf.ausgabe;
+        const long longest = laengsteDenkzeit(lauf.ausgabe);
+        EXPECT_GE(longest, 0) << c.lines << lauf.ausgabe;
+        EXPECT_LE(longest, c.mostHundredths) << c.lines << lauf.ausgabe;
+    }
 }

@@ -42,12 +42,55 @@ TEST(XBoardCommands, AnswersByteForByte) {
         {"time 12345\n", "\nNew time: 1234\n\n"},
         {"timer 100\n", "\nNew time: 10\n\n"},
         // Commands compare case-sensitively: these are neither commands nor moves.
-        {"Edit\nQUIT\nGo\nNew\nprotover\n", kFeatures},
+        {"Edit\nQUIT\nGo\nNew\nprotover\n", std::string("Error (unknown command): Edit\nError (unknown command): QUIT\n"
+                                                      "Error (unknown command): Go\nError (unknown command): New\n") +
+                                              kFeatures},
         {"option ELO-Value=1500\noption ELO-Setting=0\noption ELO-Setting=1\noption ELO-Value\noption Foo=1\noption\n", ""},
         {"accepted\npost\ncomputer\notim 100\nresult 1-0\nhard\neasy\nforce\nwhite\nblack\n", ""},
         {"ping 42\nping 7\n", "pong 42\npong 7\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
+}
+
+// A move that is illegal here or malformed is answered "Illegal move: ...",
+// a word outside the protocol "Error (unknown command): ..."; the game goes
+// on from where it stood (e7e5 is still Black's to play after them).
+TEST(XBoardCommands, IllegalMovesAndUnknownCommandsAreAnswered) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"e2e5", "Illegal move: e2e5\n"},
+        {"e2e9", "Illegal move: e2e9\n"},
+        {"e7e8q", "Illegal move: e7e8q\n"},
+        {"e1g1", "Illegal move: e1g1\n"},
+        {"O-O", "Illegal move: O-O\n"},
+        {"foo", "Error (unknown command): foo\n"},
+        {"foo bar 1", "Error (unknown command): foo bar 1\n"},
+        {"e2", "Error (unknown command): e2\n"},
+        {"  ", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(xboardAntwort(std::string("force\ne2e4\n") + c.line + "\nquit\n"),
+                  std::string(c.answer) + "quit\n")
+            << c.line;
+    }
+    const GespeicherteStellung s = stellungNach("force\ne2e4\nd7d1\nfoo\ne7e5\n");
+    EXPECT_EQ(s.feld("e5"), -1);
+    EXPECT_EQ(s.feld("d7"), -2);
+}
+
+// Every other command an XBoard GUI sends under protocol version 2 is known
+// and taken quietly, arguments and all.
+TEST(XBoardCommands, TheProtocolsOtherCommandsStayQuiet) {
+    const std::string input =
+        "xboard\naccepted setboard\nrejected usermove\nvariant normal\nrandom\ncomputer\nname Sjeng 11.2\n"
+        "rating 2100 1950\nics freechess.org\nics -\notim 6000\npost\nnopost\nnps 100000\ndraw\n"
+        "result 1/2-1/2 {Draw}\npause\nresume\nmemory 64\ncores 2\negtpath syzygy /tb\nexclude e2e4\n"
+        "include all\nsetscore 30 10\nlift e2\nput e4\nhover e4\nhard\neasy\nforce\nwhite\nblack\n"
+        "sd 6\nst 5\nundo\nremove\n";
+    EXPECT_EQ(xboardAntwort("force\n" + input + "quit\n"), "quit\n");
 }
 
 // Number of output lines that begin with `prefix`.
@@ -265,7 +308,8 @@ TEST(TakeBack, AfterTakeBackTheGameGoesOnWithTheRightSide) {
 TEST(CommandLoop, OverlongLinesAreCutAndTheirRestDropped) {
     // The first 79 characters count; "quit" beyond them is not a line of its own.
     const std::string lang = std::string(76, 'x') + "quit";
-    EXPECT_EQ(xboardAntwort(lang + "\nprotover 2\nquit\n"), std::string(kFeatures) + "quit\n");
+    EXPECT_EQ(xboardAntwort(lang + "\nprotover 2\nquit\n"),
+              "Error (unknown command): " + lang.substr(0, 79) + "\n" + kFeatures + "quit\n");
     const GespeicherteStellung s = stellungNach("force\ne2e4" + std::string(300, 'y') + "\ne7e5\n");
     EXPECT_EQ(s.feld("e4"), 1);
     EXPECT_EQ(s.feld("e5"), -1);

@@ -105,6 +105,28 @@ TEST_F(GameEnd, FiftyMoveRuleComesFirstAndAlone) {
     }
 }
 
+// A mate by the move that completes fifty moves stands: no draw is claimed.
+// A check that is no mate at the same moment still draws.
+TEST_F(GameEnd, AMateOnTheHundredthHalfMoveIsNoFiftyMoveDraw) {
+    struct Case {
+        const char* fen;
+        std::vector<const char*> moves;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", {"d1d2", "g8h8", "d2d8"}, ""},
+        {"3r3k/8/8/8/8/8/5PPP/6K1 b - - 0 1", {"d8d7", "g1h1", "d7d1"}, ""},
+        {"6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 0 1", {"d1d2", "g8h8", "d2d8"}, kFifty},  // Kh7 escapes
+    };
+    for (const Case& c : cases) {
+        aufstellen(c.fen);
+        ziehen(c.moves[0]);
+        spielliste[0][kHalfMoveClock] = 98;
+        EXPECT_EQ(ziehen(c.moves[1]), "") << c.fen;
+        EXPECT_EQ(ziehen(c.moves[2]), c.expected) << c.fen;
+    }
+}
+
 TEST_F(GameEnd, TheConsoleDialogueGetsNoXBoardLines) {
     aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
     bXBoard = 0;
@@ -186,6 +208,20 @@ TEST(GameProgram, FiftyMoveRuleAfterTheHundredthCountedHalfMove) {
     const std::string tail = std::string(kRepetition) + "\nNew time: 10\n\n" + kFifty + "quit\n";
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+// The program mates with the half-move that completes fifty moves: it
+// announces the mate and claims no draw.
+TEST(GameProgram, TheProgramsMateOnTheHundredthHalfMoveStands) {
+    std::string input = "force\nedit\n#\nKg1\nRd1\nPf2\nPg2\nPh2\nc\nKg8\nPf7\nPg7\nPh7\n.\n";
+    for (int i = 0; i < 24; ++i) input += "g1f1\ng8h8\nf1g1\nh8g8\n";
+    // Half-moves 97 to 100 reach a position that has not stood before.
+    input += "g1h1\ng8h8\nd1d2\nh8g8\ngo\nquit\n";
+    const std::string out = nachStartbericht(morvikStarten(input).ausgabe);
+    const std::size_t mate = out.find("1-0 {White mates}\n");
+    ASSERT_NE(mate, std::string::npos) << out;
+    EXPECT_NE(out.rfind(". ... d2d8\n", mate), std::string::npos) << out;
+    EXPECT_EQ(out.find("1/2-1/2 {Drawn by 50-move rule}", mate), std::string::npos) << out;
 }
 
 TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {

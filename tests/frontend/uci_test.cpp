@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
+#include "board/notation.h"
 #include "frontend/uci.h"
 #include "harness.h"
 #include "process.h"
+#include "tests/support/position.h"
 
 namespace {
 

@@ -77,12 +77,14 @@ TEST_F(TimeControl, ClockIsReadOnEveryHundredthCallOnly) {
     EXPECT_EQ(clockReadings, afterStart + 2);
 }
 
-TEST_F(TimeControl, OneMovePerPeriodStopsAtTheFixedTime) {
+// A fixed time ends a twentieth before it is up (the answer must reach the
+// GUI's clock in time): 5 s end at 4.75 s.
+TEST_F(TimeControl, OneMovePerPeriodStopsBeforeTheFixedTime) {
     level(1, 50, 0, 0);
     startMoveClock();
-    EXPECT_EQ(askAt(49, 3, 2, 1, 0), 1);
+    EXPECT_EQ(askAt(47, 3, 2, 1, 0), 1);
     EXPECT_EQ(timeForNextIteration(), 1);  // iterations never end the move by themselves
-    EXPECT_EQ(askAt(50, 3, 2, 1, 0), 0);
+    EXPECT_EQ(askAt(48, 3, 2, 1, 0), 0);
     EXPECT_EQ(keineZeitMehr, 1);
     // Once stopped, the move reads the clock no more.
     const int readings = clockReadings;
@@ -276,8 +278,8 @@ TEST_F(TimeControl, AFixedTimePerMoveStaysForEveryMove) {
         zeitzugnr = move;
         setRemainingTime(5);
         startMoveClock();
-        EXPECT_EQ(askAt(19, 5, 1, 1, 0), 1) << move;
-        EXPECT_EQ(askAt(20, 5, 1, 1, 0), 0) << move;
+        EXPECT_EQ(askAt(18, 5, 1, 1, 0), 1) << move;
+        EXPECT_EQ(askAt(19, 5, 1, 1, 0), 0) << move;  // 2 s less the margin
         accountMoveTime();
         EXPECT_EQ(timePeriod().normal, 20) << move;
     }
@@ -369,3 +371,120 @@ TEST_F(TimeControl, WithoutATimeLimitOnlyTheInterfaceEndsTheMove) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::int64_t kReserveMicros = 50000;  // kept back for the transmission
+
+// The longest a move can take: a falling root score that takes every
+// extension there is. The clock advances 100 us per clock reading.
+std::int64_t longestMoveMicros() {
+    letzteTiefeScore[1] = 0;
+    startMoveClock();
+    const std::int64_t start = fakeNow;
+    for (int reading = 0; reading < 10000000; ++reading) {
+        for (int i = 0; i < 100; ++i)
+            if (checkTime(6, 1, 2, -300) == 0) return fakeNow - start;
+        fakeNow += 500;
+    }
+    return fakeNow - start;
+}
+
+// The GUI's clock for the coming move, through either dialect: UCI's
+// "go wtime ... winc ..." or XBoard's "time" after "level 0 ...".
+enum class Dialect { Uci, XBoard };
+void clockBeforeMove(Dialect dialect, std::int64_t leftMs, std::int64_t incrementMs) {
+    if (dialect == Dialect::Uci) {
+        setInterfaceClock(leftMs, incrementMs, 0);
+    } else {
+        const std::int64_t hundredths = leftMs / 10;
+        setRemainingTime(std::max<std::int64_t>(hundredths / 10, 1));
+        setClockLeftMilliseconds(hundredths * 10);
+    }
+}
+
+}  // namespace
+
+// Whatever the increment, a move never takes more than half of what is on the
+// clock now less the transmission reserve; at or below the reserve, or with a
+// negative clock, it ends at once. UCI's wtime does not hold the coming
+// increment, XBoard's "time" neither: the same clock gives the same bound.
+TEST_F(TimeControl, NoMoveTakesMoreThanHalfOfWhatIsLeftWhateverTheIncrement) {
+    struct Case {
+        std::int64_t leftMs, incrementMs;
+    };
+    const Case cases[] = {{50, 100},   {1000, 1000}, {500, 1000},  {2000, 100},    {1000, 0},
+                          {100, 5000}, {0, 1000},    {-100, 1000}, {60000, 30000}, {300000, 0}};
+    for (Dialect dialect : {Dialect::Uci, Dialect::XBoard}) {
+        for (const Case& c : cases) {
+            if (dialect == Dialect::XBoard) {
+                if (c.incrementMs % 1000 != 0) continue;  // "level" counts whole seconds
+                setLevel(0, 0, 1, static_cast<int>(c.incrementMs / 1000), true);
+            }
+            clockBeforeMove(dialect, c.leftMs, c.incrementMs);
+            const std::int64_t took = longestMoveMicros();
+            const std::int64_t bound = std::max<std::int64_t>((c.leftMs * 1000 - kReserveMicros) / 2, 1000);
+            EXPECT_LE(took, bound) << (dialect == Dialect::Uci ? "uci " : "xboard ") << c.leftMs << "+" << c.incrementMs;
+            EXPECT_GT(took, 0);
+        }
+    }
+}
+
+// Whole games on the GUI's clock, each move as long as the time control lets
+// it run and the GUI charging 20 ms more for the transmission: the flag never
+// falls, the clock keeps more than the reserve, and the two dialects spend
+// alike (a tenth apart at most) on the same clock.
+TEST_F(TimeControl, GamesWithAnIncrementKeepTheClockInBothDialects) {
+    struct Case {
+        std::int64_t startMs, incrementMs;
+    };
+    for (const Case& c : {Case{1000, 1000}, Case{10000, 1000}, Case{20000, 2000}, Case{1000, 5000}}) {
+        std::vector<std::int64_t> spent[2];
+        for (Dialect dialect : {Dialect::Uci, Dialect::XBoard}) {
+            setLevel(0, 0, static_cast<int>(c.startMs / 1000), static_cast<int>(c.incrementMs / 1000), true);
+            std::int64_t gui = c.startMs * 1000;  // microseconds
+            std::int64_t least = gui;
+            for (int move = 1; move <= 100; ++move) {
+                clockBeforeMove(dialect, gui / 1000, c.incrementMs);
+                const std::int64_t took = longestMoveMicros();
+                accountMoveTime();
+                spent[dialect == Dialect::Uci ? 0 : 1].push_back(took);
+                gui -= took + 20000;
+                ASSERT_GT(gui, 0) << c.startMs << "+" << c.incrementMs << " flag fell at move " << move;
+                least = std::min(least, gui);
+                gui += c.incrementMs * 1000;
+            }
+            EXPECT_GT(least, kReserveMicros / 2) << c.startMs << "+" << c.incrementMs;
+        }
+        for (std::size_t m = 0; m < spent[0].size(); ++m)
+            EXPECT_NEAR(spent[0][m], spent[1][m], 100000) << c.startMs << "+" << c.incrementMs << " move " << m + 1;
+    }
+}
+
+// A fixed time per move ("st", "level 1 ...", UCI's movetime) ends a margin
+// before the time is up, so that the answer is on the GUI's clock in time: a
+// twentieth of the time, at least the transmission reserve, at most half.
+// A move time of zero or below means a move at once.
+TEST_F(TimeControl, AFixedTimeEndsAMarginBeforeItIsUp) {
+    struct Case {
+        const char* how;
+        std::int64_t ms;        // the fixed time
+        std::int64_t endsByMs;  // the move ends by then
+        std::int64_t runsPastMs;  // and goes on at least to then
+    };
+    const Case cases[] = {{"st 1", 1000, 950, 940},          {"level 1 0:05", 5000, 4750, 4700},
+                          {"movetime 1000", 1000, 950, 940}, {"movetime 300", 300, 250, 240},
+                          {"movetime 60", 60, 30, 25},       {"movetime 0", 0, 1, 0},
+                          {"movetime -1", -1, 1, 0}};
+    for (const Case& c : cases) {
+        if (c.how[0] == 's')
+            setFixedSecondsPerMove(static_cast<int>(c.ms / 1000));
+        else if (c.how[0] == 'l')
+            setLevel(1, 0, static_cast<int>(c.ms / 1000), 0, true);
+        else
+            setFixedMoveMilliseconds(c.ms);
+        const std::int64_t took = longestMoveMicros();
+        EXPECT_LE(took, c.endsByMs * 1000) << c.how;
+        EXPECT_GE(took, c.runsPastMs * 1000) << c.how;
+    }
+}
