@@ -186,7 +186,7 @@ public:
         int e = 0, lightCount = 0, count = 0;
         for (; set != 0; set &= set - 1) {
             const int i = std::countr_zero(set);
-            const int s = kBoardSquares[i];
+            const int s = squaresets::kSquareOfBit[i];
             // Light squares have an odd file index plus rank index (a1 = 0).
             lightCount += ((i >> 3) ^ i) & 1;
             ++count;

@@ -34,6 +34,9 @@ const char* const kEvalGroupNames[kEvalGroupCount] = {
 
 namespace {
 
+using squaresets::bitOf;
+using squaresets::kSquareOfBit;
+
 constexpr int kAllPieces = 3310;
 constexpr int kFewPieces = 660;
 constexpr int kLowMaterial = 1500;
@@ -59,7 +62,7 @@ constexpr std::array<int, 120> kOutpost = makeOutpostTable();
 // the square mirrored across the middle rank).
 constexpr std::array<std::int8_t, 64> makeOutpostByIndex() {
     std::array<std::int8_t, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kBoardSquares[i]]);
+    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kSquareOfBit[i]]);
     return t;
 }
 constexpr std::array<std::int8_t, 64> kOutpostByIndex = makeOutpostByIndex();
@@ -69,15 +72,13 @@ constexpr std::uint64_t kRimFiles = 0xff000000000000ffULL;
 constexpr std::uint64_t makeLightSquares() {
     std::uint64_t set = 0;
     for (int i = 0; i < 64; ++i)
-        if (squareColour[kBoardSquares[i]] == 1) set |= std::uint64_t{1} << i;
+        if (squareColour[kSquareOfBit[i]] == 1) set |= std::uint64_t{1} << i;
     return set;
 }
 constexpr std::uint64_t kLightSquares = makeLightSquares();
 constexpr std::uint64_t kRank1 = 0x0101010101010101ULL;
 constexpr std::uint64_t kRank8 = 0x8080808080808080ULL;
 
-// The set of a single square.
-constexpr std::uint64_t bitOf(int s) { return kSquareBit[s]; }
 // 1 when index i is in `set`, else 0.
 constexpr int has(std::uint64_t set, int i) { return static_cast<int>((set >> i) & 1); }
 
@@ -162,20 +163,20 @@ std::uint64_t undevelopedSquares(int homeFileA, int homeFileB) {
 }
 
 // Distances to the enemy king: its rows of the distance tables, read once
-// per side.
+// per side and indexed by square.
 struct EnemyKingRows {
-    const std::uint8_t* kingSteps;
-    const std::uint8_t* smaller;
+    const int* kingSteps;
+    const int* smaller;
 };
 template <int C>
 EnemyKingRows enemyKingRows(const int* board) {
-    const int k = kSquareIndex[enemyKing(board, C)];
-    return {kSquareDistances.chebyshev[k], kSquareDistances.smaller[k]};
+    const int k = enemyKing(board, C);
+    return {maxSZAbstand + k * 120, minSZAbstand + k * 120};
 }
 
 template <int C>
 int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home) {
-    int v = kKnightNearKing[king.kingSteps[i]];
+    int v = kKnightNearKing[king.kingSteps[kSquareOfBit[i]]];
     v -= 9 * has(home, i);
     v += outpost<C>(i, support);
     v -= 9 * has(kRimFiles, i);
@@ -225,7 +226,7 @@ int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
     v += outpost<C>(i, c.support);
     if (index == 1) v += kBishopPair;
     v += has(c.fianchetto, i) * (C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
-    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kBoardSquares[i]);
+    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kSquareOfBit[i]);
     return v;
 }
 
@@ -245,7 +246,7 @@ int rookTerms(const int* board, int s, const EnemyKingRows& king) {
         }
         v += rookFile<C>(board, fileDigitOf(s));
     }
-    v += kRookLine[king.smaller[kSquareIndex[s]]];
+    v += kRookLine[king.smaller[s]];
     return v;
 }
 
@@ -273,7 +274,7 @@ int queenTerms(const int* board, int s, const EnemyKingRows& king) {
     const int phase = C > 0 ? phaseWhite : phaseBlack;
     int v = 0;
     if (phase < 3 && relativeRank(C, s) >= 3 && minorsAtHome<C>(board) >= 2) v -= 10 * (3 - phase);
-    v += kQueenLine[king.smaller[kSquareIndex[s]]];
+    v += kQueenLine[king.smaller[s]];
     if (relativeRank(C, s) == 7 && relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 20);
     return v;
 }
@@ -308,7 +309,7 @@ std::uint64_t attackedSquares() {
     }
 #else
     for (int i = 0; i < 64; ++i)
-        if (map[kBoardSquares[i]] != 0) set |= std::uint64_t{1} << i;
+        if (map[kSquareOfBit[i]] != 0) set |= std::uint64_t{1} << i;
 #endif
     return set;
 }
@@ -327,7 +328,7 @@ int hangingOf(const int* board, const EvalPieces& p, std::uint64_t set) {
     const std::uint64_t enemyAttacked = attackedSquares<-C>();
     for (set &= enemyAttacked; set != 0; set &= set - 1) {
         const int i = std::countr_zero(set);
-        const int s = kBoardSquares[i];
+        const int s = kSquareOfBit[i];
         const int enemy = attackWord(-C, s) & kAttackWordMask;
         const int own = attackWord(C, s) & kAttackWordMask;
         const int limit = kHangLimit[board[s] * C];
@@ -403,11 +404,11 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
         for (std::uint64_t set = bishops; set != 0; set &= set - 1)
             g[kGroupBishops] += C * bishopTerms<C>(board, std::countr_zero(set), index++, context);
     }
-    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
+    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kSquareOfBit[63 - std::countl_zero(bishops)];
     const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
     for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, king);
     if (const std::uint64_t later = rooks & (rooks - 1); later != 0)
-        g[kGroupRooks] += C * secondRookTerms<C>(board, kBoardSquares[std::countr_zero(later)]);
+        g[kGroupRooks] += C * secondRookTerms<C>(board, kSquareOfBit[std::countr_zero(later)]);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
     g[kGroupHanging] += hangingOf<C>(board, p, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));

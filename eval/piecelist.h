@@ -15,24 +15,6 @@
 #include <emmintrin.h>
 #endif
 
-// The 64 on-board squares in increasing order (file a from rank 1 up, then b,
-// ...): the bit layout of the board floor's square sets.
-constexpr std::array<std::uint8_t, 64> makeBoardSquares() {
-    std::array<std::uint8_t, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = squaresets::kSquareOfBit[i];
-    return t;
-}
-inline constexpr std::array<std::uint8_t, 64> kBoardSquares = makeBoardSquares();
-
-// Bit of an on-board square in a 64-bit square set (0 for border squares).
-constexpr std::array<std::uint64_t, 120> makeSquareBits() {
-    std::array<std::uint64_t, 120> t{};
-    for (int s = 0; s < 120; ++s)
-        if (squaresets::kBitOfSquare[s] != squaresets::kNoBit) t[s] = squaresets::bitOf(s);
-    return t;
-}
-inline constexpr std::array<std::uint64_t, 120> kSquareBit = makeSquareBits();
-
 // The squares of a square set in increasing order, for range-for loops.
 class SquaresOf {
 public:
@@ -40,7 +22,7 @@ public:
     class Iterator {
     public:
         explicit constexpr Iterator(std::uint64_t set) : set_(set) {}
-        int operator*() const { return kBoardSquares[std::countr_zero(set_)]; }
+        int operator*() const { return squaresets::kSquareOfBit[std::countr_zero(set_)]; }
         Iterator& operator++() {
             set_ &= set_ - 1;
             return *this;
@@ -72,7 +54,7 @@ struct EvalPieces {
 inline void collectPiecesBySquare(const int* board, EvalPieces& p) {
     for (std::uint64_t& set : p.sets) set = 0;
     for (int i = 0; i < 64; ++i) {
-        const int code = board[kBoardSquares[i]];
+        const int code = board[squaresets::kSquareOfBit[i]];
         assert(code != kOffBoard && code >= -kQueen && code <= kQueen);
         p.sets[code + 9] |= std::uint64_t{1} << i;
     }
