@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kNoMoveHint = 8;
 constexpr int kLearnPhaseMoves = 20;
 constexpr int kLearnMinimumDepth = 5;
 
@@ -118,7 +117,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         int a = alpha, b = beta, sv = kNoStaticValue;
         std::uint8_t flags = 0;
         probeTable(side > 0 ? 1 : 0, d.depth, ply, a, b, sv, flags);
-        node.hint = flags & (8 | 16);
+        node.hint = flags & kHintBits;
         if (PV != 0) PVNachVorne = 1;
         if (b == kExactProbeBeta) {
             setTableLine(ply, PV);
@@ -176,7 +175,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     const int c = list[kMoveCount];
     if (node.inCheck && c == 0) {
         clearLine(ply);
-        return ply - kMateScore;
+        return ply - kMateValue;
     }
     if (node.inCheck && (c == 1 || (c == 2 && list[kMoveOrder + 1] == 0 && list[kMoveOrder + 2] == 0)))
         oneReply[ply] = 1;
@@ -294,7 +293,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         }
 
         // An illegal move shows as the child's capturable-king score.
-        if (!node.inCheck && v == ply - kMateScore) {
+        if (!node.inCheck && v == ply - kMateValue) {
             v = -kInfinity;
             sawIllegal = true;
         } else {

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kLastBookHalfMove = 40;
 constexpr int kAspirationWindow = 30;
-constexpr int kNoScore = -32000;
+constexpr int kNoScore = -kInfinity;
 constexpr int kScoreWithoutMove = -8000;
 constexpr int kMatedScore = 9998;
 constexpr int kReusedLine = 37;
@@ -271,7 +271,7 @@ bool tiefeLohntSich(int score, int d) {
     // Without a legal move (mate or stalemate) there is nothing deeper to search.
     if (rootList()[kMoveCount] == 0) return false;
     const int a = std::abs(score);
-    return a < 9001 || 10000 - a >= d;
+    return a <= kMateScoreLimit || kMateValue - a >= d;
 }
 
 void computerZug() {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kNoMoveHint = 8;
-constexpr int kNullMoveFailedHint = 16;
 constexpr int kMinimumNullMoveMaterial = 700;
 constexpr int kHistoryCandidate = 50;
 
