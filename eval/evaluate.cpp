@@ -10,16 +10,13 @@
 #include <cassert>
 
 #include "board/attacks.h"
+#include "board/lowlevel.h"
 #include "eval/attackmap.h"
 #include "eval/endgame.h"
 #include "eval/evalboard.h"
 #include "eval/kingsafety.h"
 #include "eval/pawns.h"
 #include "eval/piecelist.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 int exakteEndspielWertung[kMaxPly];
 int hung[2];
@@ -290,27 +287,18 @@ constexpr std::array<int, 10> makeHangLimits() {
 }
 constexpr std::array<int, 10> kHangLimit = makeHangLimits();
 
-// The squares on which colour C's attack word is not 0, as a square set.
+// The squares on which colour C's attack word is not 0, as a square set. Two
+// files per step: their 16 words narrowed to bytes (the words are small and
+// positive, so saturation keeps 0 and non-0 apart).
 template <int C>
 std::uint64_t attackedSquares() {
+    using lowlevel::Bytes16;
     const int* map = atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase);
     std::uint64_t set = 0;
-#if defined(__SSE2__)
-    // Two files per step: their 16 words narrowed to bytes (the words are
-    // small and positive, so saturation keeps 0 and non-0 apart).
-    const __m128i zero = _mm_setzero_si128();
-    const auto load = [](const int* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
     for (int q = 0; q < 4; ++q) {
-        const int* file = map + squareOf(2 + 2 * q, 1);
-        const __m128i low = _mm_packs_epi32(load(file), load(file + 4));
-        const __m128i high = _mm_packs_epi32(load(file + 10), load(file + 14));
-        const __m128i none = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
-        set |= static_cast<std::uint64_t>(~_mm_movemask_epi8(none) & 0xffff) << (16 * q);
+        const Bytes16 none = Bytes16::fromTwoFiles(map + squareOf(2 + 2 * q, 1)) == Bytes16::zero();
+        set |= (~none.topBits() & 0xffff) << (16 * q);
     }
-#else
-    for (int i = 0; i < 64; ++i)
-        if (map[kSquareOfBit[i]] != 0) set |= std::uint64_t{1} << i;
-#endif
     return set;
 }
 
