@@ -54,6 +54,10 @@ enum Piece : int {
     kOffBoard = 10,     // border square
 };
 
+// Plies 0..50 of a search: the move lists, the board copies and the game
+// record's room behind the game position each have one record per ply.
+constexpr int kMaxPly = 51;
+
 constexpr int kWhite = 1;
 constexpr int kBlack = -1;
 

@@ -6,7 +6,6 @@
 
 #include "board/board.h"
 #include "board/makemove.h"
-#include "board/movegen.h"
 #include "hash/keys.h"
 
 int spielliste[kGameRecordEntries][kGameRecordInts];
