@@ -36,12 +36,6 @@ inline void forEachSquare(std::uint64_t set, Visit visit) {
     for (; set != 0; set &= set - 1) visit(squaresets::kSquareOfBit[__builtin_ctzll(set)]);
 }
 
-// True when code c is an enemy piece of `side` (a capture target).
-inline bool isEnemyPiece(int c, int side) {
-    const int t = c * side;
-    return t < 0 && t >= -kQueen;
-}
-
 // Order score of a pawn capture (also used inline for capture-promotions).
 inline int pawnCaptureScore(const int* board, int T, int side) {
     int score = absPieceValue(board[T]);
@@ -117,7 +111,7 @@ template <int N>
                                                 std::uint64_t enemies, int* list, int s, const int (&steps)[9], int side, int nurGute) {
     if ((reach & enemies) == 0) return;
     forEachSlot<8>([&](int k) {
-        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
+        if (isPieceOf(board[s + steps[k]], -side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
     });
 }
 
@@ -197,7 +191,7 @@ template <int Side>
     if (moved && feldZeileAr[s] == lastRank - side && board[ahead] == kEmpty)
         appendMove(list, moveOf(s, ahead), kPromotionBonus);
     const auto capture = [&](int T) {
-        if (!isEnemyPiece(board[T], side)) return;
+        if (!isPieceOf(board[T], -side)) return;
         if (moved && feldZeileAr[T] == lastRank)
             appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
@@ -318,8 +312,8 @@ int zugLegal(int* board, int F, int T) {
     const int savedWhiteKing = board[kWhiteKingSquare];
     const int mover = board[F];
     const int target = board[T];
-    if (mover == kKing || mover == kKingUnmoved) board[kWhiteKingSquare] = T;
-    if (mover == -kKing || mover == -kKingUnmoved) board[kBlackKingSquare] = T;
+    if (isKingOf(mover, kWhite)) board[kWhiteKingSquare] = T;
+    if (isKingOf(mover, kBlack)) board[kBlackKingSquare] = T;
 
     // En passant trial: the pawn beside the mover on the target file goes.
     int removedSquare = 0;

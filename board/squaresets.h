@@ -163,8 +163,8 @@ inline BoardSets boardSetsBySquare(const int* board) {
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (c > 0) sets.white |= bit;
         if (c < 0) sets.black |= bit;
-        if (c == kPawn || c == kPawnUnmoved) sets.whitePawns |= bit;
-        if (c == -kPawn || c == -kPawnUnmoved) sets.blackPawns |= bit;
+        if (isPawnOf(c, kWhite)) sets.whitePawns |= bit;
+        if (isPawnOf(c, kBlack)) sets.blackPawns |= bit;
         if (kind == kKnight) sets.knights |= bit;
         if (kind == kBishop || kind == kQueen) sets.diagonalSliders |= bit;
         if (kind == kRook || kind == kRookUnmoved || kind == kQueen) sets.lineSliders |= bit;

@@ -340,8 +340,8 @@ bool safeTarget(const int* board, int enemyColour, int t, int value) {
 
 bool pawnTrapped(const int* board, int s, int colour) {
     const int enemy = -colour;
-    const auto isEnemy = [&](int t) { return board[t] != kOffBoard && board[t] * enemy > 0; };
-    if (isEnemy(colour > 0 ? s - 9 : s + 9) || isEnemy(colour > 0 ? s + 11 : s - 11)) return false;
+    if (isPieceOf(board[colour > 0 ? s - 9 : s + 9], enemy) || isPieceOf(board[colour > 0 ? s + 11 : s - 11], enemy))
+        return false;
     const int one = s + colour;
     const int two = s + 2 * colour;
     if (board[one] != kEmpty) return true;

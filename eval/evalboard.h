@@ -39,13 +39,6 @@ inline int pieceMaterial(const int* board, int colour) {
     return board[colour > 0 ? kWhitePieceMaterial : kBlackPieceMaterial];
 }
 
-// True when `code` is a piece of `colour` (never for empty or off-board).
-constexpr bool isOwn(int code, int colour) { return code != kOffBoard && code * colour > 0; }
-
-// True when `code` is a rook (moved or not) or a pawn (moved or not) of `colour`.
-constexpr bool isRookOf(int code, int colour) { return code == colour * kRook || code == colour * kRookUnmoved; }
-constexpr bool isPawnOf(int code, int colour) { return code == colour * kPawn || code == colour * kPawnUnmoved; }
-
 // The first non-empty code along `step` from `square` (kOffBoard at the edge).
 inline int firstPieceAlong(const int* board, int square, int step) {
     int t = square + step;

@@ -421,7 +421,7 @@ int evaluateWith(const int* board, int ply) {
 
     phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
     phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
-    koenigsGewichteSetzen(phaseWhite, phaseBlack);
+    setKingWeights(phaseWhite, phaseBlack);
     kingAttack = KingAttack{};
     EvalPieces pieces;
     collectPieces(board, pieces);

@@ -144,7 +144,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     const int k = chebyshev(ownKing(board, colour), s);
     if (k != 0) v += kPasserNearOwnKing[rank] / k;
     const int front = board[s + colour];
-    if (isOwn(front, -colour) && !isPawnOf(front, -colour))
+    if (isPieceOf(front, -colour) && !isPawnOf(front, -colour))
         v += kBlockedPasser[rank];
     v += rookAndPasser(board, s, colour);
     v += outsidePasser(board, f, colour, enemyPhase);

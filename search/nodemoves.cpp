@@ -140,5 +140,3 @@ bool sideNotToMoveInCheck(int* board) {
     board[kSideToMove] = -board[kSideToMove];
     return check;
 }
-
-bool isKingCode(int c) { return c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved; }

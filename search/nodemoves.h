@@ -83,5 +83,3 @@ inline bool moverKingCapturable(int* board, int ply) {
     assert(capturable == sideNotToMoveInCheck(board));
     return capturable;
 }
-
-bool isKingCode(int c);

@@ -32,7 +32,7 @@ constexpr std::int64_t kShortestMoveTicks = 1000;
 constexpr std::int64_t kTicksPerMillisecond = 1000;
 
 ClockSource clockSource = monotonicMicroseconds;
-PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
+PonderInterruptSource ponderInterruptSource = ponderShouldStop;
 SearchInputSource searchInputSource = nullptr;
 
 std::int64_t tstart = 0;
@@ -178,7 +178,7 @@ std::int64_t monotonicMicroseconds() {
 void setClockSource(ClockSource source) { clockSource = source != nullptr ? source : monotonicMicroseconds; }
 
 void setPonderInterruptSource(PonderInterruptSource source) {
-    ponderInterruptSource = source != nullptr ? source : ponderAbbrechen;
+    ponderInterruptSource = source != nullptr ? source : ponderShouldStop;
 }
 
 void setSearchInputSource(SearchInputSource source) { searchInputSource = source; }

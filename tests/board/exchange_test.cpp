@@ -70,9 +70,9 @@ TEST(ExchangeEvaluator, EqualValuesUseTheLastInsertedFirst) {
     // Both Black knights defend e5; g6 is found first in slot order, c6 later.
     setUpFen("4k3/8/2n3n1/4p3/8/8/8/4RK2 w - -");
     exchangeValue("e1e5");
-    ASSERT_EQ(angreiferA.count, 2);
-    EXPECT_EQ(angreiferA.entry[0].square, 46);  // c6, inserted last, stands first
-    EXPECT_EQ(angreiferA.entry[1].square, 86);
+    ASSERT_EQ(attackersA.count, 2);
+    EXPECT_EQ(attackersA.entry[0].square, 46);  // c6, inserted last, stands first
+    EXPECT_EQ(attackersA.entry[1].square, 86);
 }
 
 TEST(ExchangeEvaluator, AFullListIgnoresFurtherAttackers) {
@@ -85,11 +85,11 @@ TEST(ExchangeEvaluator, AFullListIgnoresFurtherAttackers) {
     for (int s : {66, 64, 55, 75, 43, 67}) brett[s] = kQueen;
     brett[65] = -kRook;
     EXPECT_EQ(exchangeValue("d4e5"), 500);  // nobody recaptures
-    ASSERT_EQ(angreiferB.count, kMaxExchangeAttackers);
-    ExchangeList saved = angreiferB;
+    ASSERT_EQ(attackersB.count, kMaxExchangeAttackers);
+    ExchangeList saved = attackersB;
     roentgenAngreifer(brett, 66, 1, kBlack);  // the queen on e7 would be a 17th entry
-    EXPECT_EQ(angreiferB.count, kMaxExchangeAttackers);
-    EXPECT_EQ(std::memcmp(saved.entry, angreiferB.entry, sizeof saved.entry), 0);
+    EXPECT_EQ(attackersB.count, kMaxExchangeAttackers);
+    EXPECT_EQ(std::memcmp(saved.entry, attackersB.entry, sizeof saved.entry), 0);
 }
 
 }  // namespace
