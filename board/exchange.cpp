@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "board/board.h"
-#include "board/slots.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
 
 ExchangeList attackersA;
@@ -143,8 +143,8 @@ void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets,
     std::uint64_t diagonal = 0, line = 0;
     // The diagonals are scanned only when a bishop or queen stands somewhere on them.
     if (kDiagonalLines[t] & sets.diagonalSliders & others)
-        forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
-    forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
+        lowlevel::forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
+    lowlevel::forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
     const std::uint64_t near = (kKingReach[t] & sets.kings) | (kKnightReach[t] & sets.knights) |
                                (kWhitePawnAttackers[t] & sets.whitePawns) | (kBlackPawnAttackers[t] & sets.blackPawns);
     std::uint64_t joiners = (diagonal & sets.diagonalSliders) | (line & sets.lineSliders) | (near & others);

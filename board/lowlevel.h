@@ -1,7 +1,8 @@
 // The machine-level helpers the engine's hot paths use, each with its plain
 // form beside it: sixteen bytes handled at once (the board's words narrowed
 // to bytes, compared, and read back as one bit per square), word copies in
-// 16-byte moves, and word clearing in vector stores. With SSE2 they compile
+// 16-byte moves, word clearing in vector stores, and loops written out at
+// compile time. With SSE2 they compile
 // to the vector instructions; without it (or with __SSE2__ undefined) the
 // plain forms give the same results, so the chess code above them has one
 // body for both builds.
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -167,6 +169,16 @@ inline void clearWords(int* words) {
 #else
     std::memset(words, 0, kCount * sizeof(int));
 #endif
+}
+
+// ---------------------------------------------------------------- written-out loops
+
+// Calls visit(k) for k = 1..N in ascending order, as straight code: the hot
+// scans over the slots of the direction tables run with no loop branch to
+// mispredict.
+template <int N, typename Visit>
+inline void forEachSlot(Visit&& visit) {
+    [&]<int... K>(std::integer_sequence<int, K...>) { (visit(K + 1), ...); }(std::make_integer_sequence<int, N>{});
 }
 
 }  // namespace lowlevel

@@ -11,7 +11,7 @@
 #include "board/board.h"
 #include "board/exchange.h"
 #include "board/gamerecord.h"
-#include "board/slots.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
 #include "frontend/options.h"
 
@@ -95,7 +95,7 @@ template <int N>
     const int from = squaresets::kBitOfSquare[s];
     std::uint64_t first[N];
     unsigned hits = 0;  // bit k - 1 for a ray k that ends on an enemy
-    forEachSlot<N>([&](int k) {
+    lowlevel::forEachSlot<N>([&](int k) {
         first[k - 1] = squaresets::firstBitOnRay(sets.occupied, from, squaresets::rayOfStep(steps[k])) & enemies;
         hits |= static_cast<unsigned>(first[k - 1] != 0) << (k - 1);
     });
@@ -110,7 +110,7 @@ template <int N>
 [[gnu::always_inline]] inline void stepCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t reach,
                                                 std::uint64_t enemies, int* list, int s, const int (&steps)[9], int side, int nurGute) {
     if ((reach & enemies) == 0) return;
-    forEachSlot<8>([&](int k) {
+    lowlevel::forEachSlot<8>([&](int k) {
         if (isPieceOf(board[s + steps[k]], -side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
     });
 }
@@ -231,20 +231,20 @@ void allMovesOf(int* board, int* list) {
                 pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
-                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
+                lowlevel::forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
+                lowlevel::forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
                 break;
             case kQueen:
-                forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
                 break;
             default:  // king of either form
-                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
         }
@@ -357,8 +357,8 @@ struct KingSafety {
 inline std::uint64_t sliderAttackers(const squaresets::BoardSets& sets, std::uint64_t occupied, int k, int enemy) {
     using namespace squaresets;
     std::uint64_t diagonal = 0, line = 0;
-    forEachSlot<4>([&](int r) { line |= firstBitOnRay(occupied, k, rayOfStep(koenig[r])); });
-    forEachSlot<4>([&](int r) { diagonal |= firstBitOnRay(occupied, k, rayOfStep(koenig[4 + r])); });
+    lowlevel::forEachSlot<4>([&](int r) { line |= firstBitOnRay(occupied, k, rayOfStep(koenig[r])); });
+    lowlevel::forEachSlot<4>([&](int r) { diagonal |= firstBitOnRay(occupied, k, rayOfStep(koenig[4 + r])); });
     return ((diagonal & sets.diagonalSliders) | (line & sets.lineSliders)) & sets.of(enemy);
 }
 
@@ -375,7 +375,7 @@ KingSafety findKingSafety(const squaresets::BoardSets& sets, int king, int side)
     const std::uint64_t own = sets.of(side) & ~sets.kings;
     const std::uint64_t enemy = sets.of(-side);
     KingSafety safety{0, 0, 0};
-    forEachSlot<8>([&](int r) {
+    lowlevel::forEachSlot<8>([&](int r) {
         const int ray = rayOfStep(koenig[r]);
         const std::uint64_t shield = firstBitOnRay(sets.occupied, k, ray) & own;
         if (shield == 0) return;
@@ -390,7 +390,7 @@ KingSafety findKingSafety(const squaresets::BoardSets& sets, int king, int side)
     if (sliders != 0) {
         // The squares from the king up to the checker along the checker's ray.
         const int c = __builtin_ctzll(checkers);
-        forEachSlot<8>([&](int r) {
+        lowlevel::forEachSlot<8>([&](int r) {
             const std::uint64_t ray = kRays[rayOfStep(koenig[r])][k];
             if (ray & checkers) safety.answers = ray & ~kRays[rayOfStep(koenig[r])][c];
         });
