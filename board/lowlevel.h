@@ -89,10 +89,11 @@ private:
     }
     template <bool kNegate>
     static Bytes16 positivePartOfTwoFiles(const int* file) {
-        // The vector form saturates to 16 bits before it negates.
+        // As the vector form: saturated to 16 bits, negated in 16 bits, then
+        // saturated to 0..255.
         return fromWords(file, [](int w) {
-            const int word16 = std::clamp(w, -32768, 32767);
-            return std::clamp(kNegate ? -word16 : word16, 0, 255);
+            const auto word16 = static_cast<std::int16_t>(std::clamp(w, -32768, 32767));
+            return std::clamp(kNegate ? static_cast<int>(static_cast<std::int16_t>(-word16)) : int{word16}, 0, 255);
         });
     }
 
