@@ -93,7 +93,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     if (moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
-        return 10001 - ply;
+        return kMateValue + 1 - ply;
     }
 
     // 7. Check and pawn threat.
@@ -155,7 +155,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
 
     // 14. Move list. A window below every score fails high at once.
-    if (beta < -31999) {
+    if (beta <= -kInfinity) {
         clearLine(ply);
         return node.staticValue;
     }

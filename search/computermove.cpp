@@ -38,7 +38,7 @@ constexpr int kLastBookHalfMove = 40;
 constexpr int kAspirationWindow = 30;
 constexpr int kNoScore = -kInfinity;
 constexpr int kScoreWithoutMove = -8000;
-constexpr int kMatedScore = 9998;
+constexpr int kMatedScore = kMateValue - 2;
 constexpr int kReusedLine = 37;
 constexpr int kClearedLine = 40;
 constexpr int kMaxIterationDepth = kMaxPly - 1;
@@ -201,7 +201,7 @@ void finishSearchedMove() {
     halbzugZaehlerSetzen(n - 1, brett, move);
 
     const int sideToMove = brett[kSideToMove];
-    if ((wert >= -31999 || scoring >= 1) && !bPondering) announceAndMake(move, sideToMove);
+    if ((wert > -kInfinity || scoring >= 1) && !bPondering) announceAndMake(move, sideToMove);
 
     stellungSpeichern(n, brett);
     spielliste[n][kPlayedMove] = 0;

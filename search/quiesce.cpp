@@ -73,7 +73,7 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
 
     // 3. and 4. Static value; a capturable king or a mate score ends the node.
     const int staticValue =
-        moverKingCapturable(board, ply) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
+        moverKingCapturable(board, ply) ? kMateValue + 1 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
     if (staticValue > kMateScoreLimit) {
         countNode(ply);
         clearLine(ply);
