@@ -102,7 +102,7 @@ void materialZaehlen(int* board) {
         board[whitePawnSquareWord(f)] = kNoWhitePawn;
         for (int s = squareOf(f, 1); s <= squareOf(f, 8); ++s) {
             const int c = board[s];
-            if (c == kEmpty || std::abs(c) == kKing || std::abs(c) == kKingUnmoved) continue;
+            if (c == kEmpty || isKingCode(c)) continue;
             const int w = pieceValue(c);
             board[kMaterialBalance] += w;
             if (c > 0) {
@@ -112,11 +112,11 @@ void materialZaehlen(int* board) {
                 board[kBlackMaterial] += std::abs(w);
                 if (c < -kPawnUnmoved) board[kBlackPieceMaterial] += std::abs(w);
             }
-            if (c == -kPawn || c == -kPawnUnmoved) {
+            if (isPawnOf(c, kBlack)) {
                 board[blackPawnCountWord(f)] += 1;
                 if (s > board[blackPawnSquareWord(f)]) board[blackPawnSquareWord(f)] = s;
             }
-            if (c == kPawn || c == kPawnUnmoved) {
+            if (isPawnOf(c, kWhite)) {
                 board[whitePawnCountWord(f)] += 1;
                 if (s < board[whitePawnSquareWord(f)]) board[whitePawnSquareWord(f)] = s;
             }

@@ -54,8 +54,28 @@ enum Piece : int {
     kOffBoard = 10,     // border square
 };
 
+// Plies 0..50 of a search: the move lists, the board copies and the game
+// record's room behind the game position each have one record per ply.
+constexpr int kMaxPly = 51;
+
 constexpr int kWhite = 1;
 constexpr int kBlack = -1;
+
+// ---------------------------------------------------------------- piece predicates
+
+// True when `code` is a piece of `colour` (kWhite or kBlack): never for the
+// empty square or the border.
+constexpr bool isPieceOf(int code, int colour) {
+    const int own = code * colour;
+    return own > 0 && own <= kQueen;
+}
+// True when `code` is a pawn, a rook or a king of `colour`, moved or not.
+constexpr bool isPawnOf(int code, int colour) { return code == colour * kPawn || code == colour * kPawnUnmoved; }
+constexpr bool isRookOf(int code, int colour) { return code == colour * kRook || code == colour * kRookUnmoved; }
+constexpr bool isKingOf(int code, int colour) { return code == colour * kKing || code == colour * kKingUnmoved; }
+// True when `code` is a pawn or a king of either colour, moved or not.
+constexpr bool isPawnCode(int code) { return isPawnOf(code, kWhite) || isPawnOf(code, kBlack); }
+constexpr bool isKingCode(int code) { return isKingOf(code, kWhite) || isKingOf(code, kBlack); }
 
 // Castling moves are coded as the king's two-square step.
 constexpr int kWhiteShortCastle = 6181;

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "board/board.h"
-#include "board/slots.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
 
-ExchangeList angreiferA;
-ExchangeList angreiferB;
+ExchangeList attackersA;
+ExchangeList attackersB;
 
 namespace {
 
@@ -43,7 +43,7 @@ void insertAttacker(ExchangeList& list, int value, int square, int direction) {
 
 // Adds the attacker of code c to the list of its colour.
 inline void addByColour(int c, int value, int square, int direction, int opponent) {
-    insertAttacker((c > 0) == (opponent > 0) ? angreiferA : angreiferB, value, square, direction);
+    insertAttacker((c > 0) == (opponent > 0) ? attackersA : attackersB, value, square, direction);
 }
 
 // The lines along which the piece of code c attacks as a slider, at index
@@ -116,7 +116,7 @@ inline void addDirect(const int* board, int s, int T, int opponent, DirectKeys& 
     const int place = value == kPawnValue ? kPawnPlace[11 + distance] : kPlaceOfDistance[77 + distance];
     const int key = value * 32 + 31 - place;
     const bool inA = (c > 0) == (opponent > 0);
-    ExchangeList& list = inA ? angreiferA : angreiferB;
+    ExchangeList& list = inA ? attackersA : attackersB;
     int* keys = (inA ? keysA : keysB).key;
     assert(list.count < kMaxExchangeAttackers);
     int p = list.count;
@@ -143,8 +143,8 @@ void collectDirectAttackers(const int* board, const squaresets::BoardSets& sets,
     std::uint64_t diagonal = 0, line = 0;
     // The diagonals are scanned only when a bishop or queen stands somewhere on them.
     if (kDiagonalLines[t] & sets.diagonalSliders & others)
-        forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
-    forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
+        lowlevel::forEachSlot<4>([&](int k) { diagonal |= firstBitOnRay(occupied, t, rayOfStep(laeufer[k])); });
+    lowlevel::forEachSlot<4>([&](int k) { line |= firstBitOnRay(occupied, t, rayOfStep(turm[k])); });
     const std::uint64_t near = (kKingReach[t] & sets.kings) | (kKnightReach[t] & sets.knights) |
                                (kWhitePawnAttackers[t] & sets.whitePawns) | (kBlackPawnAttackers[t] & sets.blackPawns);
     std::uint64_t joiners = (diagonal & sets.diagonalSliders) | (line & sets.lineSliders) | (near & others);
@@ -174,27 +174,27 @@ int abtauschWert(int* board, int F, int movingValue, int capturedValue, int T, i
 int exchangeValueOn(const int* board, const squaresets::BoardSets& sets, int F, int movingValue, int capturedValue, int T, int opponent) {
     assert(sets == squaresets::boardSets(board));
     const std::uint64_t occupied = sets.occupied;
-    angreiferA.count = angreiferA.next = 0;
-    angreiferB.count = angreiferB.next = 0;
+    attackersA.count = attackersA.next = 0;
+    attackersB.count = attackersB.next = 0;
     collectDirectAttackers(board, sets, F, T, opponent);
-    if (angreiferA.count == 0) return capturedValue;
+    if (attackersA.count == 0) return capturedValue;
 
     int balance[kMaxBalances];
     int n = 0;
     balance[0] = capturedValue;
     int onTarget = movingValue;
     for (;;) {
-        const ExchangeAttacker a = angreiferA.entry[angreiferA.next++];
+        const ExchangeAttacker a = attackersA.entry[attackersA.next++];
         balance[n + 1] = balance[n] - onTarget;
         ++n;
         addXRay(board, occupied, a.square, a.direction, opponent);
-        if (angreiferB.next >= angreiferB.count) break;
+        if (attackersB.next >= attackersB.count) break;
         balance[n + 1] = balance[n] + a.value;
         ++n;
-        const ExchangeAttacker b = angreiferB.entry[angreiferB.next++];
+        const ExchangeAttacker b = attackersB.entry[attackersB.next++];
         onTarget = b.value;
         addXRay(board, occupied, b.square, b.direction, opponent);
-        if (angreiferA.next >= angreiferA.count) break;
+        if (attackersA.next >= attackersA.count) break;
     }
     // Each side may decline to capture: even balances (the capturing side's
     // captures) take the minimum with their successor, odd ones the maximum.

@@ -160,7 +160,7 @@ bool fenLesen(const char* fen, int* board, int* doubleStep, const char** error) 
     return true;
 }
 
-void fenStellungEinrichten(int* board, int doubleStep) {
+void installPosition(int* board, int doubleStep) {
     hashcodeErzeugen();
     schluesselBerechnen(board, &hashkey, &hashbd);
     spiellisteLoeschen();

@@ -12,4 +12,4 @@ bool fenLesen(const char* fen, int* board, int* doubleStep, const char** error);
 // Installs `board` as the current position of a search: the game record gets
 // the double step (or 0) as the previous move, so the en passant rule of the
 // generator applies, and the keys are computed from scratch.
-void fenStellungEinrichten(int* board, int doubleStep);
+void installPosition(int* board, int doubleStep);

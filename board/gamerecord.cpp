@@ -6,7 +6,6 @@
 
 #include "board/board.h"
 #include "board/makemove.h"
-#include "board/movegen.h"
 #include "hash/keys.h"
 
 int spielliste[kGameRecordEntries][kGameRecordInts];
@@ -76,7 +75,7 @@ bool fuenfzigZuegeErreicht(int n) { return n >= 1 && spielliste[n - 1][kHalfMove
 
 namespace {
 
-void partieZugMachen(int* board, int move, int score, int piece) {
+void playGameMove(int* board, int move, int score, int piece) {
     const int n = spielzugnr;
     spielliste[n - 1][kPlayedMove] = move;
     spielliste[n - 1][kMoveScore] = score;
@@ -84,15 +83,15 @@ void partieZugMachen(int* board, int move, int score, int piece) {
     if (piece == kQueen)
         zugAusfuehren(board, move);
     else
-        unterverwandlungAusfuehren(board, move, piece);
+        makeUnderpromotion(board, move, piece);
     stellungSpeichern(n, board);
     spielliste[n][kPlayedMove] = 0;
 }
 
 }  // namespace
 
-void partieZugAusfuehren(int* board, int move, int score) { partieZugMachen(board, move, score, kQueen); }
+void partieZugAusfuehren(int* board, int move, int score) { playGameMove(board, move, score, kQueen); }
 
-void gegnerZugAusfuehren(int* board, int move, int piece) { partieZugMachen(board, move, 0, piece); }
+void gegnerZugAusfuehren(int* board, int move, int piece) { playGameMove(board, move, 0, piece); }
 
 bool spiellisteVoll() { return spielzugnr + kMaxPly >= kGameRecordEntries; }

@@ -46,7 +46,7 @@ void stellungLaden(int index, int* board);
 // the move (inline: the search sets it once per node).
 inline void halbzugZaehlerSetzen(int index, const int* board, int move) {
     const int mover = board[moveFrom(move)];
-    const bool pawnMove = mover == kPawn || mover == -kPawn || mover == kPawnUnmoved || mover == -kPawnUnmoved;
+    const bool pawnMove = isPawnCode(mover);
     const bool capture = board[moveTo(move)] != kEmpty;
     spielliste[index][kHalfMoveClock] = (index == 0 || pawnMove || capture) ? 0 : spielliste[index - 1][kHalfMoveClock] + 1;
 }

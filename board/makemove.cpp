@@ -67,20 +67,17 @@ bool castle(int* board, int move) {
 // Material gained by promoting a pawn to a queen.
 constexpr int kQueenGain = figwert[11] - figwert[19];
 
-inline bool isWhitePawn(int c) { return c == kPawn || c == kPawnUnmoved; }
-inline bool isBlackPawn(int c) { return c == -kPawn || c == -kPawnUnmoved; }
-
 // Rearmost White pawn of a file at or above `from` (one is known to exist).
 inline int scanWhitePawnUp(const int* board, int from) {
     int s = from;
-    while (!isWhitePawn(board[s])) ++s;
+    while (!isPawnOf(board[s], kWhite)) ++s;
     return s;
 }
 
 // Rearmost Black pawn of a file at or below `from` (one is known to exist).
 inline int scanBlackPawnDown(const int* board, int from) {
     int s = from;
-    while (!isBlackPawn(board[s])) --s;
+    while (!isPawnOf(board[s], kBlack)) --s;
     return s;
 }
 
@@ -190,8 +187,8 @@ void ordinaryMove(int* board, int move) {
     }
 
     removeCapturedMaterial(board, x);
-    if (isWhitePawn(x)) removeWhitePawn(board, q);
-    else if (isBlackPawn(x)) removeBlackPawn(board, q);
+    if (isPawnOf(x, kWhite)) removeWhitePawn(board, q);
+    else if (isPawnOf(x, kBlack)) removeBlackPawn(board, q);
 
     if (c == kPawn || c == -kPawn) updateMovingPawn(board, c, F, T);
     else if (c == kKing) board[kWhiteKingSquare] = T;
@@ -215,10 +212,10 @@ int zugSchluesselAusfuehren(const int* board, int move) {
     return toggleOrdinaryMoveKeys(board, moveFrom(move), moveTo(move), c, q);
 }
 
-void unterverwandlungAusfuehren(int* board, int move, int piece) {
+void makeUnderpromotion(int* board, int move, int piece) {
     const int pawn = board[startFeldAr[move]];
     const int T = zielFeldAr[move];
-    const bool promotes = (isWhitePawn(pawn) && rankOf(T) == 8) || (isBlackPawn(pawn) && rankOf(T) == 1);
+    const bool promotes = (isPawnOf(pawn, kWhite) && rankOf(T) == 8) || (isPawnOf(pawn, kBlack) && rankOf(T) == 1);
     zugAusfuehren(board, move);
     if (!promotes || piece == kQueen) return;
     MORVIK_BOARD_CHECK_BEFORE(board);

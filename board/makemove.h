@@ -9,7 +9,7 @@ void zugAusfuehren(int* board, int move);
 // rank becomes `piece` (kKnight, kBishop, kRook or kQueen) instead of the
 // queen: the opponent's under-promotion. The program itself, and its search,
 // promote to a queen only.
-void unterverwandlungAusfuehren(int* board, int move, int piece);
+void makeUnderpromotion(int* board, int move, int piece);
 
 // The key part of zugAusfuehren alone, for a move of a piece other than the
 // king: hashkey and hashbd change as making `move` on `board` would change

@@ -11,7 +11,7 @@
 #include "board/board.h"
 #include "board/exchange.h"
 #include "board/gamerecord.h"
-#include "board/slots.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
 #include "frontend/options.h"
 
@@ -34,12 +34,6 @@ inline void appendMove(int* list, int move, int score) {
 template <typename Visit>
 inline void forEachSquare(std::uint64_t set, Visit visit) {
     for (; set != 0; set &= set - 1) visit(squaresets::kSquareOfBit[__builtin_ctzll(set)]);
-}
-
-// True when code c is an enemy piece of `side` (a capture target).
-inline bool isEnemyPiece(int c, int side) {
-    const int t = c * side;
-    return t < 0 && t >= -kQueen;
 }
 
 // Order score of a pawn capture (also used inline for capture-promotions).
@@ -101,7 +95,7 @@ template <int N>
     const int from = squaresets::kBitOfSquare[s];
     std::uint64_t first[N];
     unsigned hits = 0;  // bit k - 1 for a ray k that ends on an enemy
-    forEachSlot<N>([&](int k) {
+    lowlevel::forEachSlot<N>([&](int k) {
         first[k - 1] = squaresets::firstBitOnRay(sets.occupied, from, squaresets::rayOfStep(steps[k])) & enemies;
         hits |= static_cast<unsigned>(first[k - 1] != 0) << (k - 1);
     });
@@ -116,8 +110,8 @@ template <int N>
 [[gnu::always_inline]] inline void stepCaptures(int* board, const squaresets::BoardSets& sets, std::uint64_t reach,
                                                 std::uint64_t enemies, int* list, int s, const int (&steps)[9], int side, int nurGute) {
     if ((reach & enemies) == 0) return;
-    forEachSlot<8>([&](int k) {
-        if (isEnemyPiece(board[s + steps[k]], side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
+    lowlevel::forEachSlot<8>([&](int k) {
+        if (isPieceOf(board[s + steps[k]], -side)) enterCapture(board, sets, list, s, s + steps[k], side, nurGute);
     });
 }
 
@@ -197,7 +191,7 @@ template <int Side>
     if (moved && feldZeileAr[s] == lastRank - side && board[ahead] == kEmpty)
         appendMove(list, moveOf(s, ahead), kPromotionBonus);
     const auto capture = [&](int T) {
-        if (!isEnemyPiece(board[T], side)) return;
+        if (!isPieceOf(board[T], -side)) return;
         if (moved && feldZeileAr[T] == lastRank)
             appendMove(list, moveOf(s, T), pawnCaptureScore(board, T, side));
         else
@@ -237,20 +231,20 @@ void allMovesOf(int* board, int* list) {
                 pawnMoves<Side>(board, list, s, c);
                 break;
             case kKnight:
-                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + springer[k], side); });
                 break;
             case kBishop:
-                forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
+                lowlevel::forEachSlot<4>([&](int k) { slide(board, sets, list, s, laeufer[k], side); });
                 break;
             case kRook:
             case kRookUnmoved:
-                forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
+                lowlevel::forEachSlot<4>([&](int k) { slide(board, sets, list, s, turm[k], side); });
                 break;
             case kQueen:
-                forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { slide(board, sets, list, s, koenig[k], side); });
                 break;
             default:  // king of either form
-                forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
+                lowlevel::forEachSlot<8>([&](int k) { enterMove(board, sets, list, s, s + koenig[k], side); });
                 if (c * side == kKingUnmoved) castlingMoves(board, list, s, side);
                 break;
         }
@@ -318,8 +312,8 @@ int zugLegal(int* board, int F, int T) {
     const int savedWhiteKing = board[kWhiteKingSquare];
     const int mover = board[F];
     const int target = board[T];
-    if (mover == kKing || mover == kKingUnmoved) board[kWhiteKingSquare] = T;
-    if (mover == -kKing || mover == -kKingUnmoved) board[kBlackKingSquare] = T;
+    if (isKingOf(mover, kWhite)) board[kWhiteKingSquare] = T;
+    if (isKingOf(mover, kBlack)) board[kBlackKingSquare] = T;
 
     // En passant trial: the pawn beside the mover on the target file goes.
     int removedSquare = 0;
@@ -363,8 +357,8 @@ struct KingSafety {
 inline std::uint64_t sliderAttackers(const squaresets::BoardSets& sets, std::uint64_t occupied, int k, int enemy) {
     using namespace squaresets;
     std::uint64_t diagonal = 0, line = 0;
-    forEachSlot<4>([&](int r) { line |= firstBitOnRay(occupied, k, rayOfStep(koenig[r])); });
-    forEachSlot<4>([&](int r) { diagonal |= firstBitOnRay(occupied, k, rayOfStep(koenig[4 + r])); });
+    lowlevel::forEachSlot<4>([&](int r) { line |= firstBitOnRay(occupied, k, rayOfStep(koenig[r])); });
+    lowlevel::forEachSlot<4>([&](int r) { diagonal |= firstBitOnRay(occupied, k, rayOfStep(koenig[4 + r])); });
     return ((diagonal & sets.diagonalSliders) | (line & sets.lineSliders)) & sets.of(enemy);
 }
 
@@ -381,7 +375,7 @@ KingSafety findKingSafety(const squaresets::BoardSets& sets, int king, int side)
     const std::uint64_t own = sets.of(side) & ~sets.kings;
     const std::uint64_t enemy = sets.of(-side);
     KingSafety safety{0, 0, 0};
-    forEachSlot<8>([&](int r) {
+    lowlevel::forEachSlot<8>([&](int r) {
         const int ray = rayOfStep(koenig[r]);
         const std::uint64_t shield = firstBitOnRay(sets.occupied, k, ray) & own;
         if (shield == 0) return;
@@ -396,7 +390,7 @@ KingSafety findKingSafety(const squaresets::BoardSets& sets, int king, int side)
     if (sliders != 0) {
         // The squares from the king up to the checker along the checker's ray.
         const int c = __builtin_ctzll(checkers);
-        forEachSlot<8>([&](int r) {
+        lowlevel::forEachSlot<8>([&](int r) {
             const std::uint64_t ray = kRays[rayOfStep(koenig[r])][k];
             if (ray & checkers) safety.answers = ray & ~kRays[rayOfStep(koenig[r])][c];
         });

@@ -1,7 +1,8 @@
 // Move lists of plies 0..50 and the move generators that fill them.
 #pragma once
 
-constexpr int kMaxPly = 51;
+#include "board/board.h"
+
 constexpr int kMoveListInts = 601;
 // A move list holds moves in ints 1..count; room for 199 moves.
 constexpr int kMaxMoves = 199;

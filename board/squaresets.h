@@ -6,13 +6,11 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "board/board.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "board/lowlevel.h"
 
 namespace squaresets {
 
@@ -155,48 +153,52 @@ struct BoardSets {
     bool operator==(const BoardSets&) const = default;
 };
 
-// The sets of `board` (codes 1..9 White, -1..-9 Black).
-inline BoardSets boardSets(const int* board) {
+// The sets of `board` (codes 1..9 White, -1..-9 Black), one square at a
+// time: the plain form of boardSets, which debug builds compare against.
+inline BoardSets boardSetsBySquare(const int* board) {
     BoardSets sets{};
-#if defined(__SSE2__)
-    // Two files at a time: their sixteen codes packed to bytes, one bit per
-    // square from each byte's comparison.
-    const __m128i zero = _mm_setzero_si128();
-    const auto is = [](__m128i codes, int code) { return _mm_cmpeq_epi8(codes, _mm_set1_epi8(static_cast<char>(code))); };
-    for (int pair = 0; pair < 4; ++pair) {
-        const int* file = board + squareOf(2 + 2 * pair, 1);
-        const auto load = [&](int offset) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(file + offset)); };
-        const __m128i codes = _mm_packs_epi16(_mm_packs_epi32(load(0), load(4)), _mm_packs_epi32(load(10), load(14)));
-        const auto bits = [&](__m128i mask) { return static_cast<std::uint64_t>(_mm_movemask_epi8(mask)) << (16 * pair); };
-        const __m128i black = _mm_cmplt_epi8(codes, zero);
-        const __m128i kind = _mm_sub_epi8(_mm_xor_si128(codes, black), black);  // the code without its colour
-        const __m128i pawn = _mm_and_si128(_mm_cmplt_epi8(kind, _mm_set1_epi8(kKnight)), _mm_cmpgt_epi8(kind, zero));
-        const __m128i queen = is(kind, kQueen);
-        sets.white |= bits(_mm_cmpgt_epi8(codes, zero));
-        sets.black |= bits(black);
-        sets.whitePawns |= bits(_mm_andnot_si128(black, pawn));
-        sets.blackPawns |= bits(_mm_and_si128(black, pawn));
-        sets.knights |= bits(is(kind, kKnight));
-        sets.diagonalSliders |= bits(_mm_or_si128(is(kind, kBishop), queen));
-        sets.lineSliders |= bits(_mm_or_si128(_mm_or_si128(is(kind, kRook), is(kind, kRookUnmoved)), queen));
-        sets.kings |= bits(_mm_or_si128(is(kind, kKing), is(kind, kKingUnmoved)));
-    }
-#else
     for (int i = 0; i < 64; ++i) {
         const int c = board[kSquareOfBit[i]];
         const int kind = c < 0 ? -c : c;
         const std::uint64_t bit = std::uint64_t{1} << i;
         if (c > 0) sets.white |= bit;
         if (c < 0) sets.black |= bit;
-        if (c == kPawn || c == kPawnUnmoved) sets.whitePawns |= bit;
-        if (c == -kPawn || c == -kPawnUnmoved) sets.blackPawns |= bit;
+        if (isPawnOf(c, kWhite)) sets.whitePawns |= bit;
+        if (isPawnOf(c, kBlack)) sets.blackPawns |= bit;
         if (kind == kKnight) sets.knights |= bit;
         if (kind == kBishop || kind == kQueen) sets.diagonalSliders |= bit;
         if (kind == kRook || kind == kRookUnmoved || kind == kQueen) sets.lineSliders |= bit;
         if (kind == kKing || kind == kKingUnmoved) sets.kings |= bit;
     }
-#endif
     sets.occupied = sets.white | sets.black;
+    return sets;
+}
+
+// The sets of `board`. Two files at a time: their sixteen codes as bytes, one
+// bit per square from each byte's comparison.
+inline BoardSets boardSets(const int* board) {
+    using lowlevel::Bytes16;
+    BoardSets sets{};
+    const Bytes16 zero = Bytes16::zero();
+    const auto is = [](Bytes16 codes, int code) { return codes == Bytes16::splat(code); };
+    for (int pair = 0; pair < 4; ++pair) {
+        const Bytes16 codes = Bytes16::fromTwoFiles(board + squareOf(2 + 2 * pair, 1));
+        const auto bits = [&](Bytes16 mask) { return mask.topBits() << (16 * pair); };
+        const Bytes16 black = codes < zero;
+        const Bytes16 kind = (codes ^ black) - black;  // the code without its colour
+        const Bytes16 pawn = (kind < Bytes16::splat(kKnight)) & (kind > zero);
+        const Bytes16 queen = is(kind, kQueen);
+        sets.white |= bits(codes > zero);
+        sets.black |= bits(black);
+        sets.whitePawns |= bits(andNot(black, pawn));
+        sets.blackPawns |= bits(black & pawn);
+        sets.knights |= bits(is(kind, kKnight));
+        sets.diagonalSliders |= bits(is(kind, kBishop) | queen);
+        sets.lineSliders |= bits(is(kind, kRook) | is(kind, kRookUnmoved) | queen);
+        sets.kings |= bits(is(kind, kKing) | is(kind, kKingUnmoved));
+    }
+    sets.occupied = sets.white | sets.black;
+    assert(sets == boardSetsBySquare(board));
     return sets;
 }
 

@@ -4,15 +4,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 
 #include "board/board.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
 #include "eval/piecelist.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 alignas(64) int atak[kAttackMapWords];
 KingAttack kingAttack;
@@ -186,7 +182,7 @@ public:
         int e = 0, lightCount = 0, count = 0;
         for (; set != 0; set &= set - 1) {
             const int i = std::countr_zero(set);
-            const int s = kBoardSquares[i];
+            const int s = squaresets::kSquareOfBit[i];
             // Light squares have an odd file index plus rank index (a1 = 0).
             lightCount += ((i >> 3) ^ i) & 1;
             ++count;
@@ -344,8 +340,8 @@ bool safeTarget(const int* board, int enemyColour, int t, int value) {
 
 bool pawnTrapped(const int* board, int s, int colour) {
     const int enemy = -colour;
-    const auto isEnemy = [&](int t) { return board[t] != kOffBoard && board[t] * enemy > 0; };
-    if (isEnemy(colour > 0 ? s - 9 : s + 9) || isEnemy(colour > 0 ? s + 11 : s - 11)) return false;
+    if (isPieceOf(board[colour > 0 ? s - 9 : s + 9], enemy) || isPieceOf(board[colour > 0 ? s + 11 : s - 11], enemy))
+        return false;
     const int one = s + colour;
     const int two = s + 2 * colour;
     if (board[one] != kEmpty) return true;
@@ -435,23 +431,10 @@ int trappedCountOf(const int* board, const EvalPieces& p, std::uint64_t enemyAtt
     return count;
 }
 
-// Zeroes both sides' sections of atak. Plain vector stores: the string
-// instruction the compiler makes of a memset of this size starts slowly and
-// delays the loads of the marks that follow at once.
+// Zeroes both sides' sections of atak.
 void clearAttackMaps() {
-    static_assert((kAttackMapWords - kBlackAttackBase) % 4 == 0 && kBlackAttackBase % 4 == 0);
-#if defined(__SSE2__)
-    __m128i zero = _mm_setzero_si128();
-    // Hidden from the optimiser, which would otherwise turn the loop back
-    // into that memset.
-    asm("" : "+x"(zero));
-    auto* block = reinterpret_cast<__m128i*>(atak + kBlackAttackBase);
-    // Six stores a round: a short loop whose exit the predictor learns.
-#pragma GCC unroll 6
-    for (int i = 0; i < (kAttackMapWords - kBlackAttackBase) / 4; ++i) _mm_store_si128(block + i, zero);
-#else
-    std::memset(atak + kBlackAttackBase, 0, (kAttackMapWords - kBlackAttackBase) * sizeof(int));
-#endif
+    static_assert(kBlackAttackBase % 4 == 0);
+    lowlevel::clearWords<kAttackMapWords - kBlackAttackBase>(atak + kBlackAttackBase);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "eval/attackmap.h"
 #include "eval/evalboard.h"
-#include "eval/evaluate.h"
+#include "eval/phase.h"
 #include "eval/piecelist.h"
 
 namespace {

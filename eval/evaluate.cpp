@@ -10,16 +10,13 @@
 #include <cassert>
 
 #include "board/attacks.h"
+#include "board/lowlevel.h"
 #include "eval/attackmap.h"
 #include "eval/endgame.h"
 #include "eval/evalboard.h"
 #include "eval/kingsafety.h"
 #include "eval/pawns.h"
 #include "eval/piecelist.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 int exakteEndspielWertung[kMaxPly];
 int hung[2];
@@ -33,6 +30,9 @@ const char* const kEvalGroupNames[kEvalGroupCount] = {
 };
 
 namespace {
+
+using squaresets::bitOf;
+using squaresets::kSquareOfBit;
 
 constexpr int kAllPieces = 3310;
 constexpr int kFewPieces = 660;
@@ -59,7 +59,7 @@ constexpr std::array<int, 120> kOutpost = makeOutpostTable();
 // the square mirrored across the middle rank).
 constexpr std::array<std::int8_t, 64> makeOutpostByIndex() {
     std::array<std::int8_t, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kBoardSquares[i]]);
+    for (int i = 0; i < 64; ++i) t[i] = static_cast<std::int8_t>(kOutpost[kSquareOfBit[i]]);
     return t;
 }
 constexpr std::array<std::int8_t, 64> kOutpostByIndex = makeOutpostByIndex();
@@ -69,15 +69,13 @@ constexpr std::uint64_t kRimFiles = 0xff000000000000ffULL;
 constexpr std::uint64_t makeLightSquares() {
     std::uint64_t set = 0;
     for (int i = 0; i < 64; ++i)
-        if (squareColour[kBoardSquares[i]] == 1) set |= std::uint64_t{1} << i;
+        if (squareColour[kSquareOfBit[i]] == 1) set |= std::uint64_t{1} << i;
     return set;
 }
 constexpr std::uint64_t kLightSquares = makeLightSquares();
 constexpr std::uint64_t kRank1 = 0x0101010101010101ULL;
 constexpr std::uint64_t kRank8 = 0x8080808080808080ULL;
 
-// The set of a single square.
-constexpr std::uint64_t bitOf(int s) { return kSquareBit[s]; }
 // 1 when index i is in `set`, else 0.
 constexpr int has(std::uint64_t set, int i) { return static_cast<int>((set >> i) & 1); }
 
@@ -162,20 +160,20 @@ std::uint64_t undevelopedSquares(int homeFileA, int homeFileB) {
 }
 
 // Distances to the enemy king: its rows of the distance tables, read once
-// per side.
+// per side and indexed by square.
 struct EnemyKingRows {
-    const std::uint8_t* kingSteps;
-    const std::uint8_t* smaller;
+    const int* kingSteps;
+    const int* smaller;
 };
 template <int C>
 EnemyKingRows enemyKingRows(const int* board) {
-    const int k = kSquareIndex[enemyKing(board, C)];
-    return {kSquareDistances.chebyshev[k], kSquareDistances.smaller[k]};
+    const int k = enemyKing(board, C);
+    return {maxSZAbstand + k * 120, minSZAbstand + k * 120};
 }
 
 template <int C>
 int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home) {
-    int v = kKnightNearKing[king.kingSteps[i]];
+    int v = kKnightNearKing[king.kingSteps[kSquareOfBit[i]]];
     v -= 9 * has(home, i);
     v += outpost<C>(i, support);
     v -= 9 * has(kRimFiles, i);
@@ -225,7 +223,7 @@ int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
     v += outpost<C>(i, c.support);
     if (index == 1) v += kBishopPair;
     v += has(c.fianchetto, i) * (C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
-    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kBoardSquares[i]);
+    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kSquareOfBit[i]);
     return v;
 }
 
@@ -245,7 +243,7 @@ int rookTerms(const int* board, int s, const EnemyKingRows& king) {
         }
         v += rookFile<C>(board, fileDigitOf(s));
     }
-    v += kRookLine[king.smaller[kSquareIndex[s]]];
+    v += kRookLine[king.smaller[s]];
     return v;
 }
 
@@ -273,7 +271,7 @@ int queenTerms(const int* board, int s, const EnemyKingRows& king) {
     const int phase = C > 0 ? phaseWhite : phaseBlack;
     int v = 0;
     if (phase < 3 && relativeRank(C, s) >= 3 && minorsAtHome<C>(board) >= 2) v -= 10 * (3 - phase);
-    v += kQueenLine[king.smaller[kSquareIndex[s]]];
+    v += kQueenLine[king.smaller[s]];
     if (relativeRank(C, s) == 7 && relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 20);
     return v;
 }
@@ -289,27 +287,18 @@ constexpr std::array<int, 10> makeHangLimits() {
 }
 constexpr std::array<int, 10> kHangLimit = makeHangLimits();
 
-// The squares on which colour C's attack word is not 0, as a square set.
+// The squares on which colour C's attack word is not 0, as a square set. Two
+// files per step: their 16 words narrowed to bytes (the words are small and
+// positive, so saturation keeps 0 and non-0 apart).
 template <int C>
 std::uint64_t attackedSquares() {
+    using lowlevel::Bytes16;
     const int* map = atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase);
     std::uint64_t set = 0;
-#if defined(__SSE2__)
-    // Two files per step: their 16 words narrowed to bytes (the words are
-    // small and positive, so saturation keeps 0 and non-0 apart).
-    const __m128i zero = _mm_setzero_si128();
-    const auto load = [](const int* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
     for (int q = 0; q < 4; ++q) {
-        const int* file = map + squareOf(2 + 2 * q, 1);
-        const __m128i low = _mm_packs_epi32(load(file), load(file + 4));
-        const __m128i high = _mm_packs_epi32(load(file + 10), load(file + 14));
-        const __m128i none = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
-        set |= static_cast<std::uint64_t>(~_mm_movemask_epi8(none) & 0xffff) << (16 * q);
+        const Bytes16 none = Bytes16::fromTwoFiles(map + squareOf(2 + 2 * q, 1)) == Bytes16::zero();
+        set |= (~none.topBits() & 0xffff) << (16 * q);
     }
-#else
-    for (int i = 0; i < 64; ++i)
-        if (map[kBoardSquares[i]] != 0) set |= std::uint64_t{1} << i;
-#endif
     return set;
 }
 
@@ -327,7 +316,7 @@ int hangingOf(const int* board, const EvalPieces& p, std::uint64_t set) {
     const std::uint64_t enemyAttacked = attackedSquares<-C>();
     for (set &= enemyAttacked; set != 0; set &= set - 1) {
         const int i = std::countr_zero(set);
-        const int s = kBoardSquares[i];
+        const int s = kSquareOfBit[i];
         const int enemy = attackWord(-C, s) & kAttackWordMask;
         const int own = attackWord(C, s) & kAttackWordMask;
         const int limit = kHangLimit[board[s] * C];
@@ -403,11 +392,11 @@ void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
         for (std::uint64_t set = bishops; set != 0; set &= set - 1)
             g[kGroupBishops] += C * bishopTerms<C>(board, std::countr_zero(set), index++, context);
     }
-    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kBoardSquares[63 - std::countl_zero(bishops)];
+    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kSquareOfBit[63 - std::countl_zero(bishops)];
     const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
     for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, king);
     if (const std::uint64_t later = rooks & (rooks - 1); later != 0)
-        g[kGroupRooks] += C * secondRookTerms<C>(board, kBoardSquares[std::countr_zero(later)]);
+        g[kGroupRooks] += C * secondRookTerms<C>(board, kSquareOfBit[std::countr_zero(later)]);
     for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
     g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
     g[kGroupHanging] += hangingOf<C>(board, p, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
@@ -432,7 +421,7 @@ int evaluateWith(const int* board, int ply) {
 
     phaseWhite = phaseIndex(board[kWhitePieceMaterial]);
     phaseBlack = phaseIndex(board[kBlackPieceMaterial]);
-    koenigsGewichteSetzen(phaseWhite, phaseBlack);
+    setKingWeights(phaseWhite, phaseBlack);
     kingAttack = KingAttack{};
     EvalPieces pieces;
     collectPieces(board, pieces);

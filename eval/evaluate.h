@@ -2,11 +2,8 @@
 // view, material excluded. Not re-entrant: its results are globals.
 #pragma once
 
-#include "board/movegen.h"
+#include "eval/phase.h"
 
-// 1 at a ply whose last evaluation came from an endgame recogniser or was a
-// pure pawn ending; the search reads it.
-extern int exakteEndspielWertung[kMaxPly];
 // Hanging pieces of the last evaluation: [0] Black, [1] White. A hanging
 // piece that is also trapped counts twice.
 extern int hung[2];
@@ -17,8 +14,6 @@ extern int lastBlackBishop;
 // Pieces (knights, bishops, rooks, queens) and pawns of each side in the
 // last evaluation made at ply 0 or 1, for the trade term.
 extern int rootWhitePieces, rootBlackPieces, rootWhitePawns, rootBlackPawns;
-// Phase indices of the current evaluation (see phaseIndex).
-extern int phaseWhite, phaseBlack;
 
 // Term groups of the evaluation. Every term belongs to exactly one group and
 // the groups of the last evaluation add up to its score.
@@ -39,9 +34,6 @@ enum EvalGroup : int {
 extern int evalGroups[kEvalGroupCount];
 // Names of the groups as the developer tool prints them.
 extern const char* const kEvalGroupNames[kEvalGroupCount];
-
-// 0 with all pieces (3310), 10 below 660, else (3310 - material) / 250.
-int phaseIndex(int pieceMaterial);
 
 // Positional score of `board` from White's view (material excluded). `ply`
 // (0..50) indexes exakteEndspielWertung. Needs both kings on the board.

@@ -25,7 +25,7 @@ constexpr int kKingAttackScale[8] = {0, 0, 10, 15, 17, 19, 19, 20};
 
 // The weights of one king.
 struct Weights {
-    int schutzBauer, einsVor, zuWeitVor, keinEigenBauer, keinGegnerBauer;
+    int pawnAtHome, pawnOneUp, pawnTooFar, noOwnPawn, noEnemyPawn;
 };
 
 Weights weightsOf(int colour) {
@@ -39,8 +39,8 @@ Weights weightsOf(int colour) {
 // Missing own and enemy pawns on one file at the king.
 int fileTerms(const int* board, int f, int colour, const Weights& w) {
     int v = 0;
-    if (pawnCount(board, -colour, f) == 0) v += w.keinGegnerBauer;
-    if (pawnCount(board, colour, f) == 0) v += w.keinEigenBauer;
+    if (pawnCount(board, -colour, f) == 0) v += w.noEnemyPawn;
+    if (pawnCount(board, colour, f) == 0) v += w.noOwnPawn;
     return v;
 }
 
@@ -56,11 +56,11 @@ int shelter(const int* board, int s, int colour, int fromFile, int rookFile, int
     int v = s == relativeSquare(colour, bonusFile, 1) ? 5 : 0;
     for (int f = fromFile; f < fromFile + 3; ++f) {
         if (board[relativeSquare(colour, f, 2)] == colour * kPawnUnmoved)
-            v += w.schutzBauer;
+            v += w.pawnAtHome;
         else if (board[relativeSquare(colour, f, 3)] == colour * kPawn)
-            v += w.einsVor;
+            v += w.pawnOneUp;
         else
-            v += w.zuWeitVor;
+            v += w.pawnTooFar;
     }
     return v;
 }
@@ -94,7 +94,7 @@ int unmovedKing(const int* board, int s, int colour, const Weights& w) {
 
 }  // namespace
 
-void koenigsGewichteSetzen(int phaseWhite, int phaseBlack) {
+void setKingWeights(int phaseWhite, int phaseBlack) {
     const int nB = phaseBlack;  // Black's pieces attack the White king
     const int nW = phaseWhite;
     wKoenigSchutzBauer = 10 - nB;

@@ -11,7 +11,7 @@ extern int wKeinGegnerBauerVorKoenig, sKeinGegnerBauerVorKoenig;      // no enem
 extern int wFianchettoLaeuferBonus, sFianchettoLaeuferBonus;          // bishop beside the castled king
 
 // Computes the weights from the two phase indices.
-void koenigsGewichteSetzen(int phaseWhite, int phaseBlack);
+void setKingWeights(int phaseWhite, int phaseBlack);
 
 // Terms of the king on `square` from White's view: placement, shelter, open
 // files and, with bKingSafetyEval, the attack on its zone. Needs the weights

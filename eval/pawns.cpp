@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "eval/attackmap.h"
 #include "eval/evalboard.h"
-#include "eval/evaluate.h"
+#include "eval/phase.h"
 #include "eval/piecelist.h"
 
 int whitePassedSum = 0;
@@ -130,7 +131,7 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     notePassedRank(f, rankOf(s), colour);
     int v = rank * phaseScale(enemyPhase) * 7;
     // Rule of the square: the enemy king catches the pawn.
-    int d = kingDistance(enemyKing(board, colour), relativeSquare(colour, f, 8));
+    int d = chebyshev(enemyKing(board, colour), relativeSquare(colour, f, 8));
     if (board[kSideToMove] == -colour) --d;
     if (d <= 8 - rank) v /= 2;
     // Only the enemy has a bishop for the pawn's squares.
@@ -140,10 +141,10 @@ int passedPawn(const int* board, int s, int f, int colour, const BishopColours& 
     const int enemyBishops = colour > 0 ? (light ? bishops.blackLight : bishops.blackDark)
                                         : (light ? bishops.whiteLight : bishops.whiteDark);
     if (enemyBishops > 0 && ownBishops == 0) v /= 2;
-    const int k = kingDistance(ownKing(board, colour), s);
+    const int k = chebyshev(ownKing(board, colour), s);
     if (k != 0) v += kPasserNearOwnKing[rank] / k;
     const int front = board[s + colour];
-    if (isOwn(front, -colour) && !isPawnOf(front, -colour))
+    if (isPieceOf(front, -colour) && !isPawnOf(front, -colour))
         v += kBlockedPasser[rank];
     v += rookAndPasser(board, s, colour);
     v += outsidePasser(board, f, colour, enemyPhase);
@@ -197,10 +198,10 @@ void addPawnOnlyTerms(const int* board, PawnCacheEntry& e, int colour) {
         const int f = fileDigitOf(s);
         int v = isolatedOrDoubled(board, f, colour) + relativeRank(colour, s);
         if (weakCandidate(s, colour)) {
-            e.weak |= kSquareBit[s];
+            e.weak |= squaresets::bitOf(s);
             v += weakOnFile(board, f, colour);
         }
-        if (isPassed(board, s, f, colour)) e.passers |= kSquareBit[s];
+        if (isPassed(board, s, f, colour)) e.passers |= squaresets::bitOf(s);
         e.candidate[colour > 0 ? 1 : 0] = static_cast<std::int16_t>(e.candidate[colour > 0 ? 1 : 0] +
                                                                      candidateBase(board, s, f, colour));
         e.structure += v * colour;
@@ -214,7 +215,7 @@ int pieceDependentTerms(const int* board, const PawnCacheEntry& e, int colour, c
     int v = 0;
     for (const int f : {5, 6}) {
         const int s = relativeSquare(colour, f, 2);
-        if (own & kSquareBit[s]) v += centrePawnAtHome(board, s, colour);
+        if (own & squaresets::bitOf(s)) v += centrePawnAtHome(board, s, colour);
     }
     for (const int s : SquaresOf(e.weak & own)) v += weakUnderAttack(board, s, colour);
     v += e.candidate[colour > 0 ? 1 : 0] * phaseScale(colour > 0 ? phaseBlack : phaseWhite);

@@ -32,7 +32,7 @@ int pawnTerms(const int* board, int square, const BishopColours& bishops);
 // and everything about passed pawns but which pawns are passed) are
 // computed per evaluation from the sets kept here.
 struct PawnCacheEntry {
-    std::uint64_t white;         // White's pawn squares (bits as kSquareBit)
+    std::uint64_t white;         // White's pawn squares (bits as squaresets::bitOf)
     std::uint64_t black;         // Black's pawn squares
     std::uint64_t passers;       // passed pawns of both sides
     std::uint64_t weak;          // pawns that no own pawn covers, nor the square in front

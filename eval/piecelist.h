@@ -9,29 +9,8 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/lowlevel.h"
 #include "board/squaresets.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-// The 64 on-board squares in increasing order (file a from rank 1 up, then b,
-// ...): the bit layout of the board floor's square sets.
-constexpr std::array<std::uint8_t, 64> makeBoardSquares() {
-    std::array<std::uint8_t, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = squaresets::kSquareOfBit[i];
-    return t;
-}
-inline constexpr std::array<std::uint8_t, 64> kBoardSquares = makeBoardSquares();
-
-// Bit of an on-board square in a 64-bit square set (0 for border squares).
-constexpr std::array<std::uint64_t, 120> makeSquareBits() {
-    std::array<std::uint64_t, 120> t{};
-    for (int s = 0; s < 120; ++s)
-        if (squaresets::kBitOfSquare[s] != squaresets::kNoBit) t[s] = squaresets::bitOf(s);
-    return t;
-}
-inline constexpr std::array<std::uint64_t, 120> kSquareBit = makeSquareBits();
 
 // The squares of a square set in increasing order, for range-for loops.
 class SquaresOf {
@@ -40,7 +19,7 @@ public:
     class Iterator {
     public:
         explicit constexpr Iterator(std::uint64_t set) : set_(set) {}
-        int operator*() const { return kBoardSquares[std::countr_zero(set_)]; }
+        int operator*() const { return squaresets::kSquareOfBit[std::countr_zero(set_)]; }
         Iterator& operator++() {
             set_ &= set_ - 1;
             return *this;
@@ -72,49 +51,34 @@ struct EvalPieces {
 inline void collectPiecesBySquare(const int* board, EvalPieces& p) {
     for (std::uint64_t& set : p.sets) set = 0;
     for (int i = 0; i < 64; ++i) {
-        const int code = board[kBoardSquares[i]];
+        const int code = board[squaresets::kSquareOfBit[i]];
         assert(code != kOffBoard && code >= -kQueen && code <= kQueen);
         p.sets[code + 9] |= std::uint64_t{1} << i;
     }
     p.sets[kEmpty + 9] = 0;
 }
 
-#if defined(__SSE2__)
 // The 64 squares' codes of one colour as bytes in square-set order (vector q
 // holds set bits 16q..16q+15): the codes of `colour`'s pieces, 0 elsewhere.
-// White's codes are the positive ones; Black's are negated first. Saturating
-// the 16-bit codes to unsigned bytes turns the other side's codes into 0.
+// White's codes are the positive ones; Black's are negated first.
 template <int C>
-inline void colourCodeBytes(const int* board, __m128i out[4]) {
-    const __m128i zero = _mm_setzero_si128();
-    for (int q = 0; q < 4; ++q) {
-        const int* file = board + squareOf(2 + 2 * q, 1);
-        const auto load = [](const int* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
-        __m128i low = _mm_packs_epi32(load(file), load(file + 4));
-        __m128i high = _mm_packs_epi32(load(file + 10), load(file + 14));
-        if constexpr (C < 0) {
-            low = _mm_sub_epi16(zero, low);
-            high = _mm_sub_epi16(zero, high);
-        }
-        out[q] = _mm_packus_epi16(low, high);
-    }
+inline void colourCodeBytes(const int* board, lowlevel::Bytes16 out[4]) {
+    for (int q = 0; q < 4; ++q)
+        out[q] = lowlevel::Bytes16::positivePartOfTwoFiles<(C < 0)>(board + squareOf(2 + 2 * q, 1));
 }
 
-// Bit `b` (0..3) of every byte as a square set: the shift brings that bit to
-// the top of its byte (within a 16-bit lane the low byte's bits cannot reach
-// the high byte's top), where the byte mask reads it.
+// Bit `b` (0..3) of every code byte as a square set.
 template <int b>
-inline std::uint64_t codeBitPlane(const __m128i bytes[4]) {
+inline std::uint64_t codeBitPlane(const lowlevel::Bytes16 bytes[4]) {
     std::uint64_t set = 0;
-    for (int q = 0; q < 4; ++q)
-        set |= static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_slli_epi16(bytes[q], 7 - b))) << (16 * q);
+    for (int q = 0; q < 4; ++q) set |= bytes[q].bitPlane<b>() << (16 * q);
     return set;
 }
 
 // Fills colour C's nine sets from the four bit planes of its codes 1..9.
 template <int C>
 inline void collectColour(const int* board, EvalPieces& p) {
-    __m128i bytes[4];
+    lowlevel::Bytes16 bytes[4];
     colourCodeBytes<C>(board, bytes);
     const std::uint64_t b0 = codeBitPlane<0>(bytes), b1 = codeBitPlane<1>(bytes);
     const std::uint64_t b2 = codeBitPlane<2>(bytes), b3 = codeBitPlane<3>(bytes);
@@ -130,13 +94,11 @@ inline void collectColour(const int* board, EvalPieces& p) {
     sets[C * kKingUnmoved] = b3 & ~b0;
     sets[C * kQueen] = b3 & b0;
 }
-#endif
 
-// Fills `p` from the squares of `board`. With SSE2 the sets come from the
-// bit planes of the codes, without a loop over the pieces (whose number and
-// codes make its branches and its read-modify-writes of the sets slow).
+// Fills `p` from the squares of `board`: the sets come from the bit planes of
+// the codes, without a loop over the pieces (whose number and codes make its
+// branches and its read-modify-writes of the sets slow).
 inline void collectPieces(const int* board, EvalPieces& p) {
-#if defined(__SSE2__)
     static_assert(kPawn == 1 && kPawnUnmoved == 2 && kKnight == 3 && kBishop == 4 && kRook == 5 &&
                   kRookUnmoved == 6 && kKing == 7 && kKingUnmoved == 8 && kQueen == 9);
     p.sets[kEmpty + 9] = 0;
@@ -146,8 +108,5 @@ inline void collectPieces(const int* board, EvalPieces& p) {
     EvalPieces plain;
     collectPiecesBySquare(board, plain);
     for (int i = 0; i < 19; ++i) assert(p.sets[i] == plain.sets[i]);
-#endif
-#else
-    collectPiecesBySquare(board, p);
 #endif
 }

@@ -95,7 +95,7 @@ void madeOn(const int* board, int move, int piece, int* after) {
     const std::uint64_t key = hashkey, check = hashbd;
     std::memcpy(after, board, kBoardWords * sizeof(int));
     if (isPromotion(board, move) && piece != kQueen)
-        unterverwandlungAusfuehren(after, move, piece);
+        makeUnderpromotion(after, move, piece);
     else
         zugAusfuehren(after, move);
     hashkey = key;

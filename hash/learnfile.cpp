@@ -41,7 +41,7 @@ namespace {
 // Flag bits a record may carry: one bound kind, the search's two hint bits
 // and the learned mark.
 constexpr std::uint8_t kBoundBits = kTTExact | kTTLowerBound | kTTUpperBound;
-constexpr std::uint8_t kRecordFlagBits = kBoundBits | 8 | 16 | kTTLearned;
+constexpr std::uint8_t kRecordFlagBits = kBoundBits | kHintBits | kTTLearned;
 
 // True when the move code names two different squares of the board.
 bool zugNenntZweiFelder(int move) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "board/scores.h"
 #include "hash/keys.h"
 
 // One 24-byte slot; the learning file stores records of the same layout.
@@ -11,7 +12,7 @@ struct TTEntry {
     std::uint64_t check;  // hashbd of the position
     std::uint64_t key;    // hashkey of the position
     std::uint16_t move;   // best or refuting move, 0 for none
-    std::uint8_t flags;   // 1 exact, 2 lower bound, 4 upper bound, 8/16 hints, 0x20 learned
+    std::uint8_t flags;   // kTT... bound, hint and learned bits (board/scores.h)
     std::int8_t depth;
     std::int16_t score;
     std::uint16_t padding;
@@ -37,16 +38,6 @@ extern std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
 extern std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
 extern std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
 
-// Flag bits of a table entry.
-constexpr std::uint8_t kTTExact = 1;
-constexpr std::uint8_t kTTLowerBound = 2;
-constexpr std::uint8_t kTTUpperBound = 4;
-constexpr std::uint8_t kTTLearned = 0x20;
-
-// Scores beyond this magnitude are mate scores; a side mated at ply p scores
-// p - kMateValue.
-constexpr int kMateScoreLimit = 9000;
-constexpr int kMateValue = 10000;
 // Deepest ply a stored node can have.
 constexpr int kMaxTablePly = 50;
 // Beta value with which probeTable reports an exact score.

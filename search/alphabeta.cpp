@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kNoMoveHint = 8;
 constexpr int kLearnPhaseMoves = 20;
 constexpr int kLearnMinimumDepth = 5;
 
@@ -96,7 +95,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     if (moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
-        return 10001 - ply;
+        return kMateValue + 1 - ply;
     }
 
     // 7. Check and pawn threat.
@@ -120,7 +119,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         int a = alpha, b = beta, sv = kNoStaticValue;
         std::uint8_t flags = 0;
         probeTable(side > 0 ? 1 : 0, d.depth, ply, a, b, sv, flags);
-        node.hint = flags & (8 | 16);
+        node.hint = flags & kHintBits;
         if (PV != 0) PVNachVorne = 1;
         if (b == kExactProbeBeta) {
             setTableLine(ply, PV);
@@ -158,7 +157,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
 
     // 14. Move list. A window below every score fails high at once.
-    if (beta < -31999) {
+    if (beta <= -kInfinity) {
         clearLine(ply);
         return node.staticValue;
     }
@@ -179,7 +178,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     const int c = list[kMoveCount];
     if (node.inCheck && c == 0) {
         clearLine(ply);
-        return ply - kMateScore;
+        return ply - kMateValue;
     }
     if (node.inCheck && (c == 1 || (c == 2 && list[kMoveOrder + 1] == 0 && list[kMoveOrder + 2] == 0)))
         oneReply[ply] = 1;
@@ -298,7 +297,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         }
 
         // An illegal move shows as the child's capturable-king score.
-        if (!node.inCheck && v == ply - kMateScore) {
+        if (!node.inCheck && v == ply - kMateValue) {
             v = -kInfinity;
             sawIllegal = true;
         } else {

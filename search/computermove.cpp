@@ -41,9 +41,9 @@ namespace {
 
 constexpr int kLastBookHalfMove = 40;
 constexpr int kAspirationWindow = 30;
-constexpr int kNoScore = -32000;
+constexpr int kNoScore = -kInfinity;
 constexpr int kScoreWithoutMove = -8000;
-constexpr int kMatedScore = 9998;
+constexpr int kMatedScore = kMateValue - 2;
 constexpr int kReusedLine = 37;
 constexpr int kClearedLine = 40;
 constexpr int kMaxIterationDepth = kMaxPly - 1;
@@ -204,7 +204,7 @@ void finishSearchedMove() {
     halbzugZaehlerSetzen(n - 1, brett, move);
 
     const int sideToMove = brett[kSideToMove];
-    if ((wert >= -31999 || scoring >= 1) && !bPondering) announceAndMake(move, sideToMove);
+    if ((wert > -kInfinity || scoring >= 1) && !bPondering) announceAndMake(move, sideToMove);
 
     stellungSpeichern(n, brett);
     spielliste[n][kPlayedMove] = 0;
@@ -248,7 +248,7 @@ void searchMove() {
         if (multiPv > 1) searchFurtherLines(d);
         if (!timeForNextIteration() || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
         if (tiefeGrenze > 0 && d >= tiefeGrenze) break;
-        if (mateLimit > 0 && wert >= kMateScore - 2 * mateLimit) break;
+        if (mateLimit > 0 && wert >= kMateValue - 2 * mateLimit) break;
         // With one move per period only the clock check inside the tree ends
         // the deepening; a root that searches no move (drawn by repetition)
         // never reaches it. No line is longer than the ply tables.
@@ -305,7 +305,7 @@ bool tiefeLohntSich(int score, int d) {
     // Without a legal move (mate or stalemate) there is nothing deeper to search.
     if (rootList()[kMoveCount] == 0) return false;
     const int a = std::abs(score);
-    return a < 9001 || 10000 - a >= d;
+    return a <= kMateScoreLimit || kMateValue - a >= d;
 }
 
 void computerZug() {

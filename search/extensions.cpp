@@ -2,6 +2,7 @@
 #include "search/extensions.h"
 
 #include "board/board.h"
+#include "board/scores.h"
 #include "eval/attackmap.h"
 #include "frontend/options.h"
 #include "search/searchstate.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kFullPly = 100;
-constexpr int kNullMoveFailedHint = 16;
 
 // Counts an application of `rule` and returns its amount at `ply`.
 int apply(ExtensionRule rule, int amount, int ply) {

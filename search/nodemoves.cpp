@@ -3,13 +3,11 @@
 
 #include <cassert>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/lowlevel.h"
 #include "board/makemove.h"
 #include "hash/keys.h"
 #include "search/childprefetch.h"
@@ -26,31 +24,8 @@ namespace {
     return imSchach(flipped) != 0;
 }
 
-// Copies the whole board record. Written out as 16-byte moves: the record is
-// too short for the string-move instruction the library copy picks to pay off.
-inline void copyBoard(const int* from, int* to) {
-#if defined(__SSE2__)
-    constexpr int kBlocks = kBoardWords / 4;
-#pragma GCC unroll 48
-    for (int i = 0; i < kBlocks; ++i)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i)));
-    for (int i = 4 * kBlocks; i < kBoardWords; ++i) to[i] = from[i];
-#else
-    std::memcpy(to, from, kBoardWords * sizeof(int));
-#endif
-}
-
-#if defined(__SSE2__)
-// Copies words first .. first + 4 * blocks - 1 in 16-byte moves.
-template <int first, int blocks>
-inline void copyBlocks(const int* from, int* to) {
-#pragma GCC unroll 20
-    for (int i = 0; i < blocks; ++i)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + first + 4 * i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + first + 4 * i)));
-}
-#endif
+// Copies the whole board record.
+inline void copyBoard(const int* from, int* to) { lowlevel::copyWords<0, kBoardWords>(from, to); }
 
 // Copies the words of the record a move can change: the squares 21..98 (in
 // the blocks of words 20..99), the king words 121 and 122 (120..123), and the
@@ -60,13 +35,9 @@ inline void copyBlocks(const int* from, int* to) {
 inline void copyVariableWords(const int* from, int* to) {
     static_assert(kWhiteKingSquare < 124 && kBlackKingSquare >= 120 && kBlackPawnFiles >= 143);
     static_assert(143 + 4 * 13 == kBoardWords);
-#if defined(__SSE2__)
-    copyBlocks<20, 20>(from, to);
-    copyBlocks<120, 1>(from, to);
-    copyBlocks<143, 13>(from, to);
-#else
-    std::memcpy(to, from, kBoardWords * sizeof(int));
-#endif
+    lowlevel::copyWords<20, 80>(from, to);
+    lowlevel::copyWords<120, 4>(from, to);
+    lowlevel::copyWords<143, 52>(from, to);
     assert(std::memcmp(from, to, kBoardWords * sizeof(int)) == 0);
 }
 
@@ -171,13 +142,11 @@ bool sideNotToMoveInCheck(int* board) {
     return check;
 }
 
-bool isKingCode(int c) { return c == kKing || c == kKingUnmoved || c == -kKing || c == -kKingUnmoved; }
-
 int gameRecordDrawScore(int* board, int ply, bool inCheck) {
     // A repeated position had a legal move when it first stood on the board:
     // only the fifty-move rule can meet a mate.
     if (!inCheck || !fuenfzigZuegeErreicht(spielzugnr + ply - 2) || moverKingCapturable(board, ply)) return 0;
     alleZuege(board, ply);
     legaleZuege(board, ply);
-    return zugStack[ply][kMoveCount] == 0 ? ply - kMateScore : 0;
+    return zugStack[ply][kMoveCount] == 0 ? ply - kMateValue : 0;
 }

@@ -84,8 +84,6 @@ inline bool moverKingCapturable(int* board, int ply) {
     return capturable;
 }
 
-bool isKingCode(int c);
-
 // The score of a node that the game record declares drawn (fifty moves
 // without pawn move or capture, or a repetition): 0, or the mated score when
 // the move that completed the fifty moves mated, for a mate stands over the

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kNoMoveHint = 8;
-constexpr int kNullMoveFailedHint = 16;
 constexpr int kMinimumNullMoveMaterial = 700;
 constexpr int kHistoryCandidate = 50;
 
@@ -31,7 +29,7 @@ int sidePieceMaterial(const int* board, int side) {
 
 bool nullMoveAllowed(const NodeContext& node, const NodeDepth& d) {
     return bNullMove && !noNullNext && node.staticValue > node.beta - 150 && !node.inCheck && node.ply >= 2 &&
-           node.beta >= -31999 && d.depth <= nNullMaxTiefe && d.horizon >= node.ply && nullMove[node.ply - 1] == 0 &&
+           node.beta > -kInfinity && d.depth <= nNullMaxTiefe && d.horizon >= node.ply && nullMove[node.ply - 1] == 0 &&
            !(hashing && (node.hint & kNullMoveFailedHint)) &&
            sidePieceMaterial(node.board, node.side) > kMinimumNullMoveMaterial;
 }

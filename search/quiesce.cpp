@@ -74,8 +74,8 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
 
     // 3. and 4. Static value; a capturable king or a mate score ends the node.
     const int staticValue =
-        moverKingCapturable(board, ply) ? 10001 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
-    if (staticValue >= 9001) {
+        moverKingCapturable(board, ply) ? kMateValue + 1 - ply : evaluateNode(board, side, alpha, beta, ply, 0);
+    if (staticValue > kMateScoreLimit) {
         countNode(ply);
         clearLine(ply);
         return staticValue;
@@ -120,7 +120,7 @@ int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int
             legaleZuege(board, ply);
             if (list[kMoveCount] == 0) {
                 clearLine(ply);
-                return ply - kMateScore;
+                return ply - kMateValue;
             }
         } else {
             schlagzuege(board, ply, bStaticExchangeEvaluator);

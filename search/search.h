@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
+#include "board/scores.h"
+
 // Node kinds: 1 principal-variation (re-)search or verification, 2 null window.
 constexpr int kPvNode = 1;
 constexpr int kNullWindowNode = 2;
 
-// Score conventions, from the side to move's view.
-constexpr int kInfinity = 32000;
-constexpr int kMateScore = 10000;       // a side mated at ply p scores p - 10000
-constexpr int kMateThreshold = 9000;    // any score beyond this is a mate score
+// Static value before the evaluation ran, from the side to move's view (the
+// mate and infinity scores are in board/scores.h).
 constexpr int kNoStaticValue = -11000;  // static value before the evaluation ran
 
 // Searches one node; returns its score from the view of `side` to move.

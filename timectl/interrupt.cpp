@@ -15,4 +15,4 @@ bool eingabeWartet() {
 }
 
 // SIGTERM, SIGINT or waiting input ends a ponder search.
-bool ponderAbbrechen() { return bBeendenAngefordert || bUnterbrechungErhalten || eingabeWartet(); }
+bool ponderShouldStop() { return bBeendenAngefordert || bUnterbrechungErhalten || eingabeWartet(); }

@@ -18,4 +18,4 @@ bool eingabeWartet();
 
 // True when a ponder search should end now: the opponent's move is coming
 // (SIGINT or waiting input) or the program is to end.
-bool ponderAbbrechen();
+bool ponderShouldStop();

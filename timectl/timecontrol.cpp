@@ -40,7 +40,7 @@ constexpr std::int64_t kTransmissionReserveTicks = 50 * kTicksPerMillisecond;
 constexpr std::int64_t kFixedTimeMarginDivisor = 20;
 
 ClockSource clockSource = monotonicMicroseconds;
-PonderInterruptSource ponderInterruptSource = ponderAbbrechen;
+PonderInterruptSource ponderInterruptSource = ponderShouldStop;
 SearchInputSource searchInputSource = nullptr;
 
 std::int64_t tstart = 0;
@@ -221,7 +221,7 @@ std::int64_t monotonicMicroseconds() {
 void setClockSource(ClockSource source) { clockSource = source != nullptr ? source : monotonicMicroseconds; }
 
 void setPonderInterruptSource(PonderInterruptSource source) {
-    ponderInterruptSource = source != nullptr ? source : ponderAbbrechen;
+    ponderInterruptSource = source != nullptr ? source : ponderShouldStop;
 }
 
 void setSearchInputSource(SearchInputSource source) { searchInputSource = source; }

@@ -132,7 +132,7 @@ int runBench(int argc, char** argv) {
             std::fprintf(stderr, "morvik-tool: bad bench position %s: %s\n", fen, error);
             return kToolExitUsage;
         }
-        fenStellungEinrichten(brett, doubleStep);
+        installPosition(brett, doubleStep);
         clearTablesAndKey(brett);
         suchTabellenZuruecksetzen();
         killerTabellenLoeschen();

@@ -62,7 +62,7 @@ bool toolPositionSetUp(const char* fen) {
         std::fprintf(stderr, "morvik-tool: bad FEN: %s\n", error);
         return false;
     }
-    fenStellungEinrichten(brett, doubleStep);
+    installPosition(brett, doubleStep);
     return true;
 }
 

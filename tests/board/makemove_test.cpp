@@ -187,7 +187,7 @@ TEST(MakeMove, UnderPromotionLeavesThePositionOfThatPiece) {
         std::memcpy(expected, brett, sizeof expected);
         const std::uint64_t key = hashkey, check = hashbd;
         setUpFen(c.fen);
-        unterverwandlungAusfuehren(brett, mv(c.move), c.piece);
+        makeUnderpromotion(brett, mv(c.move), c.piece);
         EXPECT_EQ(std::memcmp(expected, brett, sizeof expected), 0) << c.fen << " " << c.move << c.piece;
         EXPECT_EQ(hashkey, key) << c.fen << " " << c.piece;
         EXPECT_EQ(hashbd, check) << c.fen << " " << c.piece;

@@ -1,5 +1,6 @@
-// Move generation: order, order scores, castling, en passant, the legality
-// filter and the list capacity.
+// Move generation: order, order scores, castling, en passant, captures by
+// pieces that have not moved, the legality filter (pins, the king's steps,
+// check) and the list capacity.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,40 +174,124 @@ TEST(MoveGeneration, EnPassantAfterDoubleStep) {
     EXPECT_FALSE(hasMove(1, 7566));
 }
 
-TEST(LegalityFilter, RemovesIllegalMovesKeepingOrderValuesAndScores) {
-    setUpFen("4k3/8/8/8/8/8/8/4K2r w - -");
-    int* list = zugStack[3];
-    const int moves[] = {6151, 6152, 6162, 6171};  // e1d1 and e1f1 stay on the rook's rank
-    for (int i = 1; i <= 4; ++i) {
-        list[i] = moves[i - 1];
-        list[kMoveValues + i] = 10 * i;
-        list[kMoveOrder + i] = i;
+TEST(CaptureGeneration, PiecesThatHaveNotMovedCapture) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        int capture;  // the only capture, of an undefended piece
+        int score;
+    };
+    const Case cases[] = {
+        {"white king on e1 with its castling right", "4k3/8/8/8/8/8/3p4/4K2R w K -", 6152, 100},
+        {"black king on e8 with its castling right", "r3k3/3P4/8/8/8/8/8/4K3 b q -", 6857, 100},
+        {"white rook on a1 with its castling right", "r3k3/8/8/8/8/8/8/R3K3 w Q -", 2128, 500},
+        {"black rook on a8 with its castling right", "r3k3/8/8/8/8/8/8/R3K3 b q -", 2821, 500},
+        {"white pawn on its start square", "4k3/8/8/8/8/3n4/4P3/4K3 w - -", 6253, 325},
+        {"black pawn on its start square", "4k3/4p3/3N4/8/8/8/8/4K3 b - -", 6756, 325},
+    };
+    for (const Case& c : cases) {
+        setUpFen(c.fen);
+        schlagzuege(brett, 1, 1);
+        EXPECT_EQ(listMoves(1), std::vector<int>{c.capture}) << c.what;
+        EXPECT_EQ(orderScoreOf(1, c.capture), c.score) << c.what;
     }
-    list[kMoveCount] = 4;
-    legaleZuege(brett, 3);
-    ASSERT_EQ(list[kMoveCount], 2);
-    EXPECT_EQ(list[1], 6152);
-    EXPECT_EQ(list[2], 6162);
-    EXPECT_EQ(list[kMoveValues + 1], 20);
-    EXPECT_EQ(list[kMoveValues + 2], 30);
-    EXPECT_EQ(list[kMoveOrder + 1], 2);
-    EXPECT_EQ(list[kMoveOrder + 2], 3);
 }
 
-TEST(LegalityFilter, KingMayNotStepNextToTheEnemyKingNorIntoPins) {
-    setUpFen("8/8/8/3k4/8/3K4/8/8 w - -");
-    alleZuege(brett, 1);
-    EXPECT_TRUE(hasMove(1, mv("d3d4")));
-    legaleZuege(brett, 1);
-    EXPECT_FALSE(hasMove(1, mv("d3d4")));
-    EXPECT_TRUE(hasMove(1, mv("d3d2")));
+// The trial of every move on record `ply`, in list order.
+std::vector<int> legalByTrial(int ply) {
+    std::vector<int> legal;
+    for (int i = 1; i <= zugStack[ply][kMoveCount]; ++i) {
+        const int m = zugStack[ply][i];
+        if (zugLegal(brett, startFeldAr[m], zielFeldAr[m])) legal.push_back(m);
+    }
+    return legal;
+}
 
-    // En passant that would expose the own king along the rank is removed.
-    setUpFen("8/8/8/K2Pp2r/8/8/8/7k w - e6");
-    alleZuege(brett, 1);
-    EXPECT_TRUE(hasMove(1, 5566));
-    legaleZuege(brett, 1);
-    EXPECT_FALSE(hasMove(1, 5566));
+std::vector<int> movesOf(const std::vector<const char*>& names) {
+    std::vector<int> moves;
+    for (const char* m : names) moves.push_back(mv(m));
+    return moves;
+}
+
+// The filter keeps exactly the moves that the trial of each move keeps, in
+// generation order; the table's lists are checked by hand and against the
+// independent generator of tools/book/san_to_book.py.
+TEST(LegalityFilter, KeepsExactlyTheLegalMoves) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        std::vector<const char*> legal;
+    };
+    const Case cases[] = {
+        // Pins: only the king's steps remain; the pinned piece's moves would open the line.
+        {"knight pinned by an unmoved rook on the a-file", "r3k3/8/8/8/8/8/N7/K7 w q -", {"a1b1", "a1b2"}},
+        {"bishop pinned by an unmoved rook on the h-file", "4k2r/8/8/8/8/8/7B/7K w k -", {"h1g1", "h1g2"}},
+        {"black knight pinned by an unmoved rook", "k7/n7/8/8/8/8/8/R3K3 b Q -", {"a8b8", "a8b7"}},
+        {"knight pinned by a moved rook", "r3k3/8/8/8/8/8/N7/K7 w - -", {"a1b1", "a1b2"}},
+        {"knight pinned by a bishop", "4k3/8/8/8/8/2b5/1N6/K7 w - -", {"a1a2", "a1b1"}},
+        {"knight pinned by a queen on the diagonal", "4k3/8/8/8/8/2q5/1N6/K7 w - -", {"a1a2", "a1b1"}},
+        {"knight pinned by a queen on the file", "q3k3/8/8/8/8/8/N7/K7 w - -", {"a1b1", "a1b2"}},
+        // The king's own steps.
+        {"the king may not step next to the enemy king", "8/8/8/3k4/8/3K4/8/8 w - -",
+         {"d3d2", "d3c3", "d3e3", "d3e2", "d3c2"}},
+        {"en passant that exposes the king along the rank", "8/8/8/K2Pp2r/8/8/8/7k w - e6",
+         {"a5a4", "a5a6", "a5b5", "a5b6", "a5b4", "d5d6"}},
+        // In check.
+        {"double check leaves only king moves", "4k3/R7/8/8/8/5n2/8/r3K3 w - -", {"e1e2", "e1f2"}},
+        {"a bishop blocks a rook's check", "4k3/8/8/8/8/8/3B4/r3K3 w - -", {"d2c1", "e1e2", "e1f2"}},
+        {"en passant takes the checking pawn", "8/8/8/2k5/3Pp3/8/8/4K3 b - d3",
+         {"c5c4", "c5c6", "c5b5", "c5d5", "c5d6", "c5d4", "c5b4", "c5b6", "e4d3"}},
+        {"a pinned knight may not take the checker", "4k3/8/8/8/1b6/5n2/3N4/4K3 w - -",
+         {"e1e2", "e1d1", "e1f1", "e1f2"}},
+        {"a knight's check cannot be blocked", "4k3/8/8/8/8/3n4/8/2R1K3 w - -", {"e1e2", "e1d1", "e1f1", "e1d2"}},
+        {"a rook's check taken by a bishop from afar", "4k2B/8/8/8/8/8/8/r3K3 w - -",
+         {"e1e2", "e1f2", "e1d2", "h8a1"}},
+    };
+    for (const Case& c : cases) {
+        setUpFen(c.fen);
+        alleZuege(brett, 1);
+        const std::vector<int> trial = legalByTrial(1);
+        legaleZuege(brett, 1);
+        EXPECT_EQ(listMoves(1), trial) << c.what;
+        EXPECT_EQ(trial, movesOf(c.legal)) << c.what << ": the table is wrong";
+    }
+}
+
+// The moves the filter keeps carry their search values and order scores
+// along: each move's are marked from its code before the filter runs.
+TEST(LegalityFilter, ValuesAndOrderScoresStayWithTheirMoves) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        int ply;
+        std::vector<const char*> given;  // the list to filter; empty: generated
+        std::vector<const char*> kept;
+    };
+    const Case cases[] = {
+        {"a given list: the steps along the rook's rank go", "4k3/8/8/8/8/8/8/4K2r w - -", 3,
+         {"e1d1", "e1d2", "e1e2", "e1f1"}, {"e1d2", "e1e2"}},
+        {"a generated list in check", "4k3/8/8/8/8/8/3B4/r3K3 w - -", 1, {}, {"d2c1", "e1e2", "e1f2"}},
+    };
+    for (const Case& c : cases) {
+        setUpFen(c.fen);
+        int* list = zugStack[c.ply];
+        if (c.given.empty()) {
+            alleZuege(brett, c.ply);
+        } else {
+            list[kMoveCount] = static_cast<int>(c.given.size());
+            for (int i = 1; i <= list[kMoveCount]; ++i) list[i] = mv(c.given[i - 1]);
+        }
+        for (int i = 1; i <= list[kMoveCount]; ++i) {
+            list[kMoveValues + i] = 1000 + list[i];
+            list[kMoveOrder + i] = list[i] % 97;
+        }
+        legaleZuege(brett, c.ply);
+        ASSERT_EQ(listMoves(c.ply), movesOf(c.kept)) << c.what;
+        for (int i = 1; i <= list[kMoveCount]; ++i) {
+            EXPECT_EQ(list[kMoveValues + i], 1000 + list[i]) << c.what << ", move " << i;
+            EXPECT_EQ(list[kMoveOrder + i], list[i] % 97) << c.what << ", move " << i;
+        }
+    }
 }
 
 TEST(MoveList, FullListStopsAt199MovesWithoutOverwriting) {

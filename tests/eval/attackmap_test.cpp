@@ -161,8 +161,8 @@ TEST(IsTrapped, EscapesOfEachKind) {
         collectPieces(brett, pieces);
         std::uint64_t enemyAttacked = 0;
         for (int i = 0; i < 64; ++i)
-            if (attackWord(-colour, kBoardSquares[i]) != 0) enemyAttacked |= std::uint64_t{1} << i;
-        EXPECT_EQ(trappedCount(brett, pieces, colour, enemyAttacked, kSquareBit[c.square]), c.trapped) << c.what;
+            if (attackWord(-colour, squaresets::kSquareOfBit[i]) != 0) enemyAttacked |= std::uint64_t{1} << i;
+        EXPECT_EQ(trappedCount(brett, pieces, colour, enemyAttacked, squaresets::bitOf(c.square)), c.trapped) << c.what;
     }
 }
 

@@ -19,7 +19,7 @@ inline void setPosition(const std::string& fen) {
     int doubleStep = 0;
     const char* error = "";
     ASSERT_TRUE(fenLesen(fen.c_str(), brett, &doubleStep, &error)) << fen << ": " << error;
-    fenStellungEinrichten(brett, doubleStep);
+    installPosition(brett, doubleStep);
     evaluatePosition(brett, 1);
 }
 

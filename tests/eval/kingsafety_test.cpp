@@ -19,7 +19,7 @@ int kingGroup(const char* fen) {
 TEST(KingWeights, ScaleWithTheAttackersPhase) {
     struct Case {
         int phase;
-        int schutz, einsVor, zuWeitVor, keinEigen, keinGegner, fianchetto;
+        int pawnAtHome, pawnOneUp, pawnTooFar, noOwnPawn, noEnemyPawn, fianchetto;
     };
     const Case cases[] = {
         {0, 10, 5, -20, -30, -15, 12},
@@ -28,16 +28,16 @@ TEST(KingWeights, ScaleWithTheAttackersPhase) {
         {10, 0, 0, 0, 0, 0, 2},
     };
     for (const Case& c : cases) {
-        koenigsGewichteSetzen(3, c.phase);  // the White king's weights use Black's phase
-        EXPECT_EQ(wKoenigSchutzBauer, c.schutz) << c.phase;
-        EXPECT_EQ(wKoenigSchutzBauerEinsVor, c.einsVor) << c.phase;
-        EXPECT_EQ(wKoenigSchutzBauerZuWeitVor, c.zuWeitVor) << c.phase;
-        EXPECT_EQ(wKeinEigenBauerVorKoenig, c.keinEigen) << c.phase;
-        EXPECT_EQ(wKeinGegnerBauerVorKoenig, c.keinGegner) << c.phase;
+        setKingWeights(3, c.phase);  // the White king's weights use Black's phase
+        EXPECT_EQ(wKoenigSchutzBauer, c.pawnAtHome) << c.phase;
+        EXPECT_EQ(wKoenigSchutzBauerEinsVor, c.pawnOneUp) << c.phase;
+        EXPECT_EQ(wKoenigSchutzBauerZuWeitVor, c.pawnTooFar) << c.phase;
+        EXPECT_EQ(wKeinEigenBauerVorKoenig, c.noOwnPawn) << c.phase;
+        EXPECT_EQ(wKeinGegnerBauerVorKoenig, c.noEnemyPawn) << c.phase;
         EXPECT_EQ(wFianchettoLaeuferBonus, c.fianchetto) << c.phase;
-        koenigsGewichteSetzen(c.phase, 3);
-        EXPECT_EQ(sKoenigSchutzBauer, c.schutz) << c.phase;
-        EXPECT_EQ(sKeinGegnerBauerVorKoenig, c.keinGegner) << c.phase;
+        setKingWeights(c.phase, 3);
+        EXPECT_EQ(sKoenigSchutzBauer, c.pawnAtHome) << c.phase;
+        EXPECT_EQ(sKeinGegnerBauerVorKoenig, c.noEnemyPawn) << c.phase;
         EXPECT_EQ(sFianchettoLaeuferBonus, c.fianchetto) << c.phase;
     }
 }

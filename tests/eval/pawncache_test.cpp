@@ -29,7 +29,7 @@ PawnGroups pawnByPawn() {
                     &b.whiteDark, &b.blackLight, &b.blackDark);
     clearPassedPawns();
     int pawns = 0;
-    for (const int s : kBoardSquares)
+    for (const int s : SquaresOf(~std::uint64_t{0}))
         if (isPawnOf(brett[s], kWhite) || isPawnOf(brett[s], kBlack)) pawns += pawnTerms(brett, s, b);
     return {pawns, passedPawnClosing()};
 }
@@ -43,8 +43,8 @@ PawnGroups throughCache() {
 
 std::uint64_t pawnsOf(int colour) {
     std::uint64_t set = 0;
-    for (const int s : kBoardSquares)
-        if (isPawnOf(brett[s], colour)) set |= kSquareBit[s];
+    for (const int s : SquaresOf(~std::uint64_t{0}))
+        if (isPawnOf(brett[s], colour)) set |= squaresets::bitOf(s);
     return set;
 }
 
@@ -132,9 +132,9 @@ std::vector<std::pair<std::string, std::string>> collidingPlacements(bool sameWh
     for (std::size_t i = 0; i < squares.size(); ++i)
         for (std::size_t j = i + 1; j < squares.size(); ++j) {
             const std::vector<int> two = {squares[i], squares[j]};
-            const std::uint64_t other = kSquareBit[two[0]] | kSquareBit[two[1]];
-            const std::uint64_t slot = sameWhite ? pawnCacheIndex(kSquareBit[fixed], other)
-                                                 : pawnCacheIndex(other, kSquareBit[fixed]);
+            const std::uint64_t other = squaresets::bitOf(two[0]) | squaresets::bitOf(two[1]);
+            const std::uint64_t slot = sameWhite ? pawnCacheIndex(squaresets::bitOf(fixed), other)
+                                                 : pawnCacheIndex(other, squaresets::bitOf(fixed));
             const auto found = seen.find(slot);
             if (found == seen.end())
                 seen[slot] = two;

@@ -33,7 +33,7 @@ TEST(PieceLists, OneSetPerCodeVisitedInSquareOrder) {
     EXPECT_EQ(listed(p, -kKnight), (std::vector<int>{38, 88}));
     EXPECT_EQ(listed(p, -kKing), (std::vector<int>{68}));  // no castling rights: moved
     EXPECT_EQ(p.countOf(kBishop) + p.countOf(-kBishop) + p.countOf(-kPawn) + p.countOf(-kPawnUnmoved), 0);
-    EXPECT_EQ(p.pawnSet(kWhite), kSquareBit[32] | kSquareBit[82] | kSquareBit[64]);
+    EXPECT_EQ(p.pawnSet(kWhite), squaresets::bitOf(32) | squaresets::bitOf(82) | squaresets::bitOf(64));
     EXPECT_EQ(p.pawnSet(kBlack), 0u);
 }
 

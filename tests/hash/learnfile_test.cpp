@@ -227,7 +227,7 @@ TEST_F(LearnFile, RecordsTheSearchCannotHaveWrittenAreSkipped) {
     const std::uint64_t key = 0x40007, check = 0xC0FFEE;
     const Case cases[] = {
         {"a plain exact score", {check, key, 5755, kTTExact, 10, 33, 0}, true},
-        {"hint bits and the learned mark", {check, key, 5755, kTTUpperBound | 8 | 16 | kTTLearned, 10, -40, 0}, true},
+        {"hint bits and the learned mark", {check, key, 5755, kTTUpperBound | kHintBits | kTTLearned, 10, -40, 0}, true},
         {"mate in one ply for the side to move", {check, key, 5755, kTTExact, 10, 9999, 0}, true},
         {"mated in two plies", {check, key, 5755, kTTExact, 10, -9998, 0}, true},
         {"a mate bound from further away", {check, key, 5755, kTTLowerBound, 10, 9951, 0}, true},

@@ -1,4 +1,5 @@
-// Transposition table: sizes, bound kinds, mate scores, replacement, probes.
+// Transposition table: sizes, bound kinds, mate scores, the probe's answers
+// and the slots that store and probe look at.
 #include "hash/ttable.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,10 @@ protected:
         return p;
     }
     static Probe probe(int side, int depth, int alpha, int beta) { return probeAt(side, depth, 1, alpha, beta); }
+    // The i-th slot after the home slot of hashkey in `side`'s half (0: the home slot).
+    static TTEntry& slot(int side, int i) {
+        return ttable[(side > 0 ? ttblszHalbe : 0) + ((hashkey + i) & (ttblszHalbe - 1))];
+    }
 };
 
 TEST_F(TTableTest, DefaultSizesAndHalves) {
@@ -72,28 +77,52 @@ TEST_F(TTableTest, BoundKindAtTheWindowEdges) {
     }
 }
 
-TEST_F(TTableTest, ProbeNarrowsTheWindowOrReportsAnExactScore) {
+// What a probe gives for a position stored once at its home slot by
+// storeTable(1, score, depth, 1, alpha, beta, 3132, 0), after the probe's
+// keys or side were changed as the row says. PV is 999 before the probe.
+TEST_F(TTableTest, ProbeAnswersNarrowsOrDeclines) {
     struct Case {
-        int stored, alpha, beta;  // the store's window picks the bound kind
-        int probeAlpha, probeBeta;
-        int wantAlpha, wantBeta, wantScore;
+        const char* what;
+        int score, depth, alpha, beta;  // the store; its window picks the bound kind
+        std::uint64_t checkFlip;        // XORed into hashbd before the probe
+        std::uint64_t keyAdd;           // added to hashkey before the probe
+        int side, probeDepth, probeAlpha, probeBeta;
+        int result, wantAlpha, wantBeta, wantScore, wantPV;
+        std::uint64_t hits;
     };
+    const std::uint64_t sameHome = 4 * kDefaultEntries / 2;  // another key with the same home slot
     const Case cases[] = {
-        {50, 60, 200, 0, 100, 0, 51, 12345},         // upper bound lowers beta
-        {50, 60, 200, 0, 40, 0, 40, 12345},          // ... but never raises it
-        {50, -100, 20, 0, 100, 49, 100, 12345},      // lower bound raises alpha
-        {50, -100, 20, 70, 100, 70, 100, 12345},     // ... but never lowers it
-        {50, 0, 100, -300, 300, -300, -20000, 50},   // exact
+        {"an upper bound lowers beta", 50, 3, 60, 200, 0, 0, 1, 3, 0, 100, 1, 0, 51, 12345, 3132, 1},
+        {"... but never raises it", 50, 3, 60, 200, 0, 0, 1, 3, 0, 40, 1, 0, 40, 12345, 3132, 1},
+        {"a lower bound raises alpha", 50, 3, -100, 20, 0, 0, 1, 3, 0, 100, 1, 49, 100, 12345, 3132, 1},
+        {"... but never lowers it", 50, 3, -100, 20, 0, 0, 1, 3, 70, 100, 1, 70, 100, 12345, 3132, 1},
+        {"an exact score is reported", 50, 3, 0, 100, 0, 0, 1, 3, -300, 300, 1, -300, -20000, 50, 3132, 1},
+        {"too shallow: the move, a hit, no score", 40, 3, 0, 100, 0, 0, 1, 4, 0, 100, 0, 0, 100, 12345, 3132, 1},
+        {"shallow, but 9000 is no mate score", 9000, 2, -32000, 9999, 0, 0, 1, 8, -32000, 32000, 0, -32000, 32000, 12345,
+         3132, 1},
+        {"shallow, and 9001 is a mate score", 9001, 2, -32000, 9999, 0, 0, 1, 8, -32000, 32000, 1, -32000, -20000, 9001,
+         3132, 1},
+        {"a shallow exact mate answers", 9950, 2, 0, 9999, 0, 0, 1, 8, 0, 9999, 1, 0, -20000, 9950, 3132, 1},
+        {"another check word: unknown", 40, 3, 0, 100, 1, 0, 1, 1, 0, 100, 0, 0, 100, 12345, 0, 0},
+        {"the same check word and home slot, another key", 40, 3, 0, 100, 0, sameHome, 1, 1, 0, 100, 0, 0, 100, 12345, 0,
+         0},
+        {"the other side's half", 40, 3, 0, 100, 0, 0, -1, 1, 0, 100, 0, 0, 100, 12345, 0, 0},
     };
     for (const Case& c : cases) {
         clearTables();
-        storeTable(-1, c.stored, 3, 1, c.alpha, c.beta, 3132, 0);
-        const Probe p = probe(-1, 3, c.probeAlpha, c.probeBeta);
-        EXPECT_EQ(p.result, 1);
-        EXPECT_EQ(p.alpha, c.wantAlpha);
-        EXPECT_EQ(p.beta, c.wantBeta);
-        EXPECT_EQ(p.score, c.wantScore);
-        EXPECT_EQ(PV, 3132);
+        hashkey = 5;
+        hashbd = 0x1234567890abcdefULL;
+        storeTable(1, c.score, c.depth, 1, c.alpha, c.beta, 3132, 0);
+        hashbd ^= c.checkFlip;
+        hashkey += c.keyAdd;
+        PV = 999;
+        const Probe p = probe(c.side, c.probeDepth, c.probeAlpha, c.probeBeta);
+        EXPECT_EQ(p.result, c.result) << c.what;
+        EXPECT_EQ(p.alpha, c.wantAlpha) << c.what;
+        EXPECT_EQ(p.beta, c.wantBeta) << c.what;
+        EXPECT_EQ(p.score, c.wantScore) << c.what;
+        EXPECT_EQ(PV, c.wantPV) << c.what;
+        EXPECT_EQ(nHashHitsW + nHashHitsB, c.hits) << c.what;
     }
 }
 
@@ -127,73 +156,91 @@ TEST_F(TTableTest, MateBoundsAreStoredUnchanged) {
     EXPECT_EQ(ttable[homeSlot(1)].flags, kTTLowerBound);
 }
 
-TEST_F(TTableTest, TooShallowEntryGivesTheMoveButNoScore) {
-    storeTable(1, 40, 3, 1, 0, 100, 5254, 0);
-    nHashHitsW = 0;
-    const Probe p = probe(1, 4, 0, 100);
-    EXPECT_EQ(p.result, 0);
-    EXPECT_EQ(PV, 5254);
-    EXPECT_EQ(p.alpha, 0);
-    EXPECT_EQ(p.beta, 100);
-    EXPECT_EQ(nHashHitsW, 1u);
+// Where storeTable(side, 20, depth, 1, 0, 100, 2222, 0) puts a result, given
+// what the home slot and its three following slots hold: the slots are
+// searched for the position, a result at least as deep as the home entry
+// takes the home slot, a shallower one the first following slot holding a
+// result no deeper (another position's entry is overwritten whatever its
+// depth), and when all four are deeper it is dropped and counted.
+TEST_F(TTableTest, StoreChoosesTheSlot) {
+    // A slot's content before the store: empty, this position or another
+    // position at a depth, with a move that tells the entries apart.
+    enum Holds { kNothing, kThis, kOther };
+    struct Slot {
+        Holds holds;
+        int depth, move;
+    };
+    struct Case {
+        const char* what;
+        int side;
+        std::uint64_t key;
+        Slot before[4];
+        int depth;
+        int wantMoves[4];
+        std::uint64_t collisions, inserts;
+    };
+    const std::uint64_t last = kDefaultEntries / 2 - 1;  // the half's last home slot
+    const Case cases[] = {
+        {"an empty home slot", 1, 5, {}, 4, {2222, 0, 0, 0}, 0, 1},
+        {"a deeper home entry sends it to the first following slot", 1, 5, {{kThis, 6, 1111}}, 4,
+         {1111, 2222, 0, 0}, 0, 1},
+        {"at least as deep as home: the home slot", 1, 5, {{kThis, 6, 1111}, {kThis, 5, 3333}}, 6,
+         {2222, 3333, 0, 0}, 0, 1},
+        {"deeper than the following slot: it is replaced", 1, 5, {{kThis, 6, 1111}, {kThis, 4, 3333}}, 5,
+         {1111, 2222, 0, 0}, 0, 1},
+        {"as deep as the following slot: it is replaced, not the next", 1, 5, {{kThis, 6, 1111}, {kThis, 4, 3333}}, 4,
+         {1111, 2222, 0, 0}, 0, 1},
+        {"the third following slot before giving up", 1, 5,
+         {{kThis, 9, 1111}, {kThis, 9, 1111}, {kThis, 9, 1111}, {kThis, 2, 1111}}, 4, {1111, 1111, 1111, 2222}, 0, 1},
+        {"all four deeper: dropped and counted", 1, 5,
+         {{kThis, 9, 1111}, {kThis, 9, 1111}, {kThis, 9, 1111}, {kThis, 9, 1111}}, 4, {1111, 1111, 1111, 1111}, 1, 0},
+        {"another position at home, however deep", -1, 5, {{kOther, 20, 77}}, 1, {2222, 0, 0, 0}, 0, 1},
+        {"the following slots wrap inside the half", 1, last, {{kThis, 6, 1111}}, 4, {1111, 2222, 0, 0}, 0, 1},
+        {"... in Black's half as well", -1, last, {{kThis, 6, 1111}}, 4, {1111, 2222, 0, 0}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        clearTables();
+        hashkey = c.key;
+        for (int i = 0; i < 4; ++i) {
+            const Slot& b = c.before[i];
+            if (b.holds != kNothing)
+                slot(c.side, i) = TTEntry{b.holds == kThis ? hashbd : hashbd + 1, hashkey, static_cast<std::uint16_t>(b.move),
+                                          kTTExact, static_cast<std::int8_t>(b.depth), 10, 0};
+        }
+        storeTable(c.side, 20, c.depth, 1, 0, 100, 2222, 0);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(c.side, i).move, c.wantMoves[i]) << c.what << ", slot " << i;
+        for (int i = 0; i < 4; ++i) {
+            if (slot(c.side, i).move == 2222) {
+                EXPECT_EQ(slot(c.side, i).depth, c.depth) << c.what;
+            }
+        }
+        EXPECT_EQ(nTTableUnresolvedCollisions, c.collisions) << c.what;
+        EXPECT_EQ(c.side > 0 ? nHashInsW : nHashInsB, c.inserts) << c.what;
+    }
 }
 
-TEST_F(TTableTest, ShallowMateEntryStillAnswers) {
-    storeTable(1, 9950, 2, 1, 0, 9999, 0, 0);
-    EXPECT_EQ(probe(1, 8, 0, 9999).result, 1);
+// A probe finds the position in the third following slot, behind three
+// entries of other positions, also where the following slots wrap.
+TEST_F(TTableTest, ProbeLooksAtTheThreeFollowingSlots) {
+    for (const std::uint64_t home : {std::uint64_t{5}, ttblszHalbe - 2}) {
+        clearTables();
+        hashkey = home;
+        for (int i = 0; i < 3; ++i) slot(1, i) = TTEntry{hashbd + 1 + i, hashkey + i, 1111, kTTExact, 9, 10, 0};
+        slot(1, 3) = TTEntry{hashbd, hashkey, 3456, kTTExact, 5, 77, 0};
+        const Probe p = probe(1, 5, -500, 500);
+        EXPECT_EQ(p.result, 1) << home;
+        EXPECT_EQ(p.score, 77) << home;
+        EXPECT_EQ(PV, 3456) << home;
+    }
 }
 
-TEST_F(TTableTest, UnknownPositionClearsPVAndAnswersNothing) {
-    storeTable(1, 40, 3, 1, 0, 100, 5254, 0);
-    hashbd ^= 1;
-    PV = 999;
-    EXPECT_EQ(probe(1, 1, 0, 100).result, 0);
-    EXPECT_EQ(PV, 0);
-    hashbd ^= 1;
-    EXPECT_EQ(probe(-1, 1, 0, 100).result, 0);  // the other side's half
-}
-
-TEST_F(TTableTest, ShallowerResultGoesToTheFollowingSlots) {
-    const std::uint64_t home = homeSlot(1);
+// The probe stops at the first slot holding the position's check word: the
+// home slot's deeper result is read, not the shallower one behind it.
+TEST_F(TTableTest, ProbeReadsTheFirstSlotOfThePosition) {
     storeTable(1, 10, 6, 1, 0, 100, 1111, 0);
     storeTable(1, 20, 4, 1, 0, 100, 2222, 0);
-    EXPECT_EQ(ttable[home].depth, 6);
-    EXPECT_EQ(ttable[home + 1].depth, 4);
-    EXPECT_EQ(ttable[home + 1].move, 2222);
-    // The probe stops at the home slot, which holds the deeper result.
     EXPECT_EQ(probe(1, 1, -500, 500).score, 10);
     EXPECT_EQ(PV, 1111);
-
-    storeTable(1, 30, 5, 1, 0, 100, 3333, 0);  // deeper than slot 1: replaces it
-    EXPECT_EQ(ttable[home + 1].move, 3333);
-    storeTable(1, 40, 8, 1, 0, 100, 4444, 0);  // at least as deep: the home slot
-    EXPECT_EQ(ttable[home].move, 4444);
-}
-
-TEST_F(TTableTest, ShallowerResultIsDroppedWhenAllFourSlotsAreDeeper) {
-    const std::uint64_t home = homeSlot(1);
-    for (int i = 0; i < 4; ++i) ttable[home + i] = TTEntry{hashbd, hashkey, 0, kTTExact, 9, 0, 0};
-    storeTable(1, 20, 4, 1, 0, 100, 2222, 0);
-    EXPECT_EQ(nTTableUnresolvedCollisions, 1u);
-    EXPECT_EQ(nHashInsW, 0u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ttable[home + i].move, 0);
-}
-
-TEST_F(TTableTest, AnotherPositionIsOverwrittenWhateverItsDepth) {
-    const std::uint64_t home = homeSlot(-1);
-    ttable[home] = TTEntry{hashbd + 1, hashkey, 77, kTTExact, 20, 0, 0};
-    storeTable(-1, 20, 1, 1, 0, 100, 2222, 0);
-    EXPECT_EQ(ttable[home].move, 2222);
-    EXPECT_EQ(nHashInsB, 1u);
-}
-
-TEST_F(TTableTest, FollowingSlotsWrapInsideTheHalf) {
-    hashkey = ttblszHalbe - 1;
-    const std::uint64_t home = homeSlot(1);
-    EXPECT_EQ(home, ttblsz - 1);
-    storeTable(1, 10, 6, 1, 0, 100, 1111, 0);
-    storeTable(1, 20, 4, 1, 0, 100, 2222, 0);
-    EXPECT_EQ(ttable[ttblszHalbe].move, 2222);
 }
 
 TEST_F(TTableTest, HitCountersBySideAndLearnedEntries) {

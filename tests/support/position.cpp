@@ -21,7 +21,7 @@ void setUpFen(const char* fen) {
     int doubleStep = 0;
     const char* error = "";
     ASSERT_TRUE(fenLesen(fen, brett, &doubleStep, &error)) << fen << ": " << error;
-    fenStellungEinrichten(brett, doubleStep);
+    installPosition(brett, doubleStep);
 }
 
 std::vector<int> listMoves(int ply) {
