@@ -420,6 +420,7 @@ class Game:
         self.specs = specs
         self.state = GameState()
         self.sans = []
+        self.coordinates = []
         self.times = []
         self.pv = PvChecker()
         self.result, self.reason = "*", "unfinished"
@@ -489,6 +490,15 @@ class Game:
         elif verdict[0] == "unreadable":
             engine.stats["pv_unreadable"] += 1
 
+    def out_of_turn(self, engine, text):
+        """A move nobody asked for (the opponent's turn, or after the end):
+        a fault, except the answer to "stop" of an engine that lost on time."""
+        if text is None or getattr(engine, "searching", False):
+            return
+        engine.note("illegal_moves", "move %s out of turn at %s" % (text, self.state.fen()))
+        if self.result == "*":
+            self.loss(engine, "%s moved out of turn" % engine.name)
+
     def judge_claim(self, engine, claimed, line):
         if claimed == ("0-1" if self.side(engine) == 0 else "1-0"):
             # A claim of one's own loss is a resignation, always granted.
@@ -516,7 +526,7 @@ class Game:
                         self.loss(engine, "%s crashed" % engine.name)
                 engine.dead = True
                 return False
-            self.handle_line(engine, item[1], turn)
+            self.out_of_turn(engine, self.handle_line(engine, item[1], turn))
 
     def wait_for(self, engine, pattern, timeout):
         """Reads until a line starts with pattern; False on a timeout or death."""
@@ -622,6 +632,7 @@ class Game:
             for text in self.opening:
                 move = self.state.find(text)
                 self.sans.append(self.state.san(move))
+                self.coordinates.append(move.coordinate())
                 self.times.append(None)
                 self.state.push(move)
             self.unsent = [[], []]  # moves each engine has not been told yet
@@ -660,11 +671,11 @@ class Game:
                 return
             if self.result != "*":
                 return
-        moves = [m.lower() if engine.protocol == "uci" else m for m in self.unsent[colour]]
+        moves = self.unsent[colour]
         st = self.tc["st"]
         own, opp = self.clock_ms[colour], self.clock_ms[1 - colour]
         if engine.protocol == "uci":
-            played = self.opening_and_moves()
+            played = self.coordinates
             engine.send("position startpos" + (" moves " + " ".join(played) if played else ""))
             if st:
                 t0 = engine.send("go movetime %d" % round(st * 1000))
@@ -724,6 +735,7 @@ class Game:
             self.clock_ms[colour] = left + self.tc["inc"] * 1000
         coordinate = move.coordinate()
         self.sans.append(self.state.san(move))
+        self.coordinates.append(coordinate)
         self.times.append(elapsed)
         self.state.push(move)
         self.unsent[1 - colour].append(coordinate)
@@ -743,19 +755,6 @@ class Game:
             self.end("1/2-1/2", "%s lost on time, but the opponent has a bare king" % engine.name)
         else:
             self.loss(engine, "%s loses on time" % engine.name)
-
-    def opening_and_moves(self):
-        return [m.coordinate() for m in self.move_list()]
-
-    def move_list(self):
-        # Replay the SAN list from the start to get the coordinates.
-        state = GameState()
-        out = []
-        for text in self.sans:
-            move = state.find(text)
-            out.append(move)
-            state.push(move)
-        return out
 
     def finish(self):
         """Tells the engines the result, sends quit, and checks that an idle
@@ -778,7 +777,7 @@ class Game:
                             engine.dead = True
                             engine.note("crashes", "output ended after the game (status %s)" % engine.proc.wait())
                         else:
-                            self.handle_line(engine, item[1], False)
+                            self.out_of_turn(engine, self.handle_line(engine, item[1], False))
         self.quit_sent = True
         for engine in self.engines:
             if engine is None:
@@ -869,6 +868,9 @@ def fmt_seconds(x):
 def game_process(cfg, index, workdir):
     """Body of a game's own process: plays, writes result.json atomically."""
     signal.signal(signal.SIGINT, signal.SIG_IGN)
+    # The reader threads stamp each line as it arrives; a short switch
+    # interval keeps a principal-variation check from delaying that stamp.
+    sys.setswitchinterval(0.0005)
     game = Game(cfg, index, workdir)
 
     def terminate(signum, frame):
