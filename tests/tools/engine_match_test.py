@@ -188,6 +188,8 @@ class WholeGames(unittest.TestCase):
                     self.assertEqual(b[key], 0, key)
                     self.assertEqual(a[key] > 0, key == fault, key)
                 self.assertEqual(status, 1 if fault else 0)
+                # Only the letter case is counted as a promotion letter.
+                self.assertEqual(a["pv_promotion_letters"] > 0, name == "promotion letter in a PV")
                 with open(os.path.join(out, "games", "0001", "result.json")) as f:
                     game = json.load(f)
                 self.assertEqual(game["result"], result)

@@ -342,7 +342,7 @@ class Engine:
         self.features = {}
         self.playing = False      # XBoard: left force mode with "go"
         self.stats = {k: 0 for k in FAULTS}
-        self.stats.update(pv_lines=0, pv_unreadable=0, least_clock_ms=None,
+        self.stats.update(pv_lines=0, pv_unreadable=0, pv_promotion_letters=0, least_clock_ms=None,
                           longest_move_ms=0, moves=0, exit_status=None)
         self.examples = []
         os.makedirs(workdir, exist_ok=True)
@@ -487,6 +487,10 @@ class Game:
         verdict = self.pv.check(self.state.pos, tokens, engine.protocol == "xboard")
         if verdict[0] == "illegal":
             engine.note("illegal_pvs", "move %d %r in %r from %s" % (verdict[1] + 1, verdict[2], line, self.state.fen()))
+            if self.pv.check(self.state.pos, tokens[:verdict[1]] + [verdict[2][:-1]], False)[0] == "ok" \
+                    and verdict[2][-1] in "qrbn":
+                # Legal without its last letter: a promotion letter on a move that promotes nothing.
+                engine.stats["pv_promotion_letters"] += 1
         elif verdict[0] == "unreadable":
             engine.stats["pv_unreadable"] += 1
 
@@ -946,7 +950,7 @@ def summarise(out, cfg=None):
     per_engine = {}
     for role in ("a", "b"):
         total = {k: 0 for k in FAULTS}
-        total.update(pv_lines=0, pv_unreadable=0, moves=0)
+        total.update(pv_lines=0, pv_unreadable=0, pv_promotion_letters=0, moves=0)
         least, longest = None, 0.0
         examples = []
         for r in results:
@@ -954,7 +958,7 @@ def summarise(out, cfg=None):
             if not s:
                 continue
             for k in total:
-                total[k] += s.get(k, 0)
+                total[k] += s.get(k) or 0
             if s["least_clock_ms"] is not None and (least is None or s["least_clock_ms"] < least):
                 least = s["least_clock_ms"]
             longest = max(longest, s["longest_move_ms"])
@@ -1000,7 +1004,8 @@ def format_summary(s):
     header = "%-22s %10s %10s" % ("", s["a"][:10], s["b"][:10])
     lines.append(header)
     rows = [("time losses", "time_losses"), ("illegal moves", "illegal_moves"),
-            ("illegal PVs", "illegal_pvs"), ("crashes", "crashes"), ("false claims", "false_claims"),
+            ("illegal PVs", "illegal_pvs"), ("  by a promotion letter", "pv_promotion_letters"),
+            ("crashes", "crashes"), ("false claims", "false_claims"),
             ("refused moves", "refused_moves"), ("output after quit", "output_after_quit"),
             ("hangs at quit", "quit_hangs"), ("signal at quit", "quit_signals"),
             ("PV lines checked", "pv_lines"),
