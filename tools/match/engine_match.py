@@ -7,7 +7,8 @@ directory), gives them the opening moves, keeps its own wall clock per side
 and judges the game by the rules with a move generator independent of the
 engines (tools/book/san_to_book.py). It checks:
 
-  - every move is legal (an illegal move loses);
+  - every move is legal and comes on the engine's turn (an illegal move or
+    a move out of turn loses; XBoard's e7e8 counts as e7e8q, as in xboard);
   - every principal variation an engine writes (UCI "info ... pv ...", XBoard
     thinking lines) is legal from the position it was written for; a line is
     checked from the position of the engine's turn it arrives in (pondering is
@@ -15,10 +16,12 @@ engines (tools/book/san_to_book.py). It checks:
   - the clock: a side whose move arrives later than its clock allows (plus a
     tolerance, 0 ms by default) loses on time, unless the opponent has a bare
     king (then it is a draw);
-  - crashes (an engine's output ends during a game, or it dies by a signal);
+  - crashes (an engine's output ends during a game); a death by a signal
+    after "quit" is counted apart;
   - result claims in XBoard ("1-0 {...}", "0-1 {...}", "1/2-1/2 {...}") agree
     with the position; a false claim loses;
-  - nothing is written after "quit" by an idle engine, and it exits.
+  - nothing is written after "quit" by an idle engine (the program's XBoard
+    dialect echoes "quit", which is allowed), and it exits within 3 s.
 
 Games end by mate, stalemate, threefold repetition, the fifty-move rule (a
 mate on the hundredth half-move stands), insufficient material, a ply cap
@@ -44,8 +47,8 @@ Example:
   tools/match/engine_match.py --summary --out out/m1
 
 Exit status: 0 when no game had a fault (time loss, illegal move, illegal
-PV, crash, false claim, refused move, output after quit, hang at quit), 1
-otherwise, 2 on a usage error.
+PV, crash, false claim, refused move, output after quit, hang or signal at
+quit) for either engine, 1 otherwise, 2 on a usage error.
 """
 
 import argparse
@@ -965,6 +968,8 @@ def summarise(out, cfg=None):
             examples += ["game %d: %s" % (r["index"] + 1, e) for e in r["examples"].get(role, [])]
         total["least_clock_ms"] = least
         total["longest_move_ms"] = longest
+        # Faults that decide games first, the (often many) PV lines after them.
+        examples.sort(key=lambda e: "illegal_pvs:" in e)
         total["examples"] = examples[:30]
         per_engine[role] = total
     reasons = {}
