@@ -546,11 +546,6 @@ class Game:
                 raise EngineDied()
             if item[1].startswith(pattern):
                 return item[1]
-            if engine.protocol == "xboard" and item[1].startswith("feature"):
-                self.read_features(engine, item[1])
-                if engine.features.get("done") == "1":
-                    if pattern == "feature":
-                        return item[1]
 
     def read_features(self, engine, line):
         for name, value in FEATURE_RE.findall(line):
