@@ -22,8 +22,8 @@ struct ExchangeList {
 
 // List A: the side that recaptures first (the owner of the captured piece);
 // list B: the capturing side. Scratch storage, rebuilt by every call.
-extern ExchangeList angreiferA;
-extern ExchangeList angreiferB;
+extern thread_local constinit ExchangeList angreiferA;
+extern thread_local constinit ExchangeList angreiferB;
 
 // Expected gain of the capture F-T for the capturing side. `opponent` is the
 // colour of the captured piece. The board is unchanged on return.

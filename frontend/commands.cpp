@@ -1,6 +1,7 @@
 // The command loop and its command table.
 #include "frontend/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,9 +21,12 @@
 #include "frontend/testsuites.h"
 #include "frontend/uci.h"
 #include "frontend/xboard.h"
+#include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -216,6 +220,25 @@ void cmdOption(char* line) {
     }
 }
 
+// "cores N": the number of search threads the interface allows.
+void cmdCores(char* line) {
+    int n = 0;
+    if (zahlNach(line, 6, &n)) nThreads = std::clamp(n, 1, kMaxSearchThreads);
+}
+
+// "memory N": N megabytes for the table, sized as the UCI option "Hash" is.
+// Without the memory for it the table in use stays.
+void cmdMemory(char* line) {
+    int mb = 0;
+    if (!zahlNach(line, 7, &mb) || mb < 1) return;
+    if (!replaceTable(uciTabellenEintraege(mb))) {
+        std::puts("tellusererror Not enough memory for a table of that size; the table in use stays");
+        std::fflush(stdout);
+        return;
+    }
+    if (bPosLearn) loadLearnFile();
+}
+
 void cmdHard(char*) {
     bPonder = 1;
 }
@@ -277,7 +300,7 @@ const Befehl kBefehle[] = {
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
     {"force", 0, cmdForce},       {"white", 0, cmdWhite},       {"black", 0, cmdBlack},
     {"zieh", 0, cmdGo, true},     {"go", 0, cmdGo, true},       {"st ", 3, cmdSt},
-    {"sd ", 3, cmdSd},
+    {"sd ", 3, cmdSd},            {"cores ", 6, cmdCores},      {"memory ", 7, cmdMemory},
 };
 
 const Befehl* befehlSuchen(const char* line) {

@@ -16,11 +16,11 @@
 
 TTEntry* ttable = nullptr;
 std::uint64_t ttblszHalbe = 0;
-EvalCacheEntry* etab[2] = {nullptr, nullptr};
+thread_local constinit EvalCacheEntry* etab[2] = {nullptr, nullptr};
 
-std::uint64_t nHashInsW = 0, nHashInsB = 0, nHashHitsW = 0, nHashHitsB = 0;
-std::uint64_t nFTableHitsW = 0, nFTableHitsB = 0, nTTableUnresolvedCollisions = 0;
-std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB = 0;
+thread_local constinit std::uint64_t nHashInsW = 0, nHashInsB = 0, nHashHitsW = 0, nHashHitsB = 0;
+thread_local constinit std::uint64_t nFTableHitsW = 0, nFTableHitsB = 0, nTTableUnresolvedCollisions = 0;
+thread_local constinit std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB = 0;
 
 namespace {
 
@@ -54,7 +54,8 @@ void* zeroedBlock(std::size_t bytes, void*& raw) {
 
 // What was allocated for the table and for each evaluation cache.
 void* ttableRaw = nullptr;
-void* etabRaw[2] = {nullptr, nullptr};
+// Each search thread has its own evaluation caches.
+thread_local void* etabRaw[2] = {nullptr, nullptr};
 
 // The i-th slot of the probe sequence (0 is the home slot); it wraps inside
 // the half of the side to move.
@@ -137,6 +138,42 @@ void allocateTables(const int* board) {
     clearTableCounters();
     hashcodeErzeugen();
     schluesselBerechnen(board, &hashkey, &hashbd);
+}
+
+bool replaceTable(std::uint64_t entries) {
+    entries = usableTableEntries(entries);
+    if (entries > (SIZE_MAX - 2 * kHugePage) / sizeof(TTEntry)) return false;
+    void* raw = nullptr;
+    auto* table = static_cast<TTEntry*>(zeroedBlock(entries * sizeof(TTEntry), raw));
+    if (table == nullptr) return false;
+    std::free(ttableRaw);
+    ttableRaw = raw;
+    ttable = table;
+    ttblsz = allocatedEntries = entries;
+    ttblszHalbe = entries / 2;
+    for (auto* cache : etab)
+        if (cache != nullptr) std::memset(cache, 0, kEvalCacheEntries * sizeof(EvalCacheEntry));
+    clearTableCounters();
+    return true;
+}
+
+bool allocateThreadEvalCaches() {
+    for (int side = 0; side < 2; ++side) {
+        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry), etabRaw[side]));
+        if (etab[side] == nullptr) {
+            freeThreadEvalCaches();
+            return false;
+        }
+    }
+    return true;
+}
+
+void freeThreadEvalCaches() {
+    for (int side = 0; side < 2; ++side) {
+        std::free(etabRaw[side]);
+        etabRaw[side] = nullptr;
+        etab[side] = nullptr;
+    }
 }
 
 void clearTables() {

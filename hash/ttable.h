@@ -31,11 +31,11 @@ constexpr int kEvalCacheEntries = 131072;
 extern TTEntry* ttable;
 extern std::uint64_t ttblszHalbe;
 // etab[0] for Black to move, etab[1] for White to move.
-extern EvalCacheEntry* etab[2];
+extern thread_local constinit EvalCacheEntry* etab[2];
 
-extern std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
-extern std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
-extern std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
+extern thread_local constinit std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
+extern thread_local constinit std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
+extern thread_local constinit std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
 
 // Flag bits of a table entry.
 constexpr std::uint8_t kTTExact = 1;
@@ -67,6 +67,18 @@ std::uint64_t usableTableEntries(std::uint64_t requested);
 // does not fit in a size_t or an
 // allocation fails.
 void allocateTables(const int* board);
+
+// Gives a helper thread evaluation caches of its own, zero-filled; false
+// (and none) when the memory cannot be had. freeThreadEvalCaches gives them back.
+bool allocateThreadEvalCaches();
+void freeThreadEvalCaches();
+
+// A new, empty table of usableTableEntries(entries) entries in place of the
+// current one, for a size change while the program runs. When the memory
+// cannot be had the current table stays as it is and false is returned.
+// The main thread's evaluation caches and all counters are zeroed as by
+// allocateTables.
+bool replaceTable(std::uint64_t entries);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();

@@ -28,7 +28,7 @@ struct MoverKingState {
     std::uint64_t key;
     int state;
 };
-extern MoverKingState moverKingState[kMaxPly];
+extern thread_local constinit MoverKingState moverKingState[kMaxPly];
 
 // How a node's board copy is to be filled: whole, or only in the words a move
 // can change, when the copy already holds the same node's board from an

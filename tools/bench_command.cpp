@@ -22,6 +22,7 @@
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 #include "tools/toolcommands.h"
 
@@ -72,10 +73,12 @@ std::int64_t frozenClock() { return 0; }
 // Searches brett to `depth` iterations the way the computer's move does.
 int searchToDepth(int depth) {
     sucheVorbereiten();
+    startHelperSearch();
     for (int d = minTiefe; d <= depth; ++d) {
         wert = iterationSuchen(d, wert);
         if (!tiefeLohntSich(wert, d)) break;
     }
+    stopHelperSearch();
     return HVar[1][1] != 0 ? HVar[1][1] : zugStack[1][1];
 }
 

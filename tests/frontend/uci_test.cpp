@@ -2,7 +2,9 @@
 // the handshake, positions, the limits of "go", the answers while a search
 // runs, the options and the lines it must survive.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,7 +78,12 @@ TEST(UciHandshake, IdOptionsAndUciokComeFirstAndReflectChessIni) {
     const std::string& out = lauf.ausgabe;
     const std::size_t id = out.find("id name Morvik 0.5.14a\n");
     ASSERT_NE(id, std::string::npos) << out;
-    for (const char* option : {"option name Hash type spin default 24 min 1 max 1024\n",
+    // The table may take the machine's memory, never less than 1024 MB.
+    const long long machineMb = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) >> 20;
+    const std::string hash =
+        "option name Hash type spin default 24 min 1 max " + std::to_string(std::max(machineMb, 1024LL)) + "\n";
+    EXPECT_NE(out.find(hash, id), std::string::npos) << out;
+    for (const char* option : {"option name Threads type spin default 1 min 1 max 512\n",
                                "option name Clear Hash type button\n",
                                "option name Ponder type check default true\n",
                                "option name OwnBook type check default true\n",
@@ -87,7 +94,7 @@ TEST(UciHandshake, IdOptionsAndUciokComeFirstAndReflectChessIni) {
                                "option name CE1_DEPTH type spin default 50 min 0 max 300\n",
                                "option name STRENGTH_REDUCTION type spin default 2200 min 0 max 3000\n"})
         EXPECT_NE(out.find(option, id), std::string::npos) << option;
-    EXPECT_EQ(zeilenMit(out, "option name ").size(), 56u);
+    EXPECT_EQ(zeilenMit(out, "option name ").size(), 57u);
     // After uciok only the answer to isready; no echo of quit.
     EXPECT_EQ(nachUciok(out), "readyok\n");
 }
