@@ -195,12 +195,58 @@ void clearTablesAndKey(const int* board) {
     schluesselBerechnen(board, &hashkey, &hashbd);
 }
 
+namespace {
+
+// The table's words, read and written as atomics; an entry is three of them.
+using TableWord = std::uint64_t __attribute__((may_alias));
+constexpr int kEntryWords = 3;
+static_assert(sizeof(TTEntry) == kEntryWords * sizeof(std::uint64_t));
+
+std::uint64_t checkWordOf(const TTEntry& e) {
+    return __atomic_load_n(reinterpret_cast<const TableWord*>(&e), __ATOMIC_RELAXED);
+}
+
+bool isMateScore(int score) { return std::abs(score) > kMateScoreLimit; }
+
+}  // namespace
+
+std::uint16_t entryDigest(const TTEntry& e) {
+    TTEntry fields = e;
+    fields.padding = 0;
+    std::uint64_t w[kEntryWords];
+    std::memcpy(w, &fields, sizeof w);
+    const std::uint64_t mixed = (w[0] ^ w[1] ^ w[2]) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint16_t>(mixed >> 48);
+}
+
+TTEntry loadTableEntry(const TTEntry& slot) {
+    const auto* words = reinterpret_cast<const TableWord*>(&slot);
+    std::uint64_t w[kEntryWords];
+    for (int i = 0; i < kEntryWords; ++i) w[i] = __atomic_load_n(words + i, __ATOMIC_RELAXED);
+    TTEntry e;
+    std::memcpy(&e, w, sizeof e);
+    return e;
+}
+
+void storeTableEntry(TTEntry& slot, TTEntry value) {
+    value.padding = entryDigest(value);
+    std::uint64_t w[kEntryWords];
+    std::memcpy(w, &value, sizeof w);
+    auto* words = reinterpret_cast<TableWord*>(&slot);
+    for (int i = 0; i < kEntryWords; ++i) __atomic_store_n(words + i, w[i], __ATOMIC_RELAXED);
+}
+
 std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }
 
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags) {
-    TTEntry* e = &slot(side, 0);
-    for (int i = 1; i <= 3 && e->check != hashbd; ++i) e = &slot(side, i);
-    const bool found = e->check == hashbd && e->key == hashkey;
+    const TTEntry* candidate = &slot(side, 0);
+    for (int i = 1; i <= 3 && checkWordOf(*candidate) != hashbd; ++i) candidate = &slot(side, i);
+    const TTEntry entry = loadTableEntry(*candidate);
+    const TTEntry* e = &entry;
+    // Another thread may have been writing the entry: a mate score counts
+    // only when every word comes from the same write.
+    const bool found = e->check == hashbd && e->key == hashkey &&
+                       (!isMateScore(e->score) || entryDigest(*e) == e->padding);
     if (found) {
         PV = e->move;
         flags = e->flags;
@@ -243,18 +289,21 @@ void eintragFuellen(TTEntry* e, int score, int depth, int ply, int alpha, int be
 }
 
 void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
-    TTEntry* e = &slot(side, 0);
+    TTEntry* target = &slot(side, 0);
+    TTEntry e = loadTableEntry(*target);
     // A deeper result of this same position is kept; the shallower one goes
     // to one of the following slots.
-    if (depth < e->depth)
-        for (int i = 1; i <= 3 && e->check == hashbd; ++i) {
-            e = &slot(side, i);
-            if (e->depth <= depth) break;
+    if (depth < e.depth)
+        for (int i = 1; i <= 3 && e.check == hashbd; ++i) {
+            target = &slot(side, i);
+            e = loadTableEntry(*target);
+            if (e.depth <= depth) break;
         }
-    if (depth < e->depth && e->check == hashbd) {
+    if (depth < e.depth && e.check == hashbd) {
         ++nTTableUnresolvedCollisions;
         return;
     }
-    eintragFuellen(e, score, depth, ply, alpha, beta, move, flags);
+    eintragFuellen(&e, score, depth, ply, alpha, beta, move, flags);
+    storeTableEntry(*target, e);
     ++(side == 1 ? nHashInsW : nHashInsB);
 }

@@ -18,6 +18,19 @@ struct TTEntry {
 };
 static_assert(sizeof(TTEntry) == 24, "table entries are 24 bytes");
 
+// Every search thread reads and writes the table at the same time. An entry
+// is read and written as its three 64-bit words with relaxed atomic loads and
+// stores (plain moves on x86-64), so a reader may meet the words of two
+// different writes. The padding of a table entry holds a digest of the rest;
+// an entry whose digest fails is torn, and probeTable does not trust its mate
+// score. A torn entry's move is harmless: the search only orders the moves it
+// generated, and the root's line is checked before it is shown.
+TTEntry loadTableEntry(const TTEntry& slot);
+// Stores `value` into `slot` with the digest in its padding.
+void storeTableEntry(TTEntry& slot, TTEntry value);
+// The digest of an entry's check word, key word and fields.
+std::uint16_t entryDigest(const TTEntry& e);
+
 // One 16-byte evaluation-cache slot.
 struct EvalCacheEntry {
     std::uint64_t check;

@@ -52,6 +52,7 @@ void reportRootMove(int v, int alpha, int beta) {
         aktuelleWertung = v;
         return;
     }
+    keepLegalRootLine(brett);
     if (!bXBoard) failMarkeZeigen(v < alpha ? "-" : v < beta ? " " : "+");
     aktuelleWertung = v;
     if (!bXBoard) {

@@ -17,6 +17,7 @@
 #include "frontend/report.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/search.h"
 #include "search/searchstate.h"
@@ -164,6 +165,7 @@ bool legalOnBoard(int move) {
 // Steps of the search phase after the iterations: book the time, choose,
 // announce, make and record the move.
 void finishSearchedMove() {
+    keepLegalRootLine(brett);
     accountMoveTime();
     if (outOfTimeInTree() && !bHashClearBetweenMoves) clearTables();
     if (!bXBoard) {

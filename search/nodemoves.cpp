@@ -163,6 +163,29 @@ void setTableLine(int ply, int move) {
     if (ply + 1 < kMaxPly) HVar[ply][ply + 1] = 0;
 }
 
+void keepLegalRootLine(const int* board) {
+    if (HVar[1][1] == 0) return;
+    const std::uint64_t key = hashkey, check = hashbd;
+    constexpr int kScratchPly = kMaxPly - 1;
+    int position[kBoardWords];
+    copyBoard(board, position);
+    zugAusfuehren(position, HVar[1][1]);
+    for (int k = 2; k < kMaxPly && HVar[1][k] != 0; ++k) {
+        alleZuege(position, kScratchPly);
+        legaleZuege(position, kScratchPly);
+        const int* list = zugStack[kScratchPly];
+        bool legal = false;
+        for (int i = 1; i <= list[kMoveCount] && !legal; ++i) legal = list[i] == HVar[1][k];
+        if (!legal) {
+            HVar[1][k] = 0;
+            break;
+        }
+        zugAusfuehren(position, HVar[1][k]);
+    }
+    hashkey = key;
+    hashbd = check;
+}
+
 bool sideNotToMoveInCheck(int* board) {
     board[kSideToMove] = -board[kSideToMove];
     const bool check = imSchach(board);

@@ -102,6 +102,8 @@ void* helperMain(void* argument) {
     self->nodes.store(&varianten, std::memory_order_relaxed);
     {
         std::lock_guard lock(poolMutex);
+        // Searches that started before this helper existed are not its own.
+        self->seen = generation;
         self->ready = caches;
         self->failed = !caches;
         helpersMoved.notify_all();
@@ -145,7 +147,6 @@ bool addHelper(int id) {
         std::unique_lock lock(poolMutex);
         helpersMoved.wait(lock, [&] { return h->ready || h->failed; });
         ok = h->ready;
-        h->seen = generation;
     }
     if (!ok) {
         pthread_join(h->thread, nullptr);
