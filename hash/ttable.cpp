@@ -2,6 +2,7 @@
 #include "hash/ttable.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -211,29 +212,37 @@ bool isMateScore(int score) { return std::abs(score) > kMateScoreLimit; }
 }  // namespace
 
 std::uint16_t entryDigest(const TTEntry& e) {
-    TTEntry fields = e;
-    fields.padding = 0;
-    std::uint64_t w[kEntryWords];
-    std::memcpy(w, &fields, sizeof w);
-    const std::uint64_t mixed = (w[0] ^ w[1] ^ w[2]) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t data;
+    std::memcpy(&data, &e.move, sizeof data);
+    // Without the padding (the top 16 bits of the word on a little-endian machine).
+    data &= 0x0000FFFFFFFFFFFFull;
+    const std::uint64_t mixed = (e.check ^ e.key ^ data) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::uint16_t>(mixed >> 48);
 }
 
+// The third word holds move, flags, depth, score and padding, the padding in
+// its top 16 bits.
+static_assert(offsetof(TTEntry, move) == 2 * sizeof(std::uint64_t) && offsetof(TTEntry, padding) == 22);
+static_assert(std::endian::native == std::endian::little);
+
 TTEntry loadTableEntry(const TTEntry& slot) {
     const auto* words = reinterpret_cast<const TableWord*>(&slot);
-    std::uint64_t w[kEntryWords];
-    for (int i = 0; i < kEntryWords; ++i) w[i] = __atomic_load_n(words + i, __ATOMIC_RELAXED);
     TTEntry e;
-    std::memcpy(&e, w, sizeof e);
+    e.check = __atomic_load_n(words, __ATOMIC_RELAXED);
+    e.key = __atomic_load_n(words + 1, __ATOMIC_RELAXED);
+    const std::uint64_t data = __atomic_load_n(words + 2, __ATOMIC_RELAXED);
+    std::memcpy(&e.move, &data, sizeof data);
     return e;
 }
 
 void storeTableEntry(TTEntry& slot, TTEntry value) {
     value.padding = entryDigest(value);
-    std::uint64_t w[kEntryWords];
-    std::memcpy(w, &value, sizeof w);
+    std::uint64_t data;
+    std::memcpy(&data, &value.move, sizeof data);
     auto* words = reinterpret_cast<TableWord*>(&slot);
-    for (int i = 0; i < kEntryWords; ++i) __atomic_store_n(words + i, w[i], __ATOMIC_RELAXED);
+    __atomic_store_n(words, value.check, __ATOMIC_RELAXED);
+    __atomic_store_n(words + 1, value.key, __ATOMIC_RELAXED);
+    __atomic_store_n(words + 2, data, __ATOMIC_RELAXED);
 }
 
 std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }

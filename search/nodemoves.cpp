@@ -171,16 +171,16 @@ void keepLegalRootLine(const int* board) {
     copyBoard(board, position);
     zugAusfuehren(position, HVar[1][1]);
     for (int k = 2; k < kMaxPly && HVar[1][k] != 0; ++k) {
+        const int m = HVar[1][k];
         alleZuege(position, kScratchPly);
-        legaleZuege(position, kScratchPly);
         const int* list = zugStack[kScratchPly];
-        bool legal = false;
-        for (int i = 1; i <= list[kMoveCount] && !legal; ++i) legal = list[i] == HVar[1][k];
-        if (!legal) {
+        bool generated = false;
+        for (int i = 1; i <= list[kMoveCount] && !generated; ++i) generated = list[i] == m;
+        if (!generated || !zugLegal(position, moveFrom(m), moveTo(m))) {
             HVar[1][k] = 0;
             break;
         }
-        zugAusfuehren(position, HVar[1][k]);
+        zugAusfuehren(position, m);
     }
     hashkey = key;
     hashbd = check;

@@ -275,9 +275,11 @@ void startHelperClockChecks() {
     zeitAufrufZaehler = 0;
 }
 
-int checkTime(int depth, int ply, int moveNumber, int score) {
-    if (keineZeitMehr) return 0;
-    if (zeitAufrufZaehler-- > 1) return 1;
+namespace {
+
+// The clock reading of every kCallsPerClockReading-th checkTime; apart, so
+// that the frequent early answer of checkTime stays a few instructions.
+[[gnu::noinline]] int clockReading(int depth, int ply, int moveNumber, int score) {
     zeitAufrufZaehler = kCallsPerClockReading;
     // A helper thread owns no clock: it stops when the main thread says so.
     if (!isMainSearchThread()) {
@@ -305,6 +307,14 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
     if (oneMovePerPeriod() && t >= timeNormal) return stop(ply);
     if (wholeGame()) return checkWholeGame(t, depth, ply, score, ref);
     return checkPeriod(t, depth, ply, moveNumber, score, ref);
+}
+
+}  // namespace
+
+int checkTime(int depth, int ply, int moveNumber, int score) {
+    if (keineZeitMehr) return 0;
+    if (zeitAufrufZaehler-- > 1) return 1;
+    return clockReading(depth, ply, moveNumber, score);
 }
 
 int timeForNextIteration() {
