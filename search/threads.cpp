@@ -24,10 +24,11 @@ thread_local constinit bool searchHelper = false;
 
 namespace {
 
-// A helper's stack holds the board copies of every ply of its line (the
-// main thread's stack is the system's default, 8 MB); glibc also places the
-// thread's static thread-local block, some megabytes, on it.
-constexpr std::size_t kHelperStackBytes = std::size_t{64} << 20;
+// A helper's stack holds the board copies of every ply of its line: about
+// 1 KB per node frame, well under 1 MB for the deepest line. glibc also puts
+// the thread's static thread-local block (1.7 MB) there. The main thread has
+// the system's default of 8 MB; a helper gets twice that.
+constexpr std::size_t kHelperStackBytes = std::size_t{16} << 20;
 
 struct Helper {
     pthread_t thread{};
@@ -191,6 +192,9 @@ int setSearchThreads(int n) {
 }
 
 void startHelperSearch() {
+    // A search left without its end (the fuzz targets jump out of one) has
+    // helpers still running.
+    stopHelperSearch();
     if (nThreads != searchThreads()) nThreads = setSearchThreads(nThreads);
     countedHelpers.store(0, std::memory_order_relaxed);
     if (helperCount == 0 || bReduceStrength) return;
