@@ -10,8 +10,8 @@
 #include "board/slots.h"
 #include "board/squaresets.h"
 
-thread_local constinit ExchangeList angreiferA;
-thread_local constinit ExchangeList angreiferB;
+thread_local constinit ExchangeList angreiferA{};
+thread_local constinit ExchangeList angreiferB{};
 
 namespace {
 

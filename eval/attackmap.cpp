@@ -15,7 +15,7 @@
 #endif
 
 alignas(64) thread_local constinit int atak[kAttackMapWords];
-thread_local constinit KingAttack kingAttack;
+thread_local constinit KingAttack kingAttack{};
 
 int SZAbstand[kDistanceTableSize];
 int minSZAbstand[kDistanceTableSize];

@@ -79,7 +79,7 @@ inline void fillCopy(const int* board, int* copy, BoardCopy kind) {
 
 }  // namespace
 
-thread_local constinit MoverKingState moverKingState[kMaxPly];
+thread_local constinit MoverKingState moverKingState[kMaxPly]{};
 
 void copyNodeBoard(const int* board, int* copy, BoardCopy kind) { fillCopy(board, copy, kind); }
 
