@@ -1,9 +1,9 @@
 // bench [DEPTH] [--threads N]: searches a fixed list of positions to a fixed
 // iteration depth with the default settings and a fresh table per position.
 // The total node count is the signature of the search: it changes only when
-// the search's behaviour changes. With --threads the search uses N threads,
-// and each position's line also gives its time in milliseconds (the nodes
-// are those of all threads).
+// the search's behaviour changes. With --threads the search uses N threads;
+// each position's line then gives the nodes of all threads, the move, the
+// time in milliseconds and the nodes of the main thread.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -177,7 +177,7 @@ int runBench(int argc, char** argv) {
         if (threads == 0)
             std::printf("%" PRIu64 " %s\n", nodes, text);
         else
-            std::printf("%" PRIu64 " %s %.1f\n", nodes, text, searchMs);
+            std::printf("%" PRIu64 " %s %.1f %" PRIu64 "\n", nodes, text, searchMs, varianten);
         total += nodes;
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

@@ -20,5 +20,5 @@ int runEval(int argc, char** argv);
 int runEvalBench(int argc, char** argv);
 // bench [DEPTH] [--threads N]: fixed-depth searches of a fixed position list;
 // the total node count is the search's signature. With --threads, N search
-// threads and each position's time.
+// threads, each position's time and the main thread's nodes.
 int runBench(int argc, char** argv);
