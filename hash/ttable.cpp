@@ -160,7 +160,8 @@ bool replaceTable(std::uint64_t entries) {
 
 bool allocateThreadEvalCaches() {
     for (int side = 0; side < 2; ++side) {
-        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(kEvalCacheEntries * sizeof(EvalCacheEntry), etabRaw[side]));
+        const std::size_t bytes = kEvalCacheEntries * sizeof(EvalCacheEntry);
+        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(bytes, etabRaw[side]));
         if (etab[side] == nullptr) {
             freeThreadEvalCaches();
             return false;

@@ -14,7 +14,8 @@ thread_local constinit int killerWertung[kMaxPly][kKillerSlots];
 thread_local constinit int history[2][kHistoryMoves];
 thread_local constinit int historyReductionTable[2][kHistoryMoves];
 
-thread_local constinit int nHistoryReductionCount = 0, nHistoryResearches = 0, nHistoryPruningCount = 0, nFailHighReductionCount = 0;
+thread_local constinit int nHistoryReductionCount = 0, nHistoryResearches = 0, nHistoryPruningCount = 0,
+                           nFailHighReductionCount = 0;
 
 namespace {
 

@@ -13,7 +13,8 @@ extern thread_local constinit int killerWertung[kMaxPly][kKillerSlots];
 extern thread_local constinit int history[2][kHistoryMoves];
 extern thread_local constinit int historyReductionTable[2][kHistoryMoves];
 
-extern thread_local constinit int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount, nFailHighReductionCount;
+extern thread_local constinit int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount,
+    nFailHighReductionCount;
 
 // Every killer move 0 and every killer counter -32000, for all plies.
 void killerTabellenLoeschen();

@@ -1,5 +1,6 @@
 // State that the search shares between its nodes and with the evaluation:
 // the principal-variation table and the flags that select the first move.
+// Each search thread has its own instance of all of it (search/threads.h).
 #pragma once
 
 #include <atomic>
@@ -9,7 +10,7 @@
 
 // Per-ply state of the line being searched, indexed by ply 0..50.
 extern thread_local constinit int schachFlag[kMaxPly];       // the move made at this ply if it gives check, else 0
-extern thread_local constinit int schlagFlag[kMaxPly];       // order score of that move: non-zero for captures and promotions
+extern thread_local constinit int schlagFlag[kMaxPly];       // order score of that move: non-zero for captures, promotions
 extern thread_local constinit int promotionsFlag[kMaxPly];   // 1 for a pawn leaving its seventh rank
 extern thread_local constinit int letztesZielFeld[kMaxPly];  // target square of that move, 0 for a null move
 extern thread_local constinit int bauernDrohung[kMaxPly];    // 1 when that move put a pawn on its sixth or seventh rank
@@ -35,7 +36,9 @@ extern thread_local constinit std::uint64_t varianten;
 // Counts a node in varianten. Only the owning thread writes its counter; the
 // main thread reads the helpers' while they search, so the store is atomic
 // (a plain store on the processor, no read-modify-write).
-inline void countVariant() { std::atomic_ref<std::uint64_t>(varianten).store(varianten + 1, std::memory_order_relaxed); }
+inline void countVariant() {
+    std::atomic_ref<std::uint64_t>(varianten).store(varianten + 1, std::memory_order_relaxed);
+}
 extern thread_local constinit std::uint64_t nVarianten, eVarianten, qVarianten;
 
 // Current iteration depth and the root alpha of the current root search.

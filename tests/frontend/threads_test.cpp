@@ -137,7 +137,8 @@ TEST_F(UciFourThreads, IsreadyStopPonderhitAndQuitWhileASearchRuns) {
 
 TEST(UciThreads, TheEndOfInputEndsAFourThreadSearchAtOnce) {
     const double started = jetztSekunden();
-    const ProgrammLauf run = morvikStarten("uci\nsetoption name Threads value 4\nposition startpos moves d2d4\ngo infinite\n");
+    const ProgrammLauf run =
+        morvikStarten("uci\nsetoption name Threads value 4\nposition startpos moves d2d4\ngo infinite\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_LT(jetztSekunden() - started, 5.0);
 }
