@@ -58,6 +58,17 @@ extern thread_local constinit std::uint64_t extensionCount[kExtensionRules];
 // Depth and score of the last computer move; the score is time control's reference.
 extern int letzteTiefeScore[2];
 
+// The search threads (search/threads.h) as the clock and the output see them.
+// Set on helper threads only.
+extern thread_local constinit bool searchHelper;
+// True on the thread that runs the program (and the main search).
+inline bool isMainSearchThread() { return !searchHelper; }
+// Nodes searched in the current search by all threads together.
+std::uint64_t searchNodes();
+// Asked by a helper's clock check: true when the main thread has asked the
+// helpers to stop.
+bool helperStopRequested();
+
 // Resets the principal-variation bookkeeping, the history tables and the
 // history-reduction table for a new game, position or start-up.
 void suchTabellenZuruecksetzen();

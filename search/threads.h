@@ -36,7 +36,7 @@
 // Helpers never print; they search until the main thread stops them.
 #pragma once
 
-#include <cstdint>
+#include "search/searchstate.h"
 
 // Most threads one search uses.
 constexpr int kMaxSearchThreads = 512;
@@ -49,10 +49,8 @@ int searchThreads();
 // which is smaller than asked when the system gives no more threads.
 int setSearchThreads(int n);
 
-// Set on helper threads only.
-extern thread_local constinit bool searchHelper;
-// True on the thread that runs the program (and the main search).
-inline bool isMainSearchThread() { return !searchHelper; }
+// isMainSearchThread(), searchNodes() and helperStopRequested(), which the
+// clock asks too, are declared in search/searchstate.h.
 
 // Starts the helpers on the main thread's current root; the pool is first
 // brought to the setting nThreads (chess.ini "THREADS", UCI "Threads",
@@ -64,10 +62,3 @@ void startHelperSearch();
 
 // Asks the helpers to stop and waits until all of them have.
 void stopHelperSearch();
-
-// Nodes searched in the current search by all threads together.
-std::uint64_t searchNodes();
-
-// Asked by a helper's clock check: true when the main thread has asked the
-// helpers to stop.
-bool helperStopRequested();

@@ -10,7 +10,6 @@
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "search/searchstate.h"
-#include "search/threads.h"
 #include "timectl/interrupt.h"
 
 int gesamtZeitMinuten = 2;
