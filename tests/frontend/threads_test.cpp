@@ -12,6 +12,7 @@
 #include "board/movegen.h"
 #include "harness.h"
 #include "process.h"
+#include "screen.h"
 #include "tests/support/position.h"
 
 namespace {
@@ -196,6 +197,28 @@ TEST(ChessIniThreads, TheSettingIsReportedAndSearchesWithAllThreads) {
     // One thread is the default and leaves the report as it always was.
     const ProgrammLauf single = morvikStarten("quit\n");
     EXPECT_EQ(single.ausgabe.find("search threads"), std::string::npos) << single.ausgabe;
+}
+
+TEST(ConsoleThreads, TheScreenShowsTheRealPositionAfterAFourThreadMoveAndPonderSearch) {
+    const std::string dir = arbeitsVerzeichnis();
+    dateiSchreiben(dir, "chess.ini", "THREADS 4\n");
+    const std::string out = morvikStarten("st 1\nh2h4\nquit\n", "console", dir).ausgabe;
+    const Bildschirm screen(out);
+    ASSERT_EQ(screen.text(40, 14, 10), "Mein Zug: ") << out;
+    // The ponder search ran: its line stands in the principal-variation row.
+    ASSERT_NE(screen.zeile(23).size(), 0u);
+    const std::string reply = screen.text(50, 14, 4);
+    ASSERT_TRUE(legalFrom("rnbqkbnr/pppppppp/8/8/7P/8/PPPPPPP1/RNBQKBNR b KQkq - 0 1", {reply})) << reply;
+    std::vector<std::string> expected = {"tsldklst", "bbbbbbbb", "........", "........",
+                                         "........", "........", "BBBBBBBB", "TSLDKLST"};
+    const auto play = [&expected](const std::string& move) {
+        char& from = expected[8 - (move[1] - '0')][move[0] - 'a'];
+        expected[8 - (move[3] - '0')][move[2] - 'a'] = from;
+        from = '.';
+    };
+    play("h2h4");
+    play(reply);
+    EXPECT_EQ(screen.brett(), expected) << "reply " << reply;
 }
 
 }  // namespace
