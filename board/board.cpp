@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-int brett[kBoardWords];
+thread_local constinit int brett[kBoardWords];
 
 int feldZeileAr[99];
 int feldSpalteAr[99];

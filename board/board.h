@@ -132,7 +132,7 @@ extern int startFeldAr[9999];
 extern int zielFeldAr[9999];
 
 // The global board record of the game.
-extern int brett[kBoardWords];
+extern thread_local constinit int brett[kBoardWords];
 
 // Fills the square tables and the move-number tables (idempotent).
 void fillSquareAndMoveTables();

@@ -10,8 +10,8 @@
 #include "board/lowlevel.h"
 #include "board/squaresets.h"
 
-ExchangeList attackersA;
-ExchangeList attackersB;
+thread_local constinit ExchangeList attackersA{};
+thread_local constinit ExchangeList attackersB{};
 
 namespace {
 

@@ -22,8 +22,8 @@ struct ExchangeList {
 
 // List A: the side that recaptures first (the owner of the captured piece);
 // list B: the capturing side. Scratch storage, rebuilt by every call.
-extern ExchangeList attackersA;
-extern ExchangeList attackersB;
+extern thread_local constinit ExchangeList attackersA;
+extern thread_local constinit ExchangeList attackersB;
 
 // Expected gain of the capture F-T for the capturing side. `opponent` is the
 // colour of the captured piece. The board is unchanged on return.

@@ -8,8 +8,8 @@
 #include "board/makemove.h"
 #include "hash/keys.h"
 
-int spielliste[kGameRecordEntries][kGameRecordInts];
-int spielzugnr = 0;
+thread_local constinit int spielliste[kGameRecordEntries][kGameRecordInts];
+thread_local constinit int spielzugnr = 0;
 int zeitzugnr = 0;
 
 namespace {

@@ -29,9 +29,9 @@ enum GameRecordInt : int {
     kMoveScore = 133,     // the computer's score for the move played from here
 };
 
-extern int spielliste[kGameRecordEntries][kGameRecordInts];
+extern thread_local constinit int spielliste[kGameRecordEntries][kGameRecordInts];
 // Number of the current half-move; entry spielzugnr - 1 holds the position before it.
-extern int spielzugnr;
+extern thread_local constinit int spielzugnr;
 // Half-move counter of time control.
 extern int zeitzugnr;
 

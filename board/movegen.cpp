@@ -15,7 +15,7 @@
 #include "board/squaresets.h"
 #include "frontend/options.h"
 
-int zugStack[kMaxPly][kMoveListInts];
+thread_local constinit int zugStack[kMaxPly][kMoveListInts];
 
 namespace {
 

@@ -17,7 +17,7 @@ enum MoveListInt : int {
 // Order score added to a pawn move that reaches the last rank.
 constexpr int kPromotionBonus = 800;
 
-extern int zugStack[kMaxPly][kMoveListInts];
+extern thread_local constinit int zugStack[kMaxPly][kMoveListInts];
 
 // Full generation of all pseudo-legal moves into record `ply`.
 void alleZuege(int* board, int ply);

@@ -10,8 +10,8 @@
 #include "board/squaresets.h"
 #include "eval/piecelist.h"
 
-alignas(64) int atak[kAttackMapWords];
-KingAttack kingAttack;
+alignas(64) thread_local constinit int atak[kAttackMapWords];
+thread_local constinit KingAttack kingAttack{};
 
 int SZAbstand[kDistanceTableSize];
 int minSZAbstand[kDistanceTableSize];
@@ -139,14 +139,16 @@ constexpr int kQueenZoneWeight = 4;
 template <int C>
 class SidePass {
 public:
-    SidePass(const int* board, int* zoneCount, int* zoneWeight)
+    explicit SidePass(const int* board)
         : board_(board),
-          map_(atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase)),
           zone_(kKingZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
           knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
-          pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
-          zoneCount_(zoneCount),
-          zoneWeight_(zoneWeight) {}
+          pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]) {}
+
+    // The side's attack map is reached through atak itself, not a pointer
+    // into it: the map is thread-local, and a fixed offset from the thread
+    // pointer needs no register.
+    static constexpr std::ptrdiff_t kMapBase = C > 0 ? kWhiteAttackBase : kBlackAttackBase;
 
     // Pawns: their two capture squares.
     int pawns(std::uint64_t set) const {
@@ -158,7 +160,7 @@ public:
             }
             zone += pawnZone_[s];
         }
-        *zoneCount_ += zone;
+        zoneCount() += zone;
         return e;
     }
 
@@ -258,14 +260,14 @@ private:
     };
 
     // Records one attack on `square` by a piece of kind `flag`.
-    void mark(std::ptrdiff_t square, int flag) const { map_[square] = (map_[square] + 1) | flag; }
+    void mark(std::ptrdiff_t square, int flag) const { atak[kMapBase + square] = (atak[kMapBase + square] + 1) | flag; }
     // The square is within one king step of the enemy king.
     bool inZone(std::ptrdiff_t square) const { return zone_[square]; }
     // Counts a piece of zone weight `weight` when it reaches the enemy
     // king's zone (`hit`), without a branch: whether it does is hard to predict.
     void zoneHit(bool hit, int weight) const {
-        *zoneCount_ += hit;
-        *zoneWeight_ += weight & -static_cast<int>(hit);
+        zoneCount() += hit;
+        zoneWeight() += weight & -static_cast<int>(hit);
     }
     // True when `code` is a piece of C's opponent (the border code is positive).
     static constexpr bool isEnemy(int code) {
@@ -313,19 +315,18 @@ private:
     }
 
     const int* board_;
-    int* map_;
     const bool* zone_;  // by square: within one king step of the enemy king
     const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
     const std::uint8_t* pawnZone_;  // by square: a pawn's capture squares in that zone
-    int* zoneCount_;
-    int* zoneWeight_;
+    // C's king-attack counters, reached directly for the same reason.
+    static int& zoneCount() { return C > 0 ? kingAttack.whiteCount : kingAttack.blackCount; }
+    static int& zoneWeight() { return C > 0 ? kingAttack.whiteWeight : kingAttack.blackWeight; }
 };
 
 // The whole attack pass of side C over its piece lists.
 template <int C>
 int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
-    const SidePass<C> pass(board, C > 0 ? &kingAttack.whiteCount : &kingAttack.blackCount,
-                           C > 0 ? &kingAttack.whiteWeight : &kingAttack.blackWeight);
+    const SidePass<C> pass(board);
     return pass.pawns(p.pawnSet(C)) + pass.knights(p.of(C * kKnight)) +
            pass.bishops(p.of(C * kBishop), light, dark) + pass.template rooks<true>(p.of(C * kRook)) +
            pass.template rooks<false>(p.of(C * kRookUnmoved)) + pass.queens(p.of(C * kQueen)) +

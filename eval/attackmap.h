@@ -13,7 +13,7 @@
 constexpr int kAttackMapWords = 360;
 constexpr int kBlackAttackBase = 120;
 constexpr int kWhiteAttackBase = 240;
-alignas(64) extern int atak[kAttackMapWords];
+alignas(64) extern thread_local constinit int atak[kAttackMapWords];
 
 // An attack word: the number of attacks in bits 0..3 and one flag per kind of
 // attacker, the cheaper the kind the higher the flag.
@@ -39,7 +39,7 @@ struct KingAttack {
     int blackCount;   // Black's attacks on the White king's zone
     int blackWeight;
 };
-extern KingAttack kingAttack;
+extern thread_local constinit KingAttack kingAttack;
 
 // Bishop counts by square colour, filled by the attack pass.
 struct BishopColours {

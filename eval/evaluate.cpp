@@ -18,13 +18,13 @@
 #include "eval/pawns.h"
 #include "eval/piecelist.h"
 
-int exakteEndspielWertung[kMaxPly];
-int hung[2];
-int lastWhiteBishop = 0;
-int lastBlackBishop = 0;
-int rootWhitePieces = 0, rootBlackPieces = 0, rootWhitePawns = 0, rootBlackPawns = 0;
-int phaseWhite = 0, phaseBlack = 0;
-int evalGroups[kEvalGroupCount];
+thread_local constinit int exakteEndspielWertung[kMaxPly];
+thread_local constinit int hung[2];
+thread_local constinit int lastWhiteBishop = 0;
+thread_local constinit int lastBlackBishop = 0;
+thread_local constinit int rootWhitePieces = 0, rootBlackPieces = 0, rootWhitePawns = 0, rootBlackPawns = 0;
+thread_local constinit int phaseWhite = 0, phaseBlack = 0;
+thread_local constinit int evalGroups[kEvalGroupCount];
 const char* const kEvalGroupNames[kEvalGroupCount] = {
     "attack", "knights", "bishops", "rooks", "queens", "pawns", "passed", "king", "hanging", "trade", "recogniser",
 };

@@ -6,14 +6,14 @@
 
 // Hanging pieces of the last evaluation: [0] Black, [1] White. A hanging
 // piece that is also trapped counts twice.
-extern int hung[2];
+extern thread_local constinit int hung[2];
 // Squares of the last White and Black bishop met by the evaluation; they
 // keep their old values when a side has no bishop.
-extern int lastWhiteBishop;
-extern int lastBlackBishop;
+extern thread_local constinit int lastWhiteBishop;
+extern thread_local constinit int lastBlackBishop;
 // Pieces (knights, bishops, rooks, queens) and pawns of each side in the
 // last evaluation made at ply 0 or 1, for the trade term.
-extern int rootWhitePieces, rootBlackPieces, rootWhitePawns, rootBlackPawns;
+extern thread_local constinit int rootWhitePieces, rootBlackPieces, rootWhitePawns, rootBlackPawns;
 
 // Term groups of the evaluation. Every term belongs to exactly one group and
 // the groups of the last evaluation add up to its score.
@@ -31,7 +31,7 @@ enum EvalGroup : int {
     kGroupRecogniser,  // the whole score when an endgame recogniser answers
     kEvalGroupCount,
 };
-extern int evalGroups[kEvalGroupCount];
+extern thread_local constinit int evalGroups[kEvalGroupCount];
 // Names of the groups as the developer tool prints them.
 extern const char* const kEvalGroupNames[kEvalGroupCount];
 

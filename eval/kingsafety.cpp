@@ -8,12 +8,12 @@
 #include "eval/evalboard.h"
 #include "frontend/options.h"
 
-int wKoenigSchutzBauer = 0, sKoenigSchutzBauer = 0;
-int wKoenigSchutzBauerEinsVor = 0, sKoenigSchutzBauerEinsVor = 0;
-int wKoenigSchutzBauerZuWeitVor = 0, sKoenigSchutzBauerZuWeitVor = 0;
-int wKeinEigenBauerVorKoenig = 0, sKeinEigenBauerVorKoenig = 0;
-int wKeinGegnerBauerVorKoenig = 0, sKeinGegnerBauerVorKoenig = 0;
-int wFianchettoLaeuferBonus = 0, sFianchettoLaeuferBonus = 0;
+thread_local constinit int wKoenigSchutzBauer = 0, sKoenigSchutzBauer = 0;
+thread_local constinit int wKoenigSchutzBauerEinsVor = 0, sKoenigSchutzBauerEinsVor = 0;
+thread_local constinit int wKoenigSchutzBauerZuWeitVor = 0, sKoenigSchutzBauerZuWeitVor = 0;
+thread_local constinit int wKeinEigenBauerVorKoenig = 0, sKeinEigenBauerVorKoenig = 0;
+thread_local constinit int wKeinGegnerBauerVorKoenig = 0, sKeinGegnerBauerVorKoenig = 0;
+thread_local constinit int wFianchettoLaeuferBonus = 0, sFianchettoLaeuferBonus = 0;
 
 namespace {
 

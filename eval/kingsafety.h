@@ -3,12 +3,18 @@
 
 // King-safety weights of the current evaluation: w for the White king
 // (scaled by Black's phase index), s for the Black king (by White's).
-extern int wKoenigSchutzBauer, sKoenigSchutzBauer;                    // shelter pawn at home
-extern int wKoenigSchutzBauerEinsVor, sKoenigSchutzBauerEinsVor;      // one step forward
-extern int wKoenigSchutzBauerZuWeitVor, sKoenigSchutzBauerZuWeitVor;  // further forward or gone
-extern int wKeinEigenBauerVorKoenig, sKeinEigenBauerVorKoenig;        // no own pawn on a king file
-extern int wKeinGegnerBauerVorKoenig, sKeinGegnerBauerVorKoenig;      // no enemy pawn on a king file
-extern int wFianchettoLaeuferBonus, sFianchettoLaeuferBonus;          // bishop beside the castled king
+// shelter pawn at home
+extern thread_local constinit int wKoenigSchutzBauer, sKoenigSchutzBauer;
+// one step forward
+extern thread_local constinit int wKoenigSchutzBauerEinsVor, sKoenigSchutzBauerEinsVor;
+// further forward or gone
+extern thread_local constinit int wKoenigSchutzBauerZuWeitVor, sKoenigSchutzBauerZuWeitVor;
+// no own pawn on a king file
+extern thread_local constinit int wKeinEigenBauerVorKoenig, sKeinEigenBauerVorKoenig;
+// no enemy pawn on a king file
+extern thread_local constinit int wKeinGegnerBauerVorKoenig, sKeinGegnerBauerVorKoenig;
+// bishop beside the castled king
+extern thread_local constinit int wFianchettoLaeuferBonus, sFianchettoLaeuferBonus;
 
 // Computes the weights from the two phase indices.
 void setKingWeights(int phaseWhite, int phaseBlack);

@@ -12,8 +12,8 @@
 #include "hash/ttable.h"
 #include "search/searchstate.h"
 
-int maxStell = 75;
-int plyStell[kMaxPly];
+thread_local constinit int maxStell = 75;
+thread_local constinit int plyStell[kMaxPly];
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "board/movegen.h"
 
 // Largest absolute positional score of the full evaluation so far, plus 30.
-extern int maxStell;
+extern thread_local constinit int maxStell;
 // Positional part (White's view, material excluded) of the last score
 // produced at each ply; the lazy estimate of a node starts from its parent's.
-extern int plyStell[kMaxPly];
+extern thread_local constinit int plyStell[kMaxPly];
 
 // Looks the current position (hashkey, hashbd) up in the evaluation cache of
 // `row` (1 White to move, 0 Black). On a hit writes the stored score to

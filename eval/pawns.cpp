@@ -10,10 +10,10 @@
 #include "eval/phase.h"
 #include "eval/piecelist.h"
 
-int whitePassedSum = 0;
-int blackPassedSum = 0;
-int whitePassedRank[10];
-int blackPassedRank[10];
+thread_local constinit int whitePassedSum = 0;
+thread_local constinit int blackPassedSum = 0;
+thread_local constinit int whitePassedRank[10];
+thread_local constinit int blackPassedRank[10];
 
 namespace {
 
@@ -78,7 +78,7 @@ bool isPassed(const int* board, int s, int f, int colour) {
 
 // Files (bit f for file digit f) with a passed pawn noted since the last
 // clearPassedPawns: [0] Black, [1] White.
-unsigned passerFiles[2];
+thread_local unsigned passerFiles[2];
 
 void notePassedRank(int f, int rank, int colour) {
     passerFiles[colour > 0 ? 1 : 0] |= 1u << f;
@@ -187,7 +187,7 @@ void addPassedPawn(const int* board, int s, int colour, const BishopColours& bis
 // The pawn cache: a fixed table in the program image, so nothing is
 // allocated for it; a zeroed slot holds the placement without pawns, whose
 // terms are all 0.
-PawnCacheEntry pawnCache[kPawnCacheEntries];
+thread_local PawnCacheEntry pawnCache[kPawnCacheEntries];
 
 // colour's pawn squares of an entry.
 std::uint64_t pawnSet(const PawnCacheEntry& e, int colour) { return colour > 0 ? e.white : e.black; }

@@ -8,12 +8,12 @@
 
 // Passed-pawn terms: White's added to whitePassedSum, Black's subtracted
 // from blackPassedSum.
-extern int whitePassedSum;
-extern int blackPassedSum;
+extern thread_local constinit int whitePassedSum;
+extern thread_local constinit int blackPassedSum;
 // By file digit (2..9 = a..h): the highest rank of a White passed pawn and
 // the lowest rank of a Black passed pawn on the file, 0 when none.
-extern int whitePassedRank[10];
-extern int blackPassedRank[10];
+extern thread_local constinit int whitePassedRank[10];
+extern thread_local constinit int blackPassedRank[10];
 
 // Clears the passed-pawn sums and file records before an evaluation.
 void clearPassedPawns();

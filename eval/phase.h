@@ -8,10 +8,10 @@
 
 // 1 at a ply whose last evaluation came from an endgame recogniser or was a
 // pure pawn ending; the search reads it.
-extern int exakteEndspielWertung[kMaxPly];
+extern thread_local constinit int exakteEndspielWertung[kMaxPly];
 
 // Phase indices of the current evaluation (see phaseIndex).
-extern int phaseWhite, phaseBlack;
+extern thread_local constinit int phaseWhite, phaseBlack;
 
 // 0 with all pieces (3310), 10 below 660, else (3310 - material) / 250.
 int phaseIndex(int pieceMaterial);

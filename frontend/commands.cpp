@@ -1,6 +1,7 @@
 // The command loop and its command table.
 #include "frontend/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +29,12 @@
 #include "frontend/uci.h"
 #include "frontend/xboard.h"
 #include "hash/keys.h"
+#include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -314,6 +318,25 @@ void cmdOption(char* line) {
     }
 }
 
+// "cores N": the number of search threads the interface allows.
+void cmdCores(char* line) {
+    int n = 0;
+    if (zahlNach(line, 6, &n)) nThreads = std::clamp(n, 1, kMaxSearchThreads);
+}
+
+// "memory N": N megabytes for the table, sized as the UCI option "Hash" is.
+// Without the memory for it the table in use stays.
+void cmdMemory(char* line) {
+    int mb = 0;
+    if (!zahlNach(line, 7, &mb) || mb < 1) return;
+    if (!replaceTable(uciTabellenEintraege(mb))) {
+        std::puts("tellusererror Not enough memory for a table of that size; the table in use stays");
+        std::fflush(stdout);
+        return;
+    }
+    if (bPosLearn) loadLearnFile();
+}
+
 void cmdHard(char*) {
     bPonder = 1;
     konsolenMeldung("Denken in der Zeit des Gegners: an.");
@@ -400,6 +423,7 @@ const Befehl kBefehle[] = {
     {"sd ", 3, cmdSd},            {"pgnload", 7, cmdPgnLoad},   {"pgn", 3, cmdPgn},
     {"ping ", 5, cmdPing},        {"setboard ", 9, cmdSetboard},
     {"analyze", 0, cmdAnalyze},   {"hint", 0, cmdHint},         {"bk", 0, cmdBk},
+    {"cores ", 6, cmdCores},      {"memory ", 7, cmdMemory},
 };
 
 // True for the console commands that set up a new position, after which the

@@ -13,6 +13,7 @@
 #include "hash/ttable.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 std::FILE* pLogFile = nullptr;
@@ -64,9 +65,12 @@ long tausend(std::uint64_t n) { return static_cast<long>(n / 1000); }
 }  // namespace
 
 void statistikZeilen(std::FILE* s) {
+    // The nodes of every search thread; the other counters are the main thread's.
+    const std::uint64_t nodes = searchNodes();
     const unsigned long perSecond =
-        gesamtZeitMinuten == 0 ? 0 : static_cast<unsigned long>(varianten * 10 / static_cast<unsigned>(gesamtZeitMinuten));
-    std::fprintf(s, "V: %ld  V/sec: %lu\n", static_cast<long>(varianten), perSecond);
+        gesamtZeitMinuten == 0 ? 0 : static_cast<unsigned long>(nodes * 10 / static_cast<unsigned>(gesamtZeitMinuten));
+    std::fprintf(s, "V: %ld  V/sec: %lu\n", static_cast<long>(nodes), perSecond);
+    if (searchThreads() > 1) std::fprintf(s, "threads: %d\n", searchThreads());
     std::fprintf(s, "n: %ld e: %ld q: %ld\n", static_cast<long>(nVarianten), static_cast<long>(eVarianten),
                  static_cast<long>(qVarianten));
     static const char* const kNames[kExtensionRules] = {"CE1", "CE3", "ORE", "CNK", "CQR", "HRC", "PPT", "MAT", "DEE"};

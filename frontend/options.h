@@ -60,7 +60,8 @@
     X(int, bPosLearn, 0, "POS_LEARN")                                             \
     X(int, bReduceStrength, 0, "REDUCE_STRENGTH")                                 \
     X(int, nStrengthReduction, 2200, "STRENGTH_REDUCTION")                        \
-    X(int, bAsciiBoard, 0, "ASCII_BOARD")
+    X(int, bAsciiBoard, 0, "ASCII_BOARD")                                         \
+    X(int, nThreads, 1, "THREADS")
 
 #define MORVIK_DECLARE_OPTION(type, name, value, key) extern type name;
 MORVIK_OPTIONS(MORVIK_DECLARE_OPTION)

@@ -1,6 +1,7 @@
 // The settings file and the settings report.
 #include "frontend/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -9,12 +10,13 @@
 
 #include "frontend/options.h"
 #include "hash/ttable.h"
+#include "search/threads.h"
 
 namespace {
 
 constexpr int kMaxKeyLength = 80;
 
-enum class Kind { kFlag, kAmount, kResign, kHashSize };
+enum class Kind { kFlag, kAmount, kResign, kHashSize, kThreads };
 
 struct SettingKey {
     const char* key;
@@ -74,6 +76,7 @@ const SettingKey kKeys[] = {
     {"REDUCE_STRENGTH", Kind::kFlag, &bReduceStrength},
     {"STRENGTH_REDUCTION", Kind::kAmount, &nStrengthReduction},
     {"ASCII_BOARD", Kind::kFlag, &bAsciiBoard},
+    {"THREADS", Kind::kThreads, &nThreads},
 };
 
 // Reads the next white-space separated word into word[kMaxKeyLength + 1],
@@ -122,6 +125,7 @@ void anwenden(const SettingKey& k, int value) {
             bCanResign = value != 0 ? 1 : 0;
             break;
         case Kind::kHashSize: ttblsz = hashSizeEntries(value); break;
+        case Kind::kThreads: *k.variable = std::clamp(value, 1, kMaxSearchThreads); break;
     }
 }
 
@@ -193,6 +197,8 @@ void einstellungenAusgeben(std::FILE* s) {
         std::fprintf(s, "transposition table size: %.0Lf Bytes\n", bytes);
     }
     std::fprintf(s, "Position Learning: %s\n", einAus(bPosLearn));
+    // One thread is the default and is not mentioned.
+    if (nThreads > 1) std::fprintf(s, "search threads: %d\n", nThreads);
     if (bCanResign)
         std::fprintf(s, "Resign: enabled, resign value: %d\n", nResignValue);
     else

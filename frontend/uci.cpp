@@ -6,6 +6,7 @@
 #include "frontend/uci.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -34,6 +35,7 @@
 #include "search/rootmoves.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -42,7 +44,13 @@ namespace {
 constexpr int kZeilenLaenge = 16384;
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 constexpr int kEintragGroesse = sizeof(TTEntry);
-constexpr long kHashMbMax = 1024;
+// The table may take up to the machine's memory, and never less than 1024 MB
+// are offered.
+int hashMbMax() {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageBytes = sysconf(_SC_PAGESIZE);
+    const long long mb = pages > 0 && pageBytes > 0 ? static_cast<long long>(pages) * pageBytes >> 20 : 0;
+    return static_cast<int>(std::clamp<long long>(mb, 1024, INT_MAX));
+}
 
 // The input line being collected, and a line that a search read and left for
 // the command loop (a command that needs the search to be over).
@@ -604,7 +612,8 @@ void cmdUci() {
     std::puts("id author the Morvik developers");
     // The megabytes the table in use fits in.
     const std::uint64_t mb = (ttblsz * kEintragGroesse + (1 << 20) - 1) >> 20;
-    spinAusgeben("Hash", static_cast<int>(std::min<std::uint64_t>(mb, kHashMbMax)), 1, static_cast<int>(kHashMbMax));
+    spinAusgeben("Hash", static_cast<int>(std::min<std::uint64_t>(mb, hashMbMax())), 1, hashMbMax());
+    spinAusgeben("Threads", nThreads, 1, kMaxSearchThreads);
     std::puts("option name Clear Hash type button");
     checkAusgeben("Ponder", bPonder != 0);
     checkAusgeben("OwnBook", eigenesBuch);
@@ -621,9 +630,13 @@ void cmdUci() {
     zeileAus("uciok");
 }
 
-// A new table of ttblsz entries, with the learned positions in it again.
-void tabelleNeuAnlegen() {
-    allocateTables(brett);
+// A new table of `entries` entries, with the learned positions in it again;
+// without the memory for it the old table stays.
+void tabelleNeuAnlegen(std::uint64_t entries) {
+    if (!replaceTable(entries)) {
+        infoString("not enough memory for that table size; the table in use stays");
+        return;
+    }
     if (bPosLearn) loadLearnFile();
 }
 
@@ -631,8 +644,7 @@ void tabelleNeuAnlegen() {
 // table, the log, the learning file, the strength limits) happens here.
 void iniSetzen(const IniOption& o, int v) {
     if (o.variable == nullptr) {
-        ttblsz = hashSizeEntries(v);
-        tabelleNeuAnlegen();
+        tabelleNeuAnlegen(hashSizeEntries(v));
         return;
     }
     *o.variable = o.art == Art::kCheck ? (v != 0 ? 1 : 0) : v;
@@ -692,9 +704,10 @@ void cmdSetoption(Woerter w) {
         if (bPosLearn) loadLearnFile();
     } else if (gleich(name, "Hash")) {
         if (optionsWert(name, value, Art::kSpin, &v)) {
-            ttblsz = uciTabellenEintraege(std::clamp(v, 1, static_cast<int>(kHashMbMax)));
-            tabelleNeuAnlegen();
+            tabelleNeuAnlegen(uciTabellenEintraege(std::clamp(v, 1, hashMbMax())));
         }
+    } else if (gleich(name, "Threads")) {
+        if (optionsWert(name, value, Art::kSpin, &v)) nThreads = std::clamp(v, 1, kMaxSearchThreads);
     } else if (gleich(name, "Ponder")) {
         if (optionsWert(name, value, Art::kCheck, &v)) bPonder = v;
     } else if (gleich(name, "OwnBook")) {
@@ -768,12 +781,13 @@ void uciWurzelZug(int number, int move) {
 
 void uciInfoZeile(int depth, int score) {
     const std::int64_t ms = (clockMicroseconds() - suche.beginn) / 1000;
-    const std::uint64_t nps = ms > 0 ? varianten * 1000 / static_cast<std::uint64_t>(ms) : 0;
+    const std::uint64_t nodes = searchNodes();
+    const std::uint64_t nps = ms > 0 ? nodes * 1000 / static_cast<std::uint64_t>(ms) : 0;
     std::printf("info depth %d seldepth %d ", depth, std::max(maxPlyReached - 1, depth));
     if (multiPv > 1) std::printf("multipv %d ", multiPvLine);
     std::fputs("score ", stdout);
     scoreSchreiben(score);
-    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " hashfull %d time %" PRId64, varianten, nps, tabellenPromille(),
+    std::printf(" nodes %" PRIu64 " nps %" PRIu64 " hashfull %d time %" PRId64, nodes, nps, tabellenPromille(),
                 ms);
     if (HVar[1][1] != 0) {
         int feld[kSquareWords];

@@ -9,6 +9,7 @@
 #include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 void variationAusgeben(std::FILE* stream) {
@@ -42,7 +43,7 @@ void denkZeile(int depth, int score) {
     std::printf(" %2d ", depth);
     std::printf("%6d ", score);
     std::printf("%4ld ", static_cast<long>(elapsedTenths() * 10));
-    std::printf("%8ld   ", static_cast<long>(varianten));
+    std::printf("%8ld   ", static_cast<long>(searchNodes()));
     if (bPondering) {
         std::fputc('(', stdout);
         zugAusgeben(ponderMove, stdout);
@@ -75,6 +76,7 @@ void featureZeilen() {
     std::puts("feature myname=\"Morvik 0.5.14a\"");
     std::puts("feature option=\"ELO-Setting -check 0\"");
     std::puts("feature option=\"ELO-Value -slider 2200 1100 2200\"");
+    std::puts("feature smp=1 memory=1");
     std::puts("feature done=1");
     std::fflush(stdout);
 }

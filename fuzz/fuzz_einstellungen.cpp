@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::srand(1);
+    // The fuzzer replays its inputs: the searches stay on one thread, whose
+    // tree an input fixes (THREADS is read and reported all the same).
+    nThreads = 1;
     // The main loop's first cycle, before the computer's move.
     ++zeitzugnr;
     ++spielzugnr;

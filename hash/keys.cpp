@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 std::uint64_t hashcode[2][7][99][2];
-std::uint64_t hashkey = 0;
-std::uint64_t hashbd = 0;
+thread_local constinit std::uint64_t hashkey = 0;
+thread_local constinit std::uint64_t hashbd = 0;
 bool keysMade = false;
 
 namespace {

@@ -8,8 +8,8 @@
 
 // hashcode[colour 0 Black / 1 White][piece type 0..6][square 0..98][0 hashkey, 1 hashbd]
 extern std::uint64_t hashcode[2][7][99][2];
-extern std::uint64_t hashkey;
-extern std::uint64_t hashbd;
+extern thread_local constinit std::uint64_t hashkey;
+extern thread_local constinit std::uint64_t hashbd;
 // Set once hashcode has been filled; it is filled once per process.
 extern bool keysMade;
 

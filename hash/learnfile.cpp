@@ -99,7 +99,7 @@ int loadLearnFile() {
             continue;
         }
         r.flags |= kTTLearned;
-        ttable[(r.key & (ttblszHalbe - 1)) + (i >= kLearnHalf ? ttblszHalbe : 0)] = r;
+        storeTableEntry(ttable[(r.key & (ttblszHalbe - 1)) + (i >= kLearnHalf ? ttblszHalbe : 0)], r);
     }
     return skipped;
 }

@@ -2,6 +2,7 @@
 #include "hash/ttable.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,11 @@
 
 TTEntry* ttable = nullptr;
 std::uint64_t ttblszHalbe = 0;
-EvalCacheEntry* etab[2] = {nullptr, nullptr};
+thread_local constinit EvalCacheEntry* etab[2] = {nullptr, nullptr};
 
-std::uint64_t nHashInsW = 0, nHashInsB = 0, nHashHitsW = 0, nHashHitsB = 0;
-std::uint64_t nFTableHitsW = 0, nFTableHitsB = 0, nTTableUnresolvedCollisions = 0;
-std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB = 0;
+thread_local constinit std::uint64_t nHashInsW = 0, nHashInsB = 0, nHashHitsW = 0, nHashHitsB = 0;
+thread_local constinit std::uint64_t nFTableHitsW = 0, nFTableHitsB = 0, nTTableUnresolvedCollisions = 0;
+thread_local constinit std::uint64_t nECacheInsW = 0, nECacheInsB = 0, nECacheHitsW = 0, nECacheHitsB = 0;
 
 namespace {
 
@@ -54,7 +55,8 @@ void* zeroedBlock(std::size_t bytes, void*& raw) {
 
 // What was allocated for the table and for each evaluation cache.
 void* ttableRaw = nullptr;
-void* etabRaw[2] = {nullptr, nullptr};
+// Each search thread has its own evaluation caches.
+thread_local void* etabRaw[2] = {nullptr, nullptr};
 
 // The i-th slot of the probe sequence (0 is the home slot); it wraps inside
 // the half of the side to move.
@@ -139,6 +141,43 @@ void allocateTables(const int* board) {
     schluesselBerechnen(board, &hashkey, &hashbd);
 }
 
+bool replaceTable(std::uint64_t entries) {
+    entries = usableTableEntries(entries);
+    if (entries > (SIZE_MAX - 2 * kHugePage) / sizeof(TTEntry)) return false;
+    void* raw = nullptr;
+    auto* table = static_cast<TTEntry*>(zeroedBlock(entries * sizeof(TTEntry), raw));
+    if (table == nullptr) return false;
+    std::free(ttableRaw);
+    ttableRaw = raw;
+    ttable = table;
+    ttblsz = allocatedEntries = entries;
+    ttblszHalbe = entries / 2;
+    for (auto* cache : etab)
+        if (cache != nullptr) std::memset(cache, 0, kEvalCacheEntries * sizeof(EvalCacheEntry));
+    clearTableCounters();
+    return true;
+}
+
+bool allocateThreadEvalCaches() {
+    for (int side = 0; side < 2; ++side) {
+        const std::size_t bytes = kEvalCacheEntries * sizeof(EvalCacheEntry);
+        etab[side] = static_cast<EvalCacheEntry*>(zeroedBlock(bytes, etabRaw[side]));
+        if (etab[side] == nullptr) {
+            freeThreadEvalCaches();
+            return false;
+        }
+    }
+    return true;
+}
+
+void freeThreadEvalCaches() {
+    for (int side = 0; side < 2; ++side) {
+        std::free(etabRaw[side]);
+        etabRaw[side] = nullptr;
+        etab[side] = nullptr;
+    }
+}
+
 void clearTables() {
     if (ttable != nullptr) std::memset(ttable, 0, allocatedEntries * sizeof(TTEntry));
     for (auto* cache : etab)
@@ -158,12 +197,66 @@ void clearTablesAndKey(const int* board) {
     schluesselBerechnen(board, &hashkey, &hashbd);
 }
 
+namespace {
+
+// The table's words, read and written as atomics; an entry is three of them.
+using TableWord = std::uint64_t __attribute__((may_alias));
+constexpr int kEntryWords = 3;
+static_assert(sizeof(TTEntry) == kEntryWords * sizeof(std::uint64_t));
+
+std::uint64_t checkWordOf(const TTEntry& e) {
+    return __atomic_load_n(reinterpret_cast<const TableWord*>(&e), __ATOMIC_RELAXED);
+}
+
+bool isMateScore(int score) { return std::abs(score) > kMateScoreLimit; }
+
+}  // namespace
+
+std::uint16_t entryDigest(const TTEntry& e) {
+    std::uint64_t data;
+    std::memcpy(&data, &e.move, sizeof data);
+    // Without the padding (the top 16 bits of the word on a little-endian machine).
+    data &= 0x0000FFFFFFFFFFFFull;
+    const std::uint64_t mixed = (e.check ^ e.key ^ data) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint16_t>(mixed >> 48);
+}
+
+// The third word holds move, flags, depth, score and padding, the padding in
+// its top 16 bits.
+static_assert(offsetof(TTEntry, move) == 2 * sizeof(std::uint64_t) && offsetof(TTEntry, padding) == 22);
+static_assert(std::endian::native == std::endian::little);
+
+TTEntry loadTableEntry(const TTEntry& slot) {
+    const auto* words = reinterpret_cast<const TableWord*>(&slot);
+    TTEntry e;
+    e.check = __atomic_load_n(words, __ATOMIC_RELAXED);
+    e.key = __atomic_load_n(words + 1, __ATOMIC_RELAXED);
+    const std::uint64_t data = __atomic_load_n(words + 2, __ATOMIC_RELAXED);
+    std::memcpy(&e.move, &data, sizeof data);
+    return e;
+}
+
+void storeTableEntry(TTEntry& slot, TTEntry value) {
+    value.padding = entryDigest(value);
+    std::uint64_t data;
+    std::memcpy(&data, &value.move, sizeof data);
+    auto* words = reinterpret_cast<TableWord*>(&slot);
+    __atomic_store_n(words, value.check, __ATOMIC_RELAXED);
+    __atomic_store_n(words + 1, value.key, __ATOMIC_RELAXED);
+    __atomic_store_n(words + 2, data, __ATOMIC_RELAXED);
+}
+
 std::uint64_t homeSlot(int side) { return static_cast<std::uint64_t>(&slot(side, 0) - ttable); }
 
 int probeTable(int side, int depth, int ply, int& alpha, int& beta, int& score, std::uint8_t& flags) {
-    TTEntry* e = &slot(side, 0);
-    for (int i = 1; i <= 3 && e->check != hashbd; ++i) e = &slot(side, i);
-    const bool found = e->check == hashbd && e->key == hashkey;
+    const TTEntry* candidate = &slot(side, 0);
+    for (int i = 1; i <= 3 && checkWordOf(*candidate) != hashbd; ++i) candidate = &slot(side, i);
+    const TTEntry entry = loadTableEntry(*candidate);
+    const TTEntry* e = &entry;
+    // Another thread may have been writing the entry: a mate score counts
+    // only when every word comes from the same write.
+    const bool found = e->check == hashbd && e->key == hashkey &&
+                       (!isMateScore(e->score) || entryDigest(*e) == e->padding);
     if (found) {
         PV = e->move;
         flags = e->flags;
@@ -206,18 +299,21 @@ void eintragFuellen(TTEntry* e, int score, int depth, int ply, int alpha, int be
 }
 
 void storeTable(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
-    TTEntry* e = &slot(side, 0);
+    TTEntry* target = &slot(side, 0);
+    TTEntry e = loadTableEntry(*target);
     // A deeper result of this same position is kept; the shallower one goes
     // to one of the following slots.
-    if (depth < e->depth)
-        for (int i = 1; i <= 3 && e->check == hashbd; ++i) {
-            e = &slot(side, i);
-            if (e->depth <= depth) break;
+    if (depth < e.depth)
+        for (int i = 1; i <= 3 && e.check == hashbd; ++i) {
+            target = &slot(side, i);
+            e = loadTableEntry(*target);
+            if (e.depth <= depth) break;
         }
-    if (depth < e->depth && e->check == hashbd) {
+    if (depth < e.depth && e.check == hashbd) {
         ++nTTableUnresolvedCollisions;
         return;
     }
-    eintragFuellen(e, score, depth, ply, alpha, beta, move, flags);
+    eintragFuellen(&e, score, depth, ply, alpha, beta, move, flags);
+    storeTableEntry(*target, e);
     ++(side == 1 ? nHashInsW : nHashInsB);
 }

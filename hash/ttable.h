@@ -19,6 +19,19 @@ struct TTEntry {
 };
 static_assert(sizeof(TTEntry) == 24, "table entries are 24 bytes");
 
+// Every search thread reads and writes the table at the same time. An entry
+// is read and written as its three 64-bit words with relaxed atomic loads and
+// stores (plain moves on x86-64), so a reader may meet the words of two
+// different writes. The padding of a table entry holds a digest of the rest;
+// an entry whose digest fails is torn, and probeTable does not trust its mate
+// score. A torn entry's move is harmless: the search only orders the moves it
+// generated, and the root's line is checked before it is shown.
+TTEntry loadTableEntry(const TTEntry& slot);
+// Stores `value` into `slot` with the digest in its padding.
+void storeTableEntry(TTEntry& slot, TTEntry value);
+// The digest of an entry's check word, key word and fields.
+std::uint16_t entryDigest(const TTEntry& e);
+
 // One 16-byte evaluation-cache slot.
 struct EvalCacheEntry {
     std::uint64_t check;
@@ -32,11 +45,11 @@ constexpr int kEvalCacheEntries = 131072;
 extern TTEntry* ttable;
 extern std::uint64_t ttblszHalbe;
 // etab[0] for Black to move, etab[1] for White to move.
-extern EvalCacheEntry* etab[2];
+extern thread_local constinit EvalCacheEntry* etab[2];
 
-extern std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
-extern std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
-extern std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
+extern thread_local constinit std::uint64_t nHashInsW, nHashInsB, nHashHitsW, nHashHitsB;
+extern thread_local constinit std::uint64_t nFTableHitsW, nFTableHitsB, nTTableUnresolvedCollisions;
+extern thread_local constinit std::uint64_t nECacheInsW, nECacheInsB, nECacheHitsW, nECacheHitsB;
 
 // Deepest ply a stored node can have.
 constexpr int kMaxTablePly = 50;
@@ -58,6 +71,18 @@ std::uint64_t usableTableEntries(std::uint64_t requested);
 // does not fit in a size_t or an
 // allocation fails.
 void allocateTables(const int* board);
+
+// Gives a helper thread evaluation caches of its own, zero-filled; false
+// (and none) when the memory cannot be had. freeThreadEvalCaches gives them back.
+bool allocateThreadEvalCaches();
+void freeThreadEvalCaches();
+
+// A new, empty table of usableTableEntries(entries) entries in place of the
+// current one, for a size change while the program runs. When the memory
+// cannot be had the current table stays as it is and false is returned.
+// The main thread's evaluation caches and all counters are zeroed as by
+// allocateTables.
+bool replaceTable(std::uint64_t entries);
 
 // Zeroes the table, both evaluation caches and all their counters.
 void clearTables();

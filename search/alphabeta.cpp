@@ -20,6 +20,7 @@
 #include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int kLearnMinimumDepth = 5;
 
 // Counts a full-width node.
 void countNode(int ply) {
-    ++varianten;
+    countVariant();
     if (ply > maxPlyReached) maxPlyReached = ply;
     if (ply <= aktRechenTiefe)
         ++nVarianten;
@@ -46,8 +47,13 @@ bool drawByGameRecord(int ply) {
     return ply >= 3 ? count >= 1 : count >= 2;
 }
 
-// Reports a new best root move.
+// Reports a new best root move; a helper only keeps the score.
 void reportRootMove(int v, int alpha, int beta) {
+    if (!isMainSearchThread()) {
+        aktuelleWertung = v;
+        return;
+    }
+    keepLegalRootLine(brett);
     if (!bXBoard) failMarkeZeigen(v < alpha ? "-" : v < beta ? " " : "+");
     aktuelleWertung = v;
     if (!bXBoard) {
@@ -170,7 +176,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     if (ply == 1 || node.inCheck) {
         zuegeOrdnen(board, d.depth, ply);
         legaleZuege(board, ply);
-        if (ply == 1 && rootFilterActive) filterRootMoves(list);
+        if (ply == 1 && rootFilterActive()) filterRootMoves(list);
         ordered = list[kMoveCount];
     } else {
         ordered = zuegeVorordnen(board, d.depth, ply);
@@ -211,11 +217,11 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         }
         const int m = list[i];
         const int orderScore = list[kMoveOrder + i];
-        if (ply == 1 && !bXBoard) {
+        if (ply == 1 && !bXBoard && isMainSearchThread()) {
             wurzelZugNummerZeigen(i);
             wurzelZugZeigen(m);
         }
-        if (ply == 1) wurzelZugBegonnen(i, m);
+        if (ply == 1 && isMainSearchThread()) wurzelZugBegonnen(i, m);
         const std::uint64_t key = hashkey, check = hashbd;
         // Futility skip: a move that gives no check counts with the best
         // score so far. Such a move is not made on the copy unless the king
@@ -278,13 +284,13 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
                 }
                 nullWindowScore = v;
                 if (alpha < v && v < beta) {
-                    if (ply == 1 && !bXBoard) failMarkeZeigen("P");
+                    if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen("P");
                     redo();
                     if (d.depth >= 2)
                         v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
                     else
                         v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
-                    if (ply == 1 && !bXBoard) failMarkeZeigen(" ");
+                    if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen(" ");
                     searchedDepth = d.depth;
                     fullWindowRan = true;
                 }
@@ -333,7 +339,8 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             best != 0) {
             const std::uint8_t hint = static_cast<std::uint8_t>(node.hint);
             storeTable(side > 0 ? 1 : 0, best, d.depth, ply, node.alphaEntry, beta, bestMove, hint);
-            if (spielzugnr <= kLearnPhaseMoves && depth >= kLearnMinimumDepth && bPosLearn && ftable != nullptr)
+            if (spielzugnr <= kLearnPhaseMoves && depth >= kLearnMinimumDepth && bPosLearn && ftable != nullptr &&
+                isMainSearchThread())
                 storeLearnFile(side > 0 ? 1 : 0, best, d.depth < depth ? d.depth : depth, ply, node.alphaEntry, beta,
                                bestMove, hint);
         }

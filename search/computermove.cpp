@@ -18,11 +18,13 @@
 #include "frontend/report.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/rootmoves.h"
 #include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
+#include "search/threads.h"
 #include "timectl/interrupt.h"
 #include "timectl/timecontrol.h"
 
@@ -166,6 +168,7 @@ bool legalOnBoard(int move) {
 // Steps of the search phase after the iterations: book the time, choose,
 // announce, make and record the move.
 void finishSearchedMove() {
+    keepLegalRootLine(brett);
     accountMoveTime();
     if (outOfTimeInTree() && !bHashClearBetweenMoves) clearTables();
     if (!bXBoard) {
@@ -243,6 +246,7 @@ void searchMove() {
     sucheVorbereiten();
     if (!bXBoard)
         for (int row = 5; row <= 13; ++row) textAn(40, row, "");
+    startHelperSearch();
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
         if (multiPv > 1) searchFurtherLines(d);
@@ -255,6 +259,7 @@ void searchMove() {
         if (d >= kMaxIterationDepth) break;
         if (!tiefeLohntSich(wert, d)) break;
     }
+    stopHelperSearch();
     finishSearchedMove();
 }
 
@@ -299,6 +304,42 @@ int iterationSuchen(int d, int prev) {
     if (keineZeitMehr) score = scoreOfInterruptedIteration(prev);
     if (!bXBoard) wertungZeigen(aktuelleWertung);
     return score;
+}
+
+namespace {
+
+// One iteration of a helper: the main thread's iteration without its output.
+int helperIteration(int d, int prev, bool firstDepth) {
+    aktRechenTiefe = d;
+    bisherBestenNehmen = 1;
+    resetRootValues();
+    const int side = brett[kSideToMove];
+    if (firstDepth) return rootSearch(brett, side, d, -kInfinity, kInfinity, kPvNode);
+    const int score = rootSearch(brett, side, d, prev - kAspirationWindow, prev + kAspirationWindow, kPvNode);
+    if (score > prev - kAspirationWindow && score < prev + kAspirationWindow) return score;
+    bisherBestenNehmen = 1;
+    return rootSearch(brett, side, d, -kInfinity, kInfinity, kPvNode);
+}
+
+}  // namespace
+
+void helperDeepening(int id) {
+    nVarianten = eVarianten = qVarianten = 0;
+    for (auto& c : extensionCount) c = 0;
+    nFailHighReductionCount = nHistoryPruningCount = nHistoryResearches = nHistoryReductionCount = 0;
+    startHelperClockChecks();
+    killerTabellenLoeschen();
+    for (int side = 0; side < 2; ++side)
+        for (int m = 0; m < kHistoryMoves; ++m) {
+            history[side][m] = 0;
+            historyReductionTable[side][m] = 100;
+        }
+    const int first = minTiefe + (id % 2);
+    int score = kNoScore;
+    for (int d = first; d < kMaxIterationDepth; ++d) {
+        score = helperIteration(d, score, d == first);
+        if (keineZeitMehr || !tiefeLohntSich(score, d)) break;
+    }
 }
 
 bool tiefeLohntSich(int score, int d) {

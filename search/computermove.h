@@ -35,6 +35,11 @@ void sucheVorbereiten();
 // (the full window at the first depth); returns the iteration's score.
 int iterationSuchen(int d, int prev);
 
+// A helper thread's iterative deepening on its copy of the root, until the
+// main thread stops it. Helper `id` (1, 2, ...) starts one depth deeper when
+// odd, so that half of the helpers run ahead of the main thread.
+void helperDeepening(int id);
+
 // True when the deepening goes on after an iteration of depth d with score
 // `score`: a mate closer than the depth searched ends it, and so does a root
 // without a legal move.

@@ -51,7 +51,7 @@ inline void fillCopy(const int* board, int* copy, BoardCopy kind) {
 
 }  // namespace
 
-MoverKingState moverKingState[kMaxPly];
+thread_local constinit MoverKingState moverKingState[kMaxPly]{};
 
 void copyNodeBoard(const int* board, int* copy, BoardCopy kind) { fillCopy(board, copy, kind); }
 
@@ -133,6 +133,29 @@ void setLine(int ply, int move) {
 void setTableLine(int ply, int move) {
     HVar[ply][ply] = move;
     if (ply + 1 < kMaxPly) HVar[ply][ply + 1] = 0;
+}
+
+void keepLegalRootLine(const int* board) {
+    if (HVar[1][1] == 0) return;
+    const std::uint64_t key = hashkey, check = hashbd;
+    constexpr int kScratchPly = kMaxPly - 1;
+    int position[kBoardWords];
+    copyBoard(board, position);
+    zugAusfuehren(position, HVar[1][1]);
+    for (int k = 2; k < kMaxPly && HVar[1][k] != 0; ++k) {
+        const int m = HVar[1][k];
+        alleZuege(position, kScratchPly);
+        const int* list = zugStack[kScratchPly];
+        bool generated = false;
+        for (int i = 1; i <= list[kMoveCount] && !generated; ++i) generated = list[i] == m;
+        if (!generated || !zugLegal(position, moveFrom(m), moveTo(m))) {
+            HVar[1][k] = 0;
+            break;
+        }
+        zugAusfuehren(position, m);
+    }
+    hashkey = key;
+    hashbd = check;
 }
 
 bool sideNotToMoveInCheck(int* board) {

@@ -28,7 +28,7 @@ struct MoverKingState {
     std::uint64_t key;
     int state;
 };
-extern MoverKingState moverKingState[kMaxPly];
+extern thread_local constinit MoverKingState moverKingState[kMaxPly];
 
 // How a node's board copy is to be filled: whole, or only in the words a move
 // can change, when the copy already holds the same node's board from an
@@ -65,6 +65,13 @@ void clearLine(int ply);
 void setLine(int ply, int move);
 // A one-move line from a table hit (no room behind it at the deepest ply).
 void setTableLine(int ply, int move);
+
+// Cuts the root's line HVar[1] at the first move after the first that is not
+// legal where the line has reached (a table entry written by another thread
+// may have put a move of another position there). The keys stay as they are;
+// the move list of the deepest ply serves as scratch, so no node below the
+// root may be searching.
+void keepLegalRootLine(const int* board);
 
 // True when the side that just moved left its king capturable.
 bool sideNotToMoveInCheck(int* board);

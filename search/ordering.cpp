@@ -9,12 +9,13 @@
 #include "board/board.h"
 #include "search/searchstate.h"
 
-int killerZug[kMaxPly][kKillerSlots];
-int killerWertung[kMaxPly][kKillerSlots];
-int history[2][kHistoryMoves];
-int historyReductionTable[2][kHistoryMoves];
+thread_local constinit int killerZug[kMaxPly][kKillerSlots];
+thread_local constinit int killerWertung[kMaxPly][kKillerSlots];
+thread_local constinit int history[2][kHistoryMoves];
+thread_local constinit int historyReductionTable[2][kHistoryMoves];
 
-int nHistoryReductionCount = 0, nHistoryResearches = 0, nHistoryPruningCount = 0, nFailHighReductionCount = 0;
+thread_local constinit int nHistoryReductionCount = 0, nHistoryResearches = 0, nHistoryPruningCount = 0,
+                           nFailHighReductionCount = 0;
 
 namespace {
 
@@ -327,7 +328,7 @@ inline void insertByKey(Entry* ahead, int* aheadKeys, int& n, const Entry& e, in
 // iteration's move. Set for the few named moves and cleared again after use.
 constexpr int kMarkedCodes = 10000;
 constexpr std::uint8_t kRoleTable = 6, kRolePrevious = 7;
-std::uint8_t moveRole[kMarkedCodes];
+thread_local std::uint8_t moveRole[kMarkedCodes];
 
 // Role of a move code of the list, 0 for an unnamed move.
 inline int roleOf(int move) { return move < kMarkedCodes ? moveRole[move] : 0; }
@@ -460,7 +461,7 @@ struct PendingOrder {
     std::uint8_t origin[kMaxMoves + 1];   // generator position of the move at each list position
     int value[kMaxMoves + 1];             // its history value when the list was ordered, by generator position
 };
-PendingOrder pending[kMaxPly];
+thread_local PendingOrder pending[kMaxPly];
 
 // A positive-key move that is no killer, with what decides its place.
 struct Candidate {

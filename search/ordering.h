@@ -8,12 +8,13 @@ constexpr int kKillerSlots = 6;  // slots 1..5 used
 constexpr int kHistoryMoves = 9898;
 constexpr int kHistoryMax = 64000;
 
-extern int killerZug[kMaxPly][kKillerSlots];
-extern int killerWertung[kMaxPly][kKillerSlots];
-extern int history[2][kHistoryMoves];
-extern int historyReductionTable[2][kHistoryMoves];
+extern thread_local constinit int killerZug[kMaxPly][kKillerSlots];
+extern thread_local constinit int killerWertung[kMaxPly][kKillerSlots];
+extern thread_local constinit int history[2][kHistoryMoves];
+extern thread_local constinit int historyReductionTable[2][kHistoryMoves];
 
-extern int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount, nFailHighReductionCount;
+extern thread_local constinit int nHistoryReductionCount, nHistoryResearches, nHistoryPruningCount,
+    nFailHighReductionCount;
 
 // Every killer move 0 and every killer counter -32000, for all plies.
 void killerTabellenLoeschen();

@@ -20,7 +20,7 @@ namespace {
 constexpr int kQuiescePruningMargin = 300;
 
 void countNode(int ply) {
-    ++varianten;
+    countVariant();
     if (ply > maxPlyReached) maxPlyReached = ply;
     if (ply <= aktRechenTiefe)
         ++nVarianten;

@@ -6,7 +6,8 @@
 #include "board/movegen.h"
 #include "search/searchstate.h"
 
-bool rootFilterActive = false;
+bool rootMovesRestricted = false;
+bool rootMovesExcluded = false;
 
 namespace {
 
@@ -21,7 +22,10 @@ bool contains(const int* moves, int count, int move) {
     return false;
 }
 
-void updateActive() { rootFilterActive = allowedCount > 0 || excludedCount > 0; }
+void updateActive() {
+    rootMovesRestricted = allowedCount > 0;
+    rootMovesExcluded = excludedCount > 0;
+}
 
 }  // namespace
 
@@ -44,7 +48,8 @@ void clearExcludedRootMoves() {
 }
 
 bool rootMoveAllowed(int move) {
-    return (allowedCount == 0 || contains(allowed, allowedCount, move)) && !contains(excluded, excludedCount, move);
+    if (allowedCount != 0 && !contains(allowed, allowedCount, move)) return false;
+    return !isMainSearchThread() || !contains(excluded, excludedCount, move);
 }
 
 void filterRootMoves(int* list) {

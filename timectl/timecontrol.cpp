@@ -20,7 +20,7 @@ std::int64_t statischZeitProZug = 0;
 int zeitZugGrenze = 1;
 int tiefeGrenze = 0;
 std::uint64_t knotenGrenze = 0;
-int keineZeitMehr = 0;
+thread_local constinit int keineZeitMehr = 0;
 
 namespace {
 
@@ -44,7 +44,7 @@ PonderInterruptSource ponderInterruptSource = ponderShouldStop;
 SearchInputSource searchInputSource = nullptr;
 
 std::int64_t tstart = 0;
-int zeitAufrufZaehler = 0;
+thread_local int zeitAufrufZaehler = 0;
 
 std::int64_t timeTotal = 0;
 std::int64_t timeUsed = 0;
@@ -74,7 +74,7 @@ std::int64_t elapsedSeconds() { return (clockSource() - tstart) / kTicksPerSecon
 // Shows the status block in the console dialogue.
 void showStatus(std::int64_t elapsed) {
     if (bXBoard) return;
-    const std::int64_t nodes = static_cast<std::int64_t>(varianten);
+    const std::int64_t nodes = static_cast<std::int64_t>(searchNodes());
     const std::int64_t speed = (elapsed > 0 && nodes > 0) ? nodes / elapsed : 0;
     statistikBlock({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
                        static_cast<unsigned long>(timeTotal / 10), static_cast<unsigned long>(elapsed),
@@ -320,15 +320,27 @@ void startMoveClock() {
     zeitAufrufZaehler = 0;
 }
 
-int checkTime(int depth, int ply, int moveNumber, int score) {
-    if (keineZeitMehr) return 0;
-    if (zeitAufrufZaehler-- > 1) return 1;
+void startHelperClockChecks() {
+    keineZeitMehr = 0;
+    zeitAufrufZaehler = 0;
+}
+
+namespace {
+
+// The clock reading of every kCallsPerClockReading-th checkTime; apart, so
+// that the frequent early answer of checkTime stays a few instructions.
+[[gnu::noinline]] int clockReading(int depth, int ply, int moveNumber, int score) {
     zeitAufrufZaehler = kCallsPerClockReading;
+    // A helper thread owns no clock: it stops when the main thread says so.
+    if (!isMainSearchThread()) {
+        if (helperStopRequested()) keineZeitMehr = 1;
+        return !keineZeitMehr;
+    }
     // The end of the program, for a ponder search the opponent's move, the
     // interface's stop and the node limit end the search at once. The table
     // keeps what was found (no outOfTimeDeep).
     if (bBeendenAngefordert || (bPondering && ponderInterruptSource()) ||
-        (searchInputSource != nullptr && searchInputSource()) || (knotenGrenze != 0 && varianten >= knotenGrenze)) {
+        (searchInputSource != nullptr && searchInputSource()) || (knotenGrenze != 0 && searchNodes() >= knotenGrenze)) {
         keineZeitMehr = 1;
         return 0;
     }
@@ -346,6 +358,14 @@ int checkTime(int depth, int ply, int moveNumber, int score) {
     if (oneMovePerPeriod() && t >= timeNormal) return stop(ply);
     if (wholeGame()) return checkWholeGame(t, depth, ply, score, ref);
     return checkPeriod(t, depth, ply, moveNumber, score, ref);
+}
+
+}  // namespace
+
+int checkTime(int depth, int ply, int moveNumber, int score) {
+    if (keineZeitMehr) return 0;
+    if (zeitAufrufZaehler-- > 1) return 1;
+    return clockReading(depth, ply, moveNumber, score);
 }
 
 int timeForNextIteration() {

@@ -18,7 +18,7 @@ extern std::uint64_t knotenGrenze;   // node limit of a move, 0 = none
 constexpr int kUncutDepth = 2;
 
 // Set when time has run out for this move; every time question answers stop then.
-extern int keineZeitMehr;
+extern thread_local constinit int keineZeitMehr;
 
 // The clock: microseconds from a monotonic source. Tests install their own.
 using ClockSource = std::int64_t (*)();
@@ -67,6 +67,9 @@ void setTimeControl();
 std::int64_t elapsedTenths();
 // Begins a move.
 void startMoveClock();
+// A helper thread's start of a search: it stops when the main thread asks
+// its helpers to stop, which its checkTime looks at.
+void startHelperClockChecks();
 // 1 to go on searching, 0 to stop; asked before each move of a node.
 int checkTime(int depth, int ply, int moveNumber, int score);
 // 1 when another iteration is worth starting.

@@ -1,7 +1,9 @@
-// bench [DEPTH]: searches a fixed list of positions to a fixed iteration
-// depth with the default settings and a fresh table per position. The total
-// node count is the signature of the search: it changes only when the
-// search's behaviour changes.
+// bench [DEPTH] [--threads N]: searches a fixed list of positions to a fixed
+// iteration depth with the default settings and a fresh table per position.
+// The total node count is the signature of the search: it changes only when
+// the search's behaviour changes. With --threads the search uses N threads;
+// each position's line then gives the nodes of all threads, the move, the
+// time in milliseconds and the nodes of the main thread.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "board/board.h"
 #include "board/fen.h"
@@ -22,6 +25,7 @@
 #include "search/computermove.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
+#include "search/threads.h"
 #include "timectl/timecontrol.h"
 #include "tools/toolcommands.h"
 
@@ -72,10 +76,12 @@ std::int64_t frozenClock() { return 0; }
 // Searches brett to `depth` iterations the way the computer's move does.
 int searchToDepth(int depth) {
     sucheVorbereiten();
+    startHelperSearch();
     for (int d = minTiefe; d <= depth; ++d) {
         wert = iterationSuchen(d, wert);
         if (!tiefeLohntSich(wert, d)) break;
     }
+    stopHelperSearch();
     return HVar[1][1] != 0 ? HVar[1][1] : zugStack[1][1];
 }
 
@@ -108,18 +114,34 @@ private:
 }  // namespace
 
 int runBench(int argc, char** argv) {
-    if (argc > 3) return toolUsage();
     int depth = kDefaultBenchDepth;
-    if (argc == 3) {
+    int threads = 0;  // 0: the signature run, without times
+    bool depthGiven = false;
+    for (int i = 2; i < argc; ++i) {
+        const bool threadOption = std::strcmp(argv[i], "--threads") == 0;
+        if (threadOption && (threads != 0 || i + 1 == argc)) return toolUsage();
+        const char* text = threadOption ? argv[++i] : argv[i];
         char* end = nullptr;
-        const long d = std::strtol(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0' || d < 2 || d > kMaxBenchDepth) {
+        const long n = std::strtol(text, &end, 10);
+        const bool number = end != text && *end == '\0';
+        if (threadOption) {
+            if (!number || n < 1 || n > kMaxSearchThreads) {
+                std::fprintf(stderr, "morvik-tool: bench threads must be a number from 1 to %d\n", kMaxSearchThreads);
+                return kToolExitUsage;
+            }
+            threads = static_cast<int>(n);
+        } else if (depthGiven) {
+            return toolUsage();
+        } else if (!number || n < 2 || n > kMaxBenchDepth) {
             std::fprintf(stderr, "morvik-tool: bench depth must be a number from 2 to %d\n", kMaxBenchDepth);
             return kToolExitUsage;
+        } else {
+            depth = static_cast<int>(n);
+            depthGiven = true;
         }
-        depth = static_cast<int>(d);
     }
     optionenVorbelegen();
+    nThreads = threads == 0 ? 1 : threads;
     bPosLearn = 0;
     startInitialisierung(brett);
     setClockSource(frozenClock);
@@ -142,14 +164,21 @@ int runBench(int argc, char** argv) {
         letzteTiefeScore[0] = 0;
         letzteTiefeScore[1] = evaluate(brett, brett[kSideToMove], 0);
         int move;
+        const auto searchStart = std::chrono::steady_clock::now();
         {
             QuietStdout quiet;
             move = searchToDepth(depth);
         }
+        const double searchMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - searchStart).count();
         char text[5];
         zugNotation(move, text);
-        std::printf("%" PRIu64 " %s\n", varianten, text);
-        total += varianten;
+        const std::uint64_t nodes = searchNodes();
+        if (threads == 0)
+            std::printf("%" PRIu64 " %s\n", nodes, text);
+        else
+            std::printf("%" PRIu64 " %s %.1f %" PRIu64 "\n", nodes, text, searchMs, varianten);
+        total += nodes;
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t nps = ms > 0 ? total * 1000 / static_cast<std::uint64_t>(ms) : 0;

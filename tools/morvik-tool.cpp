@@ -29,7 +29,7 @@ constexpr ToolCommand kCommands[] = {
     {"keys", "FEN", runKeys},
     {"eval", "FEN", runEval},
     {"evalbench", "[ROUNDS]", runEvalBench},
-    {"bench", "[DEPTH]", runBench},
+    {"bench", "[DEPTH] [--threads N]", runBench},
 };
 
 

@@ -18,6 +18,7 @@ int runKeys(int argc, char** argv);
 int runEval(int argc, char** argv);
 // evalbench [ROUNDS]: full evaluations per second over a fixed set of positions.
 int runEvalBench(int argc, char** argv);
-// bench [DEPTH]: fixed-depth searches of a fixed position list; the total
-// node count is the search's signature.
+// bench [DEPTH] [--threads N]: fixed-depth searches of a fixed position list;
+// the total node count is the search's signature. With --threads, N search
+// threads, each position's time and the main thread's nodes.
 int runBench(int argc, char** argv);

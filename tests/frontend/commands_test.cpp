@@ -19,7 +19,7 @@ std::string xboardAntwort(const std::string& input) { return nachStartbericht(mo
 const char* const kFeatures =
     "feature analyze=1 ping=1 setboard=1\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
     "feature option=\"ELO-Setting -check 0\"\nfeature option=\"ELO-Value -slider 2200 1100 2200\"\n"
-    "feature done=1\n";
+    "feature smp=1 memory=1\nfeature done=1\n";
 const char* const kKibitz = "kibitz Hello from Morvik V0.5.14a experimental!\n";
 
 }  // namespace

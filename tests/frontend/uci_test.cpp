@@ -2,6 +2,7 @@
 // the handshake, positions, the limits of "go", the answers while a search
 // runs, the options and the lines it must survive.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,7 +85,12 @@ TEST(UciHandshake, IdOptionsAndUciokComeFirstAndReflectChessIni) {
     const std::string& out = lauf.ausgabe;
     const std::size_t id = out.find("id name Morvik 0.5.14a\n");
     ASSERT_NE(id, std::string::npos) << out;
-    for (const char* option : {"option name Hash type spin default 24 min 1 max 1024\n",
+    // The table may take the machine's memory, never less than 1024 MB.
+    const long long machineMb = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) >> 20;
+    const std::string hash =
+        "option name Hash type spin default 24 min 1 max " + std::to_string(std::max(machineMb, 1024LL)) + "\n";
+    EXPECT_NE(out.find(hash, id), std::string::npos) << out;
+    for (const char* option : {"option name Threads type spin default 1 min 1 max 512\n",
                                "option name Clear Hash type button\n",
                                "option name Ponder type check default true\n",
                                "option name OwnBook type check default true\n",
@@ -97,7 +103,7 @@ TEST(UciHandshake, IdOptionsAndUciokComeFirstAndReflectChessIni) {
                                "option name MultiPV type spin default 1 min 1 max 199\n",
                                "option name UCI_AnalyseMode type check default false\n"})
         EXPECT_NE(out.find(option, id), std::string::npos) << option;
-    EXPECT_EQ(zeilenMit(out, "option name ").size(), 58u);
+    EXPECT_EQ(zeilenMit(out, "option name ").size(), 59u);
     // After uciok only the answer to isready; no echo of quit.
     EXPECT_EQ(nachUciok(out), "readyok\n");
 }
@@ -113,7 +119,7 @@ TEST(UciHandshake, TheOptionsPageListsEveryOption) {
     const std::string page = dateiLesen(MORVIK_SOURCE_DIR "/docs", "uci.md");
     ASSERT_FALSE(page.empty());
     const std::vector<std::string> options = zeilenMit(uciAntwort("uci\n"), "option name ");
-    ASSERT_EQ(options.size(), 58u);
+    ASSERT_EQ(options.size(), 59u);
     for (const std::string& line : options) {
         const std::size_t type = line.find(" type ");
         const std::string name = line.substr(12, type - 12);
@@ -126,6 +132,11 @@ TEST(UciHandshake, TheOptionsPageListsEveryOption) {
             while (words >> word)
                 if (word == "min") words >> min;
                 else if (word == "max") words >> max;
+            // The table may take what the machine has: the page names that bound.
+            if (name == "Hash") {
+                EXPECT_GE(std::stol(max), 1024) << line;
+                max = "the machine's memory in MB (at least 1024)";
+            }
             row += " " + min + "\u2013" + max;
         }
         EXPECT_NE(page.find(row + " |"), std::string::npos) << row;

@@ -310,6 +310,7 @@ FEATURE_LINES = [
     'feature myname="Morvik 0.5.14a"',
     'feature option="ELO-Setting -check 0"',
     'feature option="ELO-Value -slider 2200 1100 2200"',
+    "feature smp=1 memory=1",
     "feature done=1",
 ]
 HELLO = "kibitz Hello from Morvik V0.5.14a experimental!"
