@@ -32,7 +32,7 @@ constexpr std::size_t kHelperStackBytes = std::size_t{16} << 20;
 
 struct Helper {
     pthread_t thread{};
-    int id = 0;               // 1 .. helpers
+    int id = 0;               // 1 .. the number of helpers
     bool quit = false;        // under poolMutex
     bool ready = false;       // under poolMutex: the helper has its caches
     bool failed = false;      // under poolMutex: it could not get them
@@ -57,10 +57,12 @@ PoolSignals& signals = *new PoolSignals;
 std::mutex& poolMutex = signals.mutex;
 std::condition_variable& wakeHelpers = signals.wake;
 std::condition_variable& helpersMoved = signals.moved;
-unsigned generation = 0;               // counts the searches the helpers were started for
+// Under poolMutex: the searches the helpers were started for, the helpers
+// that took their copy of the current one, and those still searching it.
+unsigned generation = 0;
 int copiesTaken = 0;
 int helpersRunning = 0;
-bool helpersActive = false;  // main thread only
+bool helpersActive = false;  // main thread only: the helpers search
 
 std::atomic<bool> stopRequested{false};
 
