@@ -1,6 +1,9 @@
 // The command loop and its command table.
 #include "frontend/commands.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,20 +98,41 @@ void cmdNew(char*) {
     neuesSpiel(brett);
 }
 
+// The increment of "level" in tenths of a second: xboard sends seconds with a
+// decimal fraction ("0.3"); a fraction finer than a tenth rounds to the
+// nearest tenth. Missing or unreadable counts as 0.
+std::int64_t incrementTenths(const char* text) {
+    double seconds = 0;
+    if (text == nullptr || std::sscanf(text, "%lf", &seconds) != 1 || !std::isfinite(seconds)) return 0;
+    constexpr double kMostTenths = 1e15;
+    return std::llround(std::clamp(seconds * 10, -kMostTenths, kMostTenths));
+}
+
 void cmdLevel(char* line) {
-    int moves = 0, minutes = 0, seconds = 0, increment = 0;
+    int moves = 0, minutes = 0, seconds = 0, end = 0;
+    // The increment follows the numbers before it, when they are all there.
+    const char* incrementWords = nullptr;
     char* colon = std::strchr(line, ':');
     if (colon != nullptr) {
         *colon = ' ';
-        std::sscanf(line, "%*s %d %d %d %d", &moves, &minutes, &seconds, &increment);
+        if (std::sscanf(line, "%*s %d %d %d%n", &moves, &minutes, &seconds, &end) == 3) incrementWords = line + end;
     } else {
-        std::sscanf(line, "%*s %d %d %d", &moves, &minutes, &increment);
+        if (std::sscanf(line, "%*s %d %d%n", &moves, &minutes, &end) == 2) incrementWords = line + end;
     }
+    const std::int64_t increment = incrementTenths(incrementWords);
     if (minutes <= 0 && seconds < 1) return;
     setLevel(moves, minutes, seconds, increment, colon != nullptr);
     if (bXBoard) {
-        std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %d Increment\n\n", moves, minutes, seconds,
-                    increment);
+        // A whole number of seconds as it was given; a fraction to the tenth.
+        char shown[32];
+        if (increment % 10 == 0)
+            std::snprintf(shown, sizeof shown, "%d", static_cast<int>(increment / 10));
+        else
+            std::snprintf(shown, sizeof shown, "%s%lld.%lld", increment < 0 ? "-" : "",
+                          static_cast<long long>(std::llabs(increment) / 10),
+                          static_cast<long long>(std::llabs(increment) % 10));
+        std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %s Increment\n\n", moves, minutes, seconds,
+                    shown);
         std::fflush(stdout);
     } else {
         brettNeuZeichnen();
