@@ -399,7 +399,7 @@ void cmdBk(char*) { buchZuegeZeigen(); }
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
-    computerZug();
+    computerMoveReadingInput();
 }
 
 struct Befehl {
@@ -614,6 +614,55 @@ void xboardZeileAblehnen(const char* line) {
 }
 
 }  // namespace
+
+namespace {
+
+// True for a line after which the move being searched would come too late:
+// the game ends or stops ("result", "force", "new", "quit") or its position
+// is changed by a take-back or a set-up.
+bool endsTheSearchedMove(const char* line) {
+    if (std::strncmp(line, "result", 6) == 0 && (line[6] == '\0' || line[6] == ' ')) return true;
+    const Befehl* b = befehlSuchen(line);
+    if (b == nullptr) return false;
+    for (void (*command)(char*) : {cmdForce, cmdNew, cmdQuit, cmdUndo, cmdRemove, cmdSetboard, cmdEdit})
+        if (b->ausfuehren == command) return true;
+    return false;
+}
+
+// Read at every clock reading of the computer's own search in the XBoard
+// dialect: "?" ends the search and the best move so far is played; a line
+// that ends the searched move ends the search without it. Every line but
+// "?" is kept for the command loop, which carries it out after the search
+// in the order the lines came ("ping" is answered after the move). The end
+// of the input ends the search as "quit" does.
+bool xboardSearchInput() {
+    char line[kSetboardLine];
+    while (!readAheadFull() && lineWithoutWaiting(line, sizeof line)) {
+        if (std::strcmp(line, "?") == 0) return true;
+        keepLineForCommandLoop(line);
+        if (endsTheSearchedMove(line)) {
+            moveWithdrawn = true;
+            return true;
+        }
+    }
+    if (!standardInputEnded()) return false;
+    moveWithdrawn = true;
+    return true;
+}
+
+}  // namespace
+
+void computerMoveReadingInput() {
+    // A script on standard input holds the lines for after the move: its
+    // searches end by their own limits, as they always did.
+    if (!bXBoard || bUci || standardInputIsAFile()) {
+        computerZug();
+        return;
+    }
+    setSearchInputSource(xboardSearchInput);
+    computerZug();
+    setSearchInputSource(nullptr);
+}
 
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
