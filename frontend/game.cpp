@@ -68,6 +68,8 @@ void lernDateiLaden() {
 }
 
 void spielZuruecksetzen(int* board) {
+    // A new game or position has no claimed end.
+    claimedHalfMove = -1;
     zeitzugnr = 0;
     spielzugnr = 0;
     killerTabellenLoeschen();

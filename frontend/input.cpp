@@ -94,8 +94,8 @@ bool standardInputIsAFile() {
     return fstat(0, &s) == 0 && S_ISREG(s.st_mode);
 }
 
-// Nothing is read ahead into a buffer, so eingabeWartet sees exactly the
-// unread input.
+// Nothing is read ahead into a stdio buffer (what a search reads ahead is
+// kept in the lines above), so eingabeWartet sees exactly the unread input.
 int eingabeZeichen(bool warten) {
     for (;;) {
         if (bBeendenAngefordert) return EOF;
