@@ -2,6 +2,8 @@
 #include "frontend/commands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,20 +101,41 @@ void cmdNew(char*) {
     neuesSpiel(brett);
 }
 
+// The increment of "level" in tenths of a second: xboard sends seconds with a
+// decimal fraction ("0.3"); a fraction finer than a tenth rounds to the
+// nearest tenth. Missing or unreadable counts as 0.
+std::int64_t incrementTenths(const char* text) {
+    double seconds = 0;
+    if (text == nullptr || std::sscanf(text, "%lf", &seconds) != 1 || !std::isfinite(seconds)) return 0;
+    constexpr double kMostTenths = 1e15;
+    return std::llround(std::clamp(seconds * 10, -kMostTenths, kMostTenths));
+}
+
 void cmdLevel(char* line) {
-    int moves = 0, minutes = 0, seconds = 0, increment = 0;
+    int moves = 0, minutes = 0, seconds = 0, end = 0;
+    // The increment follows the numbers before it, when they are all there.
+    const char* incrementWords = nullptr;
     char* colon = std::strchr(line, ':');
     if (colon != nullptr) {
         *colon = ' ';
-        std::sscanf(line, "%*s %d %d %d %d", &moves, &minutes, &seconds, &increment);
+        if (std::sscanf(line, "%*s %d %d %d%n", &moves, &minutes, &seconds, &end) == 3) incrementWords = line + end;
     } else {
-        std::sscanf(line, "%*s %d %d %d", &moves, &minutes, &increment);
+        if (std::sscanf(line, "%*s %d %d%n", &moves, &minutes, &end) == 2) incrementWords = line + end;
     }
+    const std::int64_t increment = incrementTenths(incrementWords);
     if (minutes <= 0 && seconds < 1) return;
     setLevel(moves, minutes, seconds, increment, colon != nullptr);
     if (bXBoard) {
-        std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %d Increment\n\n", moves, minutes, seconds,
-                    increment);
+        // A whole number of seconds as it was given; a fraction to the tenth.
+        char shown[32];
+        if (increment % 10 == 0)
+            std::snprintf(shown, sizeof shown, "%d", static_cast<int>(increment / 10));
+        else
+            std::snprintf(shown, sizeof shown, "%s%lld.%lld", increment < 0 ? "-" : "",
+                          static_cast<long long>(std::llabs(increment) / 10),
+                          static_cast<long long>(std::llabs(increment) % 10));
+        std::printf("\n%d Z\x81" "ge in %d Minuten : %d Sekunden, %s Increment\n\n", moves, minutes, seconds,
+                    shown);
         std::fflush(stdout);
     } else {
         brettNeuZeichnen();
@@ -398,7 +421,7 @@ void cmdBk(char*) { buchZuegeZeigen(); }
 void cmdGo(char*) {
     bForceMode = 0;
     computerSpieltWeiss = brett[kSideToMove] == kWhite ? 1 : 0;
-    computerZug();
+    computerMoveReadingInput();
 }
 
 struct Befehl {
@@ -614,6 +637,55 @@ void xboardZeileAblehnen(const char* line) {
 }
 
 }  // namespace
+
+namespace {
+
+// True for a line after which the move being searched would come too late:
+// the game ends or stops ("result", "force", "new", "quit") or its position
+// is changed by a take-back or a set-up.
+bool endsTheSearchedMove(const char* line) {
+    if (std::strncmp(line, "result", 6) == 0 && (line[6] == '\0' || line[6] == ' ')) return true;
+    const Befehl* b = befehlSuchen(line);
+    if (b == nullptr) return false;
+    for (void (*command)(char*) : {cmdForce, cmdNew, cmdQuit, cmdUndo, cmdRemove, cmdSetboard, cmdEdit})
+        if (b->ausfuehren == command) return true;
+    return false;
+}
+
+// Read at every clock reading of the computer's own search in the XBoard
+// dialect: "?" ends the search and the best move so far is played; a line
+// that ends the searched move ends the search without it. Every line but
+// "?" is kept for the command loop, which carries it out after the search
+// in the order the lines came ("ping" is answered after the move). The end
+// of the input ends the search as "quit" does.
+bool xboardSearchInput() {
+    char line[kSetboardLine];
+    while (!readAheadFull() && lineWithoutWaiting(line, sizeof line)) {
+        if (std::strcmp(line, "?") == 0) return true;
+        keepLineForCommandLoop(line);
+        if (endsTheSearchedMove(line)) {
+            moveWithdrawn = true;
+            return true;
+        }
+    }
+    if (!standardInputEnded()) return false;
+    moveWithdrawn = true;
+    return true;
+}
+
+}  // namespace
+
+void computerMoveReadingInput() {
+    // A script on standard input holds the lines for after the move: its
+    // searches end by their own limits, as they always did.
+    if (!bXBoard || bUci || standardInputIsAFile()) {
+        computerZug();
+        return;
+    }
+    setSearchInputSource(xboardSearchInput);
+    computerZug();
+    setSearchInputSource(nullptr);
+}
 
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);

@@ -8,6 +8,13 @@ constexpr int kSetboardLine = 256;
 // until "go"/"zieh" has made the computer move.
 void befehlsSchleife();
 
+// The computer's move (computerZug); in the XBoard dialect the search reads
+// the input meanwhile: "?" plays the best move found so far at once, and a
+// line that ends the game or changes its position ends the search without a
+// move. The lines read are carried out by the command loop afterwards. Not
+// when standard input is a file: a script's lines all wait from the start.
+void computerMoveReadingInput();
+
 // Plays the opponent's legal move `move` (promoting to `piece`) from the
 // current position: the log, the game record, the opening line.
 void gegnerZugSpielen(int move, int piece);

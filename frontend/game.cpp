@@ -1,6 +1,7 @@
 // New game, reset, restoring a stored position, the game-end test.
 #include "frontend/game.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "board/attacks.h"
@@ -28,11 +29,18 @@ int eroeffnungszuege[kOpeningLineMoves];
 
 namespace {
 
-// Both result lines of a game end, flushed.
+// The half-move and the position key at which the game-end test last
+// claimed the end of the game (-1: none).
+int claimedHalfMove = -1;
+std::uint64_t claimedKey = 0;
+
+// Both result lines of a game end, flushed; the claim is remembered.
 void ergebnisMelden(const char* announcement, const char* result) {
     std::puts(announcement);
     std::puts(result);
     std::fflush(stdout);
+    claimedHalfMove = spielzugnr;
+    claimedKey = hashbd;
 }
 
 // True when the computer has lost by more than the resign threshold in each
@@ -60,6 +68,8 @@ void lernDateiLaden() {
 }
 
 void spielZuruecksetzen(int* board) {
+    // A new game or position has no claimed end.
+    claimedHalfMove = -1;
     zeitzugnr = 0;
     spielzugnr = 0;
     killerTabellenLoeschen();
@@ -163,6 +173,11 @@ void spielendePruefen() {
         ergebnisMelden("White resigns.", "0-1 {White resigns}");
     else
         ergebnisMelden("Black resigns.", "1-0 {Black resigns}");
+}
+
+bool gameEndClaimedBefore() {
+    // The main loop counts the coming half-move before it asks.
+    return claimedHalfMove >= 0 && spielzugnr == claimedHalfMove + 1 && hashbd == claimedKey;
 }
 
 void spiellisteVollMelden() {

@@ -34,6 +34,11 @@ void stellungZurueckholen(int* board);
 // message row.
 void spielendePruefen();
 
+// True when the game-end test after the last half-move claimed the end of
+// the game (a draw or a resignation) and the position has stayed as it was
+// since: the next half-move of that game would be played in an ended game.
+bool gameEndClaimedBefore();
+
 // Tells the user that the game record is full and no further half-move can
 // be played (XBoard mode: a tellusererror line the GUI shows).
 void spiellisteVollMelden();

@@ -3,9 +3,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "frontend/commands.h"
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "frontend/signals.h"
@@ -34,10 +37,65 @@ constexpr int kWarteSchritt = 100;
 // One byte of standard input, waiting for it.
 int stdinZeichen() { return eingabeZeichen(true); }
 
+// Lines read ahead during a search, oldest first, and the start of a line
+// that was still coming when the search last looked.
+constexpr int kReadAheadLines = 16;
+char readAhead[kReadAheadLines][kSetboardLine];
+int readAheadFirst = 0;
+int readAheadCount = 0;
+char partialLine[kSetboardLine];
+int partialLength = 0;
+bool inputEnded = false;
+
+// Takes the oldest line read ahead into line[size].
+void takeReadAheadLine(char* line, int size) {
+    std::snprintf(line, static_cast<std::size_t>(size), "%s", readAhead[readAheadFirst]);
+    readAheadFirst = (readAheadFirst + 1) % kReadAheadLines;
+    --readAheadCount;
+}
+
 }  // namespace
 
-// Nothing is read ahead into a buffer, so eingabeWartet sees exactly the
-// unread input.
+bool lineWithoutWaiting(char* line, int size) {
+    for (;;) {
+        const int c = eingabeZeichen(false);
+        if (c == kKeinZeichen) return false;
+        if (c == EOF) {
+            inputEnded = true;
+            return false;
+        }
+        if (c == '\n') {
+            int n = partialLength < size - 1 ? partialLength : size - 1;
+            if (n > 0 && partialLine[n - 1] == '\r') --n;
+            std::memcpy(line, partialLine, static_cast<std::size_t>(n));
+            line[n] = '\0';
+            partialLength = 0;
+            return true;
+        }
+        if (partialLength < kSetboardLine - 1) partialLine[partialLength++] = static_cast<char>(c);
+    }
+}
+
+bool standardInputEnded() { return inputEnded; }
+
+bool keepLineForCommandLoop(const char* line) {
+    if (readAheadFull()) return false;
+    std::snprintf(readAhead[(readAheadFirst + readAheadCount) % kReadAheadLines], kSetboardLine, "%s", line);
+    ++readAheadCount;
+    return true;
+}
+
+bool linesReadAhead() { return readAheadCount > 0 || partialLength > 0; }
+
+bool readAheadFull() { return readAheadCount == kReadAheadLines; }
+
+bool standardInputIsAFile() {
+    struct stat s{};
+    return fstat(0, &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// Nothing is read ahead into a stdio buffer (what a search reads ahead is
+// kept in the lines above), so eingabeWartet sees exactly the unread input.
 int eingabeZeichen(bool warten) {
     for (;;) {
         if (bBeendenAngefordert) return EOF;
@@ -59,7 +117,19 @@ bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
 
 void eingabeLesen(char* line, int size) {
     std::fflush(stdout);
-    const bool gelesen = zeileSammeln(stdinZeichen, line, size);
+    if (readAheadCount > 0) {
+        takeReadAheadLine(line, size);
+        return;
+    }
+    // A line the search began to read goes on where it stopped.
+    int taken = 0;
+    const int begun = partialLength;
+    partialLength = 0;
+    const bool gelesen = zeileSammeln(
+        [&taken, begun] {
+            return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinZeichen();
+        },
+        line, size);
     if (!gelesen || bBeendenAngefordert) programmBeenden();
     if (bUtf8Konsole && !bXBoard) eingabeNachCp437(line);
 }

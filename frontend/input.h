@@ -15,6 +15,28 @@ constexpr int kLineBuffer = 80;
 // through the stdio buffer.
 void eingabeLesen(char* line, int size);
 
+// Lines of standard input read while the computer searches its move, which
+// the command loop is to carry out once the search is over. eingabeLesen
+// returns them first, in the order they came, and then goes on with a line
+// the search had begun to read.
+// Reads a line of standard input into line[size] if a whole one has come,
+// without waiting; the bytes of a line not yet complete are kept for the
+// next read. False when no whole line is there (see standardInputEnded).
+bool lineWithoutWaiting(char* line, int size);
+// True once standard input has ended (or SIGTERM has come) during
+// lineWithoutWaiting.
+bool standardInputEnded();
+// Keeps `line` for the command loop; false (the line not kept) when the
+// lines kept already fill the room for them.
+bool keepLineForCommandLoop(const char* line);
+// True while lines kept for the command loop, or the start of one, wait.
+bool linesReadAhead();
+// True when no further line can be kept for the command loop.
+bool readAheadFull();
+// True when standard input is a regular file: a script whose lines are all
+// there from the start, none of them sent during a search.
+bool standardInputIsAFile();
+
 // Reads one line of `stream` into line[size] the same way; false at the end
 // of the stream with nothing read.
 bool dateiZeileLesen(std::FILE* stream, char* line, int size);

@@ -6,6 +6,7 @@
 #include "frontend/commands.h"
 #include "frontend/game.h"
 #include "frontend/hints.h"
+#include "frontend/input.h"
 #include "frontend/options.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
@@ -14,6 +15,10 @@ namespace {
 
 bool computerAmZug() {
     if (bForceMode || brett[kSideToMove] != (computerSpieltWeiss ? kWhite : kBlack)) return false;
+    // Having claimed the end of the game, the computer does not also move in
+    // it; lines read during its last search (which ended it without a move)
+    // are carried out first.
+    if (gameEndClaimedBefore() || linesReadAhead()) return false;
     if (!spiellisteVoll()) return true;
     spiellisteVollMelden();
     return false;
@@ -27,14 +32,16 @@ void halbzugSpielen() {
     bool moved = false;
     if (computerAmZug()) {
         const int side = brett[kSideToMove];
-        computerZug();
+        computerMoveReadingInput();
         moved = brett[kSideToMove] != side;
     }
-    // Without a move of its own (mated, stalemated) the computer leaves the
-    // half-move to the command loop instead of trying again forever.
+    // Without a move of its own (mated, stalemated, the end claimed, or the
+    // move withdrawn by a line read during its search) the computer leaves
+    // the half-move to the command loop instead of trying again forever.
+    // Lines read during the search come before any pondering.
     if (!moved) {
         erwarteteAntwortMerken();
-        if (bPonder && previous >= 1) ponder();
+        if (bPonder && previous >= 1 && !linesReadAhead() && !gameEndClaimedBefore()) ponder();
         befehlsSchleife();
     }
     spielendePruefen();

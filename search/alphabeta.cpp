@@ -86,8 +86,9 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     oneReply[ply] = 0;
     plyMaterial[ply] = board[kMaterialBalance];
 
-    // 3. Draw by the game record (unless the fiftieth move mated).
-    if (drawByGameRecord(ply)) {
+    // 3. Draw by the game record (unless the fiftieth move mated). A move that
+    // left its own king capturable draws nothing: step 6 refuses it.
+    if (drawByGameRecord(ply) && !moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
         return gameRecordDrawScore(board, ply, ply == 1 ? imSchach(board) != 0 : schachFlag[ply - 1] != 0);

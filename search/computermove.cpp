@@ -38,6 +38,7 @@ int ponderMove = 0;
 int multiPv = 1;
 int multiPvLine = 1;
 int mateLimit = 0;
+bool moveWithdrawn = false;
 
 namespace {
 
@@ -168,6 +169,8 @@ bool legalOnBoard(int move) {
 // Steps of the search phase after the iterations: book the time, choose,
 // announce, make and record the move.
 void finishSearchedMove() {
+    // The game went on without this move: nothing of it is booked or played.
+    if (moveWithdrawn) return;
     keepLegalRootLine(brett);
     accountMoveTime();
     if (outOfTimeInTree() && !bHashClearBetweenMoves) clearTables();
@@ -351,6 +354,7 @@ bool tiefeLohntSich(int score, int d) {
 
 void computerZug() {
     bool bookMove = false;
+    moveWithdrawn = false;
     periodMoveFromGame();
     if (eroeffnung && eroeffnungszugnr <= kLastBookHalfMove) {
         int m = 0;

@@ -20,6 +20,11 @@ extern int multiPvLine;
 // A mate in this many moves or fewer ends the deepening (0: none).
 extern int mateLimit;
 
+// Set while the computer searches (by the interface's input) when the game
+// has gone on without this move: the search ends and no move is played or
+// recorded. Cleared when the next move of the computer begins.
+extern bool moveWithdrawn;
+
 // Finds, announces, makes and records the computer's move for the side to move.
 void computerZug();
 

@@ -60,8 +60,9 @@ bool isPromotion(const int* board, int move) {
 }  // namespace
 
 int quiesce(int* board, int side, int ply, int horizon, int alpha, int beta, int credit, int kind) {
-    // 1. Draw test after a full-width parent (unless the fiftieth move mated).
-    if (fullWidth[ply - 1] == 1 && drawByGameRecord(ply)) {
+    // 1. Draw test after a full-width parent (unless the fiftieth move mated);
+    // a move that left its own king capturable is refused below instead.
+    if (fullWidth[ply - 1] == 1 && drawByGameRecord(ply) && !moverKingCapturable(board, ply)) {
         countNode(ply);
         clearLine(ply);
         return gameRecordDrawScore(board, ply, schachFlag[ply - 1] != 0);

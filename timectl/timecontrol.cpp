@@ -226,7 +226,7 @@ void setPonderInterruptSource(PonderInterruptSource source) {
 
 void setSearchInputSource(SearchInputSource source) { searchInputSource = source; }
 
-void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime) {
+void setLevel(int moves, int minutes, int seconds, std::int64_t incrementTenths, bool clockTime) {
     // One move per period reads the minutes as tenths of a second; the
     // minutes:seconds form names the clock time of that move instead.
     if (moves == 1 && clockTime) {
@@ -237,7 +237,7 @@ void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime
     gesamtZeitMinuten = minutes;
     gesamtZeitSekunden = seconds;
     zeitProZugZuege = moves;
-    zeitProZugInc = static_cast<std::int64_t>(increment) * 10;
+    zeitProZugInc = incrementTenths;
     zeitzugnr = 1;
     setTimeControl();
 }

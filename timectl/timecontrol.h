@@ -37,10 +37,11 @@ using SearchInputSource = bool (*)();
 void setSearchInputSource(SearchInputSource source);
 
 // The "level" command: `moves` per period (0 whole game) in `minutes` and
-// `seconds`, `increment` seconds per move; the period starts at move 1. With
-// one move per period the minutes are tenths of a second per move, unless
-// `clockTime` (the minutes:seconds form) makes them the clock time of a move.
-void setLevel(int moves, int minutes, int seconds, int increment, bool clockTime);
+// `seconds`, `incrementTenths` tenths of a second per move; the period starts
+// at move 1. With one move per period the minutes are tenths of a second per
+// move, unless `clockTime` (the minutes:seconds form) makes them the clock
+// time of a move.
+void setLevel(int moves, int minutes, int seconds, std::int64_t incrementTenths, bool clockTime);
 // A fixed time per move of `seconds` ("st").
 void setFixedSecondsPerMove(int seconds);
 

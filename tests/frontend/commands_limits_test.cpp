@@ -50,6 +50,22 @@ TEST(GuiLimits, SdCapsTheDepthUntilNew) {
     EXPECT_GT(tiefsteIteration(lauf.ausgabe, second), 3) << lauf.ausgabe;
 }
 
+// A fractional increment counts: 30 s + 0.3 s plans a tenth of a second more
+// than a thirtieth of the clock (1.3 s, shown as 1 s), where the increment
+// read as 0 planned a fortieth (0.7 s, shown as 0).
+TEST(GuiLimits, AFractionalIncrementCountsInTheNormalTime) {
+    struct Case {
+        const char* level;
+        const char* status;
+    };
+    for (const Case& c : {Case{"level 0 0:30 0.3\n", "Normal: 1  Puffer: 0  Gesamt: 30"},
+                          Case{"level 0 0:30 0\n", "Normal: 0  Puffer: 0  Gesamt: 30"}}) {
+        const ProgrammLauf lauf = morvikStarten(std::string(c.level) + "zieh\nquit\n", "console");
+        ASSERT_EQ(lauf.exitCode, 0) << c.level;
+        EXPECT_NE(lauf.ausgabe.find(c.status), std::string::npos) << c.level << lauf.ausgabe;
+    }
+}
+
 // "st 1" gives every move one second: the console's status block shows the
 // normal time and the period of the move in seconds.
 TEST(GuiLimits, StSetsAFixedTimePerMove) {

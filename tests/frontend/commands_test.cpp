@@ -37,6 +37,11 @@ TEST(XBoardCommands, AnswersByteForByte) {
         {"levels 40 5 0\n", "\n40 Z\x81" "ge in 5 Minuten : 0 Sekunden, 0 Increment\n\n"},
         {"level 0 2:30 5\n", "\n0 Z\x81" "ge in 2 Minuten : 30 Sekunden, 5 Increment\n\n"},
         {"level 40 0 0\n", ""},
+        // xboard sends a fractional increment in seconds; it is kept to the tenth.
+        {"level 0 0:30 0.3\n", "\n0 Z\x81" "ge in 0 Minuten : 30 Sekunden, 0.3 Increment\n\n"},
+        {"level 40 5 2.5\n", "\n40 Z\x81" "ge in 5 Minuten : 0 Sekunden, 2.5 Increment\n\n"},
+        {"level 0 1 0.05\n", "\n0 Z\x81" "ge in 1 Minuten : 0 Sekunden, 0.1 Increment\n\n"},
+        {"level 0 1 3.0\n", "\n0 Z\x81" "ge in 1 Minuten : 0 Sekunden, 3 Increment\n\n"},
         {"time 0\n", "\nNew time: 1\n\n"},
         {"time 5\n", "\nNew time: 1\n\n"},
         {"time 12345\n", "\nNew time: 1234\n\n"},

@@ -189,7 +189,11 @@ TEST(GuiOutput, NoLineLooksLikeAMoveOrAClaim) {
                    "RESIGN 0\n");
     dateiSchreiben(dir, "schach.boo", "! bad\ne2e4 e2e5\n! end\n");
     LaufendesProgramm p(dir, true);
-    p.schreiben("xboard\nprotover 2\nnew\nlevel 1 1 0\nhard\npost\ntime 6000\notim 6000\ne2e4\nd2d4\nbadmove\n"
+    // The lines after e2e4 wait for the reply: sent during its search, the
+    // edit among them would end the search without a move.
+    p.schreiben("xboard\nprotover 2\nnew\nlevel 1 1 0\nhard\npost\ntime 6000\notim 6000\ne2e4\n");
+    ASSERT_TRUE(p.warteAuf("1. ... ", 30)) << p.ausgabe();
+    p.schreiben("d2d4\nbadmove\n"
                 "hash\nA\nwert\n\nhung\n\noption ELO-Setting=0\neasy\nedit\n#\nKe1\n.\nbt\nnofile\ntest\nnofile\n1\n"
                 "loadepd\nnofile\n1\nsave\nx.pos\nload\nx.pos\nmakebook\nresult 1-0 {x}\nundo\nremove\nvor\ngo\n"
                 "new\nforce\nedit\n#\nKh1\nc\nKa8\nQb6\n.\nwhite\ngo\nquit\n");
@@ -202,6 +206,97 @@ TEST(GuiOutput, NoLineLooksLikeAMoveOrAClaim) {
     }
     EXPECT_GT(lines, 60);
     EXPECT_TRUE(siehtAusWieZugOderAnspruch("move e2e4") && siehtAusWieZugOderAnspruch("1/2 offer a draw"));
+}
+
+// Lines during the program's own search of a minute: "?" has the best move
+// so far played at once; "force", "result", "new" and "quit" end the search
+// without a move, and what comes after them is carried out as usual.
+class GuiSearchInput : public ::testing::Test {
+protected:
+    GuiSearchInput() : p_(arbeitsVerzeichnis()) {}
+    // Starts a search of a minute for White's first move and waits until it
+    // has finished depth 5.
+    void sucheBeginnen() {
+        p_.schreiben("new\nlevel 1 600 0\nhard\ngo\n");
+        ASSERT_TRUE(p_.warteAuf("\n  5 ", 30)) << p_.ausgabe();
+    }
+    LaufendesProgramm p_;
+};
+
+TEST_F(GuiSearchInput, MoveNowPlaysTheBestMoveFoundSoFar) {
+    sucheBeginnen();
+    const std::size_t from = p_.ausgabe().size();
+    p_.schreiben("?\n");
+    ASSERT_TRUE(p_.warteAuf("tellics whisper", 10, from)) << "no move within 10 s of \"?\"\n" << p_.ausgabe();
+    const std::size_t move = p_.ausgabe().find("1. ... ");
+    ASSERT_NE(move, std::string::npos) << p_.ausgabe();
+    const std::vector<std::string> pv = letzteVariante(p_.ausgabe(), move);
+    ASSERT_FALSE(pv.empty()) << p_.ausgabe();
+    EXPECT_EQ(p_.ausgabe().substr(move + 7, 4), pv[0]) << p_.ausgabe();
+    // The program goes on as after any move: it answers and ponders.
+    p_.schreiben("ping 3\n");
+    EXPECT_TRUE(p_.warteAuf("pong 3\n", 10, from)) << p_.ausgabe();
+    p_.schreiben("quit\n");
+    EXPECT_EQ(p_.warteEnde(10), 0);
+}
+
+TEST(GuiSearchInputEnds, LinesThatEndTheGameOrStopItEndTheSearchWithoutAMove) {
+    struct Case {
+        const char* line;
+        const char* then;  // an answer of what follows, or "" for the program's end
+    };
+    const Case cases[] = {{"force\n", "pong 4\n"},
+                          {"result 1-0 {White mates}\n", "pong 4\n"},
+                          {"new\n", "kibitz Hello"},
+                          {"undo\n", "pong 4\n"},
+                          {"quit\n", ""}};
+    for (const Case& c : cases) {
+        LaufendesProgramm p(arbeitsVerzeichnis());
+        p.schreiben("new\nlevel 1 600 0\neasy\ngo\n");
+        ASSERT_TRUE(p.warteAuf("\n  5 ", 30)) << c.line << p.ausgabe();
+        const double sent = jetztSekunden();
+        p.schreiben(std::string(c.line) + (*c.then ? "ping 4\n" : ""));
+        if (*c.then) {
+            ASSERT_TRUE(p.warteAuf(c.then, 10, p.ausgabe().find("\n  5 "))) << c.line << p.ausgabe();
+            EXPECT_TRUE(p.warteAuf("pong 4\n", 10)) << c.line << p.ausgabe();
+            // Nothing searches on: the program waits for the next line.
+            EXPECT_TRUE(p.ruhtFuer(0.5)) << c.line;
+            p.schreiben("quit\n");
+        }
+        EXPECT_EQ(p.warteEnde(10), 0) << c.line << p.ausgabe();
+        EXPECT_LT(jetztSekunden() - sent, 20.0) << c.line;
+        EXPECT_EQ(p.ausgabe().find("1. ... "), std::string::npos) << c.line << p.ausgabe();
+        EXPECT_EQ(p.ausgabe().find("tellics whisper"), std::string::npos) << c.line << p.ausgabe();
+    }
+}
+
+// After the program has claimed a draw at the opponent's move it does not
+// also move in that game; a new game is played as always.
+TEST(GuiSearchInputEnds, AClaimedDrawIsFollowedByNoMove) {
+    struct Case {
+        const char* setup;
+        const char* move;
+        const char* claim;
+    };
+    const Case cases[] = {
+        {"setboard 8/8/8/4k3/8/8/8/4K2R w K - 99 80\n", "h1h2\n", "1/2-1/2 {Drawn by 50-move rule}\n"},
+        {"setboard 8/8/8/4k3/8/8/3n4/4K3 w - - 0 1\n", "e1d2\n", "1/2-1/2 {Insufficient material}\n"},
+    };
+    for (const Case& c : cases) {
+        LaufendesProgramm p(arbeitsVerzeichnis());
+        p.schreiben(std::string("new\nlevel 1 5 0\n") + c.setup + c.move);
+        ASSERT_TRUE(p.warteAuf(c.claim, 10)) << c.setup << p.ausgabe();
+        const std::size_t claim = p.ausgabe().find(c.claim);
+        p.schreiben("ping 5\n");
+        ASSERT_TRUE(p.warteAuf("pong 5\n", 10)) << c.setup << p.ausgabe();
+        EXPECT_TRUE(p.ruhtFuer(0.5)) << c.setup;
+        EXPECT_EQ(p.ausgabe().find(". ... ", claim), std::string::npos) << c.setup << p.ausgabe();
+        const std::size_t next = p.ausgabe().size();
+        p.schreiben("new\ne2e4\n");
+        EXPECT_TRUE(p.warteAuf("1. ... ", 20, next)) << c.setup << p.ausgabe();
+        p.schreiben("quit\n");
+        EXPECT_EQ(p.warteEnde(10), 0);
+    }
 }
 
 }  // namespace

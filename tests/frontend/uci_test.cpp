@@ -539,3 +539,58 @@ TEST_F(UciSitzung, CurrmoveOnceTheSearchHasRunASecond) {
         }
     }
 }
+
+namespace {
+
+// The first move of `pv` (coordinate words) that is not legal in the
+// position reached so far from `fen`, or "" when every move is legal.
+std::string ersterIllegalerZug(const char* fen, const std::string& pv) {
+    setUpFen(fen);
+    int board[kBoardWords];
+    std::memcpy(board, brett, sizeof board);
+    std::istringstream moves(pv);
+    for (std::string text; moves >> text;) {
+        alleZuege(board, 1);
+        legaleZuege(board, 1);
+        const int move = zugAusNotation(text.c_str());
+        const std::vector<int> legal = listMoves(1);
+        if (move == 0 || std::find(legal.begin(), legal.end(), move) == legal.end()) return text;
+        zugAusfuehren(board, move);
+    }
+    return "";
+}
+
+}  // namespace
+
+// A move that leaves its own king capturable is refused even when it would
+// complete the fifty moves: it neither shows in a principal variation nor
+// scores as a draw. In the first row the white king walks into the knight;
+// in the last the boxed-in black king's moves are all illegal, so the pawn
+// move that restarts the count is forced and the mate stands.
+TEST_F(UciSitzung, AnIllegalMoveCompletingTheFiftyMovesDrawsNothing) {
+    struct Case {
+        const char* fen;
+        const char* score;  // the last line's score, or "" for any
+    };
+    const Case cases[] = {
+        {"8/3R4/8/2k5/2n1K3/8/8/8 b - - 98 100", "score cp 0 "},
+        {"8/8/8/2N1k3/2K5/8/3r4/8 w - - 98 100", "score cp 0 "},
+        {"8/8/3b4/8/4K3/8/2k5/7R b - - 98 90", "score cp 0 "},
+        {"8/8/8/4k3/8/3p4/8/3K3R b - - 98 90", ""},
+        {"8/5k2/8/5n2/8/8/3K4/4R3 b - - 98 70", ""},
+        {"7k/p4K2/5N2/8/8/8/8/1B6 w - - 98 90", "score mate 4 "},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = suche(std::string("position fen ") + c.fen + "\ngo depth 10\n");
+        const std::vector<std::string> lines = zeilenMit(answer, "info depth");
+        ASSERT_FALSE(lines.empty()) << c.fen << "\n" << answer;
+        for (const std::string& line : lines) {
+            const std::size_t pv = line.find(" pv ");
+            ASSERT_NE(pv, std::string::npos) << line;
+            EXPECT_EQ(ersterIllegalerZug(c.fen, line.substr(pv + 4)), "") << c.fen << "\n" << line;
+        }
+        if (*c.score) {
+            EXPECT_NE(lines.back().find(c.score), std::string::npos) << c.fen << "\n" << answer;
+        }
+    }
+}

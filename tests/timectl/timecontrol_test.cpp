@@ -63,6 +63,10 @@ TEST_F(TimeControl, PeriodsFromTheLevelSettings) {
     EXPECT_EQ(timePeriod().normal, 20 + 3000 / 30);
     level(1, 50, 0, 0);  // one move per period: minutes read as tenths per move
     EXPECT_EQ(timePeriod().normal, 50);
+    setLevel(0, 0, 30, 3, true);  // 30 s + 0.3 s: the increment in tenths
+    EXPECT_EQ(timePeriod().normal, 3 + 300 / 30);
+    setLevel(0, 2, 30, 50, true);
+    EXPECT_EQ(timePeriod().normal, 50 + 1500 / 30);
 }
 
 TEST_F(TimeControl, ClockIsReadOnEveryHundredthCallOnly) {
@@ -418,8 +422,7 @@ TEST_F(TimeControl, NoMoveTakesMoreThanHalfOfWhatIsLeftWhateverTheIncrement) {
     for (Dialect dialect : {Dialect::Uci, Dialect::XBoard}) {
         for (const Case& c : cases) {
             if (dialect == Dialect::XBoard) {
-                if (c.incrementMs % 1000 != 0) continue;  // "level" counts whole seconds
-                setLevel(0, 0, 1, static_cast<int>(c.incrementMs / 1000), true);
+                setLevel(0, 0, 1, c.incrementMs / 100, true);
             }
             clockBeforeMove(dialect, c.leftMs, c.incrementMs);
             const std::int64_t took = longestMoveMicros();
@@ -438,10 +441,11 @@ TEST_F(TimeControl, GamesWithAnIncrementKeepTheClockInBothDialects) {
     struct Case {
         std::int64_t startMs, incrementMs;
     };
-    for (const Case& c : {Case{1000, 1000}, Case{10000, 1000}, Case{20000, 2000}, Case{1000, 5000}}) {
+    for (const Case& c : {Case{1000, 1000}, Case{10000, 1000}, Case{20000, 2000}, Case{1000, 5000}, Case{10000, 100},
+                          Case{2000, 100}, Case{30000, 300}}) {
         std::vector<std::int64_t> spent[2];
         for (Dialect dialect : {Dialect::Uci, Dialect::XBoard}) {
-            setLevel(0, 0, static_cast<int>(c.startMs / 1000), static_cast<int>(c.incrementMs / 1000), true);
+            setLevel(0, 0, static_cast<int>(c.startMs / 1000), c.incrementMs / 100, true);
             std::int64_t gui = c.startMs * 1000;  // microseconds
             std::int64_t least = gui;
             for (int move = 1; move <= 100; ++move) {
