@@ -135,6 +135,27 @@ void setTableLine(int ply, int move) {
     if (ply + 1 < kMaxPly) HVar[ply][ply + 1] = 0;
 }
 
+int legalLineLength(const int* board, int lastMove, const int* line, int count) {
+    int position[kBoardWords];
+    copyBoard(board, position);
+    const std::uint64_t key = hashkey, check = hashbd;
+    int length = 0;
+    while (length < count && line[length] != 0 && isLegalMove(position, line[length], lastMove)) {
+        lastMove = line[length++];
+        zugAusfuehren(position, lastMove);
+    }
+    hashkey = key;
+    hashbd = check;
+    return length;
+}
+
+int legalLineLengthHere(const int* line, int count) {
+    const int lastMove = spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0;
+    return legalLineLength(brett, lastMove, line, count);
+}
+
+int legalRootLineLength() { return legalLineLengthHere(&HVar[1][1], kMaxPly - 1); }
+
 bool sideNotToMoveInCheck(int* board) {
     board[kSideToMove] = -board[kSideToMove];
     const bool check = imSchach(board);

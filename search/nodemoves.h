@@ -66,6 +66,20 @@ void setLine(int ply, int move);
 // A one-move line from a table hit (no room behind it at the deepest ply).
 void setTableLine(int ply, int move);
 
+// The number of moves at the head of `line` (at most `count`, fewer at a 0)
+// that are legal one after the other from `board`, the position that
+// `lastMove` (0: none known) led to. A line from the table joins moves found
+// in other positions (the keys know neither en passant nor castling rights),
+// so every printer shows only this head. Called from inside the search: it
+// works on a board of its own and leaves the position keys, the move lists
+// and the game record as they were.
+int legalLineLength(const int* board, int lastMove, const int* line, int count);
+
+// legalLineLength from `brett`, the position the game record's last move led to.
+int legalLineLengthHere(const int* line, int count);
+// legalLineLengthHere of the root's line HVar[1][1..].
+int legalRootLineLength();
+
 // True when the side that just moved left its king capturable.
 bool sideNotToMoveInCheck(int* board);
 
