@@ -103,6 +103,19 @@ TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     EXPECT_EQ(ausgabe(), head + "(e7e5) g1f3 g8f6 f3g1 ");
 }
 
+TEST_F(Report, EveryRowStopsBeforeTheFirstIllegalMove) {
+    // e2e4 e7e5, then e2e4 again: the pawn is no longer on e2.
+    variante({6264, 6765, 6264, 8173});
+    denkZeile(4, 10);
+    analyseZeile(stdout, 4, 10);
+    hauptvarianteZeigen();
+    const std::string out = ausgabe();
+    const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
+    EXPECT_EQ(out.substr(0, a).substr(16), "       0   e2e4 e7e5 \n");  // after depth, score and time
+    EXPECT_EQ(out.substr(a, b - a), "Tiefe 4: e2e4 e7e5   => Wert: 10  => Zeit: 0\n");
+    EXPECT_EQ(out.substr(b), "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37me2e4 e7e5 ");
+}
+
 TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {
     const std::uint64_t saved = ttblszHalbe;
     ttblszHalbe = 1000;
