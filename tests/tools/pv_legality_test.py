@@ -8,8 +8,10 @@ through the move generator of tools/book/san_to_book.py, which shares no code
 with the program. The positions are those where a line joined from moves of
 other positions goes wrong: a placement reached once by a double step and
 once by two single steps (the table then offers an en passant capture that
-has no right to it), en passant at the root with and without the right,
-promotions, and a fifty-move counter near its end.
+has no right to it), en passant at the root with and without the right and
+as the best move, promotions, and a fifty-move counter near its end. The
+last line printed before each move must begin with that move, so that a
+line cut too short fails as well as an illegal one.
 
 Usage: pv_legality_test.py --program PATH/TO/morvik
 """
@@ -38,6 +40,9 @@ SEARCHES = [
     ("5bk1/5ppp/4p3/P3P3/3r4/3KP3/8/1Q6 w - - 0 47", [], 10),
     ("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", [], 8),
     ("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq - 0 3", [], 8),
+    # En passant is the best move, by the position's right and by the move.
+    ("7k/8/8/3pP3/8/8/8/K7 w - d6 0 1", [], 8),
+    ("7k/3p4/8/4P3/8/8/8/K7 b - - 0 1", ["d7d5"], 8),
     ("8/5P2/6r1/8/8/8/5K1k/8 w - - 0 1", [], 9),
     ("8/2P5/2K5/4k3/8/8/8/8 b - - 2 85", [], 10),
     ("1kr5/4R3/8/3b4/3K4/8/8/8 b - - 95 147", [], 9),
@@ -87,6 +92,12 @@ class Failures:
     def __init__(self):
         self.items = []
         self.lines = 0
+
+    def check_start(self, where, line_moves, move):
+        """The last line printed before a move begins with that move: a line
+        cut too short would lose it."""
+        if not line_moves or line_moves[0][:4] != move[:4]:
+            self.items.append("%s: the move %s is not the head of the last line %s" % (where, move, line_moves))
 
     def check(self, where, pos, moves, line):
         self.lines += 1
@@ -143,12 +154,15 @@ def uci_session(program, failures):
         pos = play(fen, moves)
         engine.send("position fen %s moves %s" % (fen, " ".join(moves)) if moves else "position fen " + fen,
                     "go depth %d" % depth)
+        last = []
         for line in engine.read_until(lambda line: line.startswith("bestmove")):
             words = line.split()
             if words[:1] == ["info"] and "pv" in words:
-                failures.check("UCI " + fen, pos, words[words.index("pv") + 1:], line)
+                last = words[words.index("pv") + 1:]
+                failures.check("UCI " + fen, pos, last, line)
             elif words[:1] == ["bestmove"] and words[1] != "0000":
                 failures.check("UCI " + fen, pos, [words[1]] + words[3:4], line)
+                failures.check_start("UCI " + fen, last, words[1])
     engine.quit()
 
 
@@ -159,16 +173,18 @@ def xboard_session(program, failures):
         pos = play(fen, moves)
         engine.send("force", "setboard " + fen, *moves)
         engine.send("sd %d" % depth, "go")
+        last = []
         for line in engine.read_until(ANNOUNCEMENT.match):
             words = line.split()
             # depth score time nodes [(expected move)] moves
             if len(words) >= 5 and all(w.lstrip("-").isdigit() for w in words[:4]):
-                line_moves = words[4:]
-                if line_moves[0].startswith("("):
-                    line_moves = line_moves[1:]
-                failures.check("XBoard " + fen, pos, line_moves, line)
+                last = words[4:]
+                if last[0].startswith("("):
+                    last = last[1:]
+                failures.check("XBoard " + fen, pos, last, line)
             elif ANNOUNCEMENT.match(line):
                 failures.check("XBoard " + fen, pos, words[-1:], line)
+                failures.check_start("XBoard " + fen, last, words[-1])
     engine.quit()
 
 
