@@ -70,8 +70,9 @@ void hauptvarianteZeigen() {
         std::fputs(") ", stdout);
         room -= 7;
     }
-    const int moves = std::min({31, room / 5, legalRootLineLength()});
-    zugAusgeben(moves > 0 ? HVar[1][1] : 0, stdout);
+    const int legal = legalRootLineLength();
+    const int moves = std::min({31, room / 5, legal});
+    zugAusgeben(legal > 0 ? HVar[1][1] : 0, stdout);
     std::fputc(' ', stdout);
     for (int i = 2; i <= moves; ++i) {
         zugAusgeben(HVar[1][i], stdout);
