@@ -138,12 +138,9 @@ void castlingMoves(int* board, int* list, int s, int side) {
     }
 }
 
-// En passant after a double step: the last move before this ply is the move
-// word of game-record entry spielzugnr + ply - 3. The pawn colours alone decide.
-void enPassantMoves(int* board, int* list, int ply) {
-    const int g = spielzugnr + ply;
-    if (g < 3) return;
-    const int last = spielliste[g - 3][kPlayedMove];
+// En passant after `last`, the move that led to the position, when it was a
+// double step. The pawn colours alone decide.
+inline void enPassantAfter(int* board, int* list, int last) {
     const int e = zielFeldAr[last];
     const int f = startFeldAr[last];
     const int pawn = board[e];
@@ -155,6 +152,14 @@ void enPassantMoves(int* board, int* list, int ply) {
     const int target = pawn == -kPawn ? f - 1 : f + 1;
     if (board[e + 10] == capturer) appendMove(list, moveOf(e + 10, target), score);
     if (board[e - 10] == capturer) appendMove(list, moveOf(e - 10, target), score);
+}
+
+// En passant at `ply`: the last move before this ply is the move word of
+// game-record entry spielzugnr + ply - 3.
+void enPassantMoves(int* board, int* list, int ply) {
+    const int g = spielzugnr + ply;
+    if (g < 3) return;
+    enPassantAfter(board, list, spielliste[g - 3][kPlayedMove]);
 }
 
 // Full generation for the pawn on s of the side to move, `Side`.
@@ -305,6 +310,20 @@ void schlagzuege(int* board, int ply, int nurGute) {
         capturesOf<kWhite>(board, list, nurGute);
     enPassantMoves(board, list, ply);
     assert(list[kMoveCount] >= 0 && list[kMoveCount] <= kMaxMoves);
+}
+
+bool isLegalMove(int* board, int move, int lastMove) {
+    assert(board[kSideToMove] == kWhite || board[kSideToMove] == kBlack);
+    int list[kMoveListInts];
+    list[kMoveCount] = 0;
+    if (board[kSideToMove] == kBlack)
+        allMovesOf<kBlack>(board, list);
+    else
+        allMovesOf<kWhite>(board, list);
+    enPassantAfter(board, list, lastMove);
+    for (int i = 1; i <= list[kMoveCount]; ++i)
+        if (list[i] == move) return zugLegal(board, moveFrom(move), moveTo(move)) != 0;
+    return false;
 }
 
 int zugLegal(int* board, int F, int T) {

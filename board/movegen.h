@@ -33,6 +33,11 @@ int zugEintragen(int* board, int F, int T, int ply);
 // Adds the capture F-T when T holds an enemy piece; returns as zugEintragen.
 int schlagzugEintragen(int* board, int F, int T, int nurGute, int ply);
 
+// True when `move` is legal for the side to move on `board`, the position
+// that `lastMove` (0: none known) led to, which decides en passant. Uses a
+// list of its own: the per-ply records stay as they are. `board` is restored.
+bool isLegalMove(int* board, int move, int lastMove);
+
 // 1 when the move F-T leaves the mover's king unattacked (board restored).
 int zugLegal(int* board, int F, int T);
 

@@ -21,6 +21,7 @@
 #include "frontend/report.h"
 #include "frontend/uci.h"
 #include "search/computermove.h"
+#include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/search.h"
 #include "search/searchstate.h"
@@ -74,7 +75,7 @@ bool ohneBedeutung(const char* line) {
 
 // The best move of the analysis so far, as the hint.
 void analyseHinweis() {
-    if (HVar[1][1] == 0) return;
+    if (legalLineLengthHere(&HVar[1][1], 1) == 0) return;
     std::fputs("Hint: ", stdout);
     zugAusgeben(HVar[1][1], stdout);
     std::fputc('\n', stdout);

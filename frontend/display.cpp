@@ -7,6 +7,7 @@
 #include "frontend/options.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
+#include "search/nodemoves.h"
 #include "search/searchstate.h"
 
 long tabellenFuellung(std::uint64_t inserts) {
@@ -69,10 +70,11 @@ void hauptvarianteZeigen() {
         std::fputs(") ", stdout);
         room -= 7;
     }
-    const int moves = std::min(31, room / 5);
-    zugAusgeben(HVar[1][1], stdout);
+    const int legal = legalRootLineLength();
+    const int moves = std::min({31, room / 5, legal});
+    zugAusgeben(legal > 0 ? HVar[1][1] : 0, stdout);
     std::fputc(' ', stdout);
-    for (int i = 2; i <= moves && HVar[1][i] != 0; ++i) {
+    for (int i = 2; i <= moves; ++i) {
         zugAusgeben(HVar[1][i], stdout);
         std::fputc(' ', stdout);
     }

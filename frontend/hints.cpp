@@ -13,6 +13,7 @@
 #include "frontend/report.h"
 #include "frontend/xboard.h"
 #include "search/computermove.h"
+#include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
@@ -34,12 +35,7 @@ int legaleZugzahl() {
     return zugStack[1][kMoveCount];
 }
 
-bool legalHier(int move) {
-    legaleZugzahl();
-    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
-        if (zugStack[1][i] == move) return true;
-    return false;
-}
+bool legalHier(int move) { return legalLineLengthHere(&move, 1) == 1; }
 
 // The best move of a short search of the current position, limited by
 // depth and nodes instead of the clock, without thinking lines; the line of the last real search, the

@@ -32,6 +32,7 @@
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
+#include "search/nodemoves.h"
 #include "search/rootmoves.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
@@ -385,12 +386,7 @@ void aufFreigabeWarten() {
 // The reply that the search expects after `move`, when it is legal there.
 int erwarteteAntwort() {
     const int reply = HVar[1][2];
-    if (reply == 0) return 0;
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
-    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
-        if (zugStack[1][i] == reply) return reply;
-    return 0;
+    return legalLineLengthHere(&reply, 1) == 1 ? reply : 0;
 }
 
 // The legal moves after "searchmoves", up to the first word that is none,
@@ -789,11 +785,11 @@ void uciInfoZeile(int depth, int score) {
     scoreSchreiben(score);
     std::printf(" nodes %" PRIu64 " nps %" PRIu64 " hashfull %d time %" PRId64, nodes, nps, tabellenPromille(),
                 ms);
-    if (HVar[1][1] != 0) {
+    if (const int length = legalRootLineLength(); length > 0) {
         int feld[kSquareWords];
         std::memcpy(feld, brett, sizeof feld);
         std::fputs(" pv", stdout);
-        for (int i = 1; i < kMaxPly && HVar[1][i] != 0; ++i) {
+        for (int i = 1; i <= length; ++i) {
             std::fputc(' ', stdout);
             uciZugSchreiben(HVar[1][i], feld, stdout);
         }

@@ -8,14 +8,16 @@
 #include "frontend/report.h"
 #include "frontend/uci.h"
 #include "search/computermove.h"
+#include "search/nodemoves.h"
 #include "search/searchstate.h"
 #include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 void variationAusgeben(std::FILE* stream) {
-    zugAusgeben(HVar[1][1], stream);
+    const int length = legalRootLineLength();
+    zugAusgeben(length > 0 ? HVar[1][1] : 0, stream);
     std::fputc(' ', stream);
-    for (int i = 2; i < kMaxPly && HVar[1][i] != 0; ++i) {
+    for (int i = 2; i <= length; ++i) {
         zugAusgeben(HVar[1][i], stream);
         std::fputc(' ', stream);
     }

@@ -1,6 +1,7 @@
 // Moves, game-record entries and lines of search nodes.
 #include "search/nodemoves.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -135,27 +136,33 @@ void setTableLine(int ply, int move) {
     if (ply + 1 < kMaxPly) HVar[ply][ply + 1] = 0;
 }
 
-void keepLegalRootLine(const int* board) {
-    if (HVar[1][1] == 0) return;
-    const std::uint64_t key = hashkey, check = hashbd;
-    constexpr int kScratchPly = kMaxPly - 1;
+int legalLineLength(const int* board, int lastMove, const int* line, int count) {
     int position[kBoardWords];
     copyBoard(board, position);
-    zugAusfuehren(position, HVar[1][1]);
-    for (int k = 2; k < kMaxPly && HVar[1][k] != 0; ++k) {
-        const int m = HVar[1][k];
-        alleZuege(position, kScratchPly);
-        const int* list = zugStack[kScratchPly];
-        bool generated = false;
-        for (int i = 1; i <= list[kMoveCount] && !generated; ++i) generated = list[i] == m;
-        if (!generated || !zugLegal(position, moveFrom(m), moveTo(m))) {
-            HVar[1][k] = 0;
-            break;
-        }
-        zugAusfuehren(position, m);
+    const std::uint64_t key = hashkey, check = hashbd;
+    int length = 0;
+    while (length < count && line[length] != 0 && isLegalMove(position, line[length], lastMove)) {
+        lastMove = line[length++];
+        zugAusfuehren(position, lastMove);
     }
     hashkey = key;
     hashbd = check;
+    return length;
+}
+
+int legalLineLengthHere(const int* line, int count) {
+    const int lastMove = spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0;
+    return legalLineLength(brett, lastMove, line, count);
+}
+
+int legalRootLineLength() { return legalLineLengthHere(&HVar[1][1], kMaxPly - 1); }
+
+void keepLegalRootLine(const int* board) {
+    if (HVar[1][1] == 0) return;
+    // The root move itself stays: it came from the root's own legal list.
+    const int lastMove = spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0;
+    const int legal = std::max(1, legalLineLength(board, lastMove, &HVar[1][1], kMaxPly - 1));
+    if (legal < kMaxPly - 1) HVar[1][1 + legal] = 0;
 }
 
 bool sideNotToMoveInCheck(int* board) {

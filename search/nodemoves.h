@@ -66,11 +66,23 @@ void setLine(int ply, int move);
 // A one-move line from a table hit (no room behind it at the deepest ply).
 void setTableLine(int ply, int move);
 
-// Cuts the root's line HVar[1] at the first move after the first that is not
-// legal where the line has reached (a table entry written by another thread
-// may have put a move of another position there). The keys stay as they are;
-// the move list of the deepest ply serves as scratch, so no node below the
-// root may be searching.
+// The number of moves at the head of `line` (at most `count`, fewer at a 0)
+// that are legal one after the other from `board`, the position that
+// `lastMove` (0: none known) led to. A line from the table joins moves found
+// in other positions (the keys know neither en passant nor castling rights),
+// so every printer shows only this head. Called from inside the search: it
+// works on a board of its own and leaves the position keys, the move lists
+// and the game record as they were.
+int legalLineLength(const int* board, int lastMove, const int* line, int count);
+
+// legalLineLength from `brett`, the position the game record's last move led to.
+int legalLineLengthHere(const int* line, int count);
+// legalLineLengthHere of the root's line HVar[1][1..].
+int legalRootLineLength();
+
+// Cuts the root's line HVar[1] after its legal head (legalLineLength; the
+// root move always stays): a table entry written by another thread, or one
+// of a transposed position, may have put a move of another position there.
 void keepLegalRootLine(const int* board);
 
 // True when the side that just moved left its king capturable.

@@ -10,6 +10,7 @@
 #include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
+#include "tests/support/position.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 class Report : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The lines are printed from the starting position.
+        setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         for (int& m : HVar[1]) m = 0;
         bPondering = 0;
         ponderMove = 0;
@@ -78,12 +81,14 @@ TEST_F(Report, AnalysisLine) {
 
 TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     // Standard output is no terminal here: the row is 80 columns wide, and
-    // from column 9 it holds 14 moves of five characters.
-    for (int i = 1; i <= 40; ++i) HVar[1][i] = 6264;
+    // from column 9 it holds 14 moves of five characters. The knights go out
+    // and back: a legal line of 40 moves.
+    const int shuffle[4] = {8173, 8876, 7381, 7688};  // g1f3 g8f6 f3g1 f6g8
+    for (int i = 1; i <= 40; ++i) HVar[1][i] = shuffle[(i - 1) % 4];
     hauptvarianteZeigen();
     const std::string head = "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37m";
     std::string moves;
-    for (int i = 0; i < 14; ++i) moves += "e2e4 ";
+    for (int i = 0; i < 14; ++i) moves += std::string(&"g1f3 g8f6 f3g1 f6g8 "[(i % 4) * 5], 5);
     EXPECT_EQ(ausgabe(), head + moves);
     // While pondering the line starts with the expected move, and two moves
     // fewer fit; a short line ends at its last move.
@@ -95,7 +100,20 @@ TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     for (int i = 4; i <= 40; ++i) HVar[1][i] = 0;
     testing::internal::CaptureStdout();
     hauptvarianteZeigen();
-    EXPECT_EQ(ausgabe(), head + "(e7e5) e2e4 e2e4 e2e4 ");
+    EXPECT_EQ(ausgabe(), head + "(e7e5) g1f3 g8f6 f3g1 ");
+}
+
+TEST_F(Report, EveryRowStopsBeforeTheFirstIllegalMove) {
+    // e2e4 e7e5, then e2e4 again: the pawn is no longer on e2.
+    variante({6264, 6765, 6264, 8173});
+    denkZeile(4, 10);
+    analyseZeile(stdout, 4, 10);
+    hauptvarianteZeigen();
+    const std::string out = ausgabe();
+    const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
+    EXPECT_EQ(out.substr(0, a).substr(16), "       0   e2e4 e7e5 \n");  // after depth, score and time
+    EXPECT_EQ(out.substr(a, b - a), "Tiefe 4: e2e4 e7e5   => Wert: 10  => Zeit: 0\n");
+    EXPECT_EQ(out.substr(b), "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37me2e4 e7e5 ");
 }
 
 TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {

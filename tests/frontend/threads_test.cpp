@@ -19,18 +19,17 @@ namespace {
 
 constexpr const char* kMiddlegame = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
 
-// True when the coordinate moves `moves` are legal one after the other from `fen`.
+// True when the coordinate moves `moves` are legal one after the other from
+// `fen` (which names no en-passant square); en passant is judged from the
+// move before, as the game record would.
 bool legalFrom(const char* fen, const std::vector<std::string>& moves) {
     setUpFen(fen);
-    constexpr int kScratch = kMaxPly - 1;
+    int lastMove = 0;
     for (const std::string& text : moves) {
         const int code = mv(text.substr(0, 4).c_str());
-        alleZuege(brett, kScratch);
-        legaleZuege(brett, kScratch);
-        bool legal = false;
-        for (int i = 1; i <= zugStack[kScratch][kMoveCount]; ++i) legal |= zugStack[kScratch][i] == code;
-        if (!legal) return false;
+        if (!isLegalMove(brett, code, lastMove)) return false;
         zugAusfuehren(brett, code);
+        lastMove = code;
     }
     return true;
 }
