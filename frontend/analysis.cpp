@@ -22,7 +22,6 @@
 #include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/ordering.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
 #include "timectl/timecontrol.h"

@@ -1,11 +1,13 @@
 // The alpha-beta node: a fail-soft principal-variation search on board
 // copies, step by step in a fixed order.
+#include "search/alphabeta.h"
 
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
@@ -16,14 +18,16 @@
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/pruning.h"
+#include "search/quiesce.h"
 #include "search/rootmoves.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
-#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
+
+// Static value before the evaluation ran, from the side to move's view.
+constexpr int kNoStaticValue = -11000;
 
 constexpr int kLearnPhaseMoves = 20;
 constexpr int kLearnMinimumDepth = 5;

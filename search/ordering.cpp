@@ -41,6 +41,18 @@ void killerTabellenLoeschen() {
         }
 }
 
+void suchTabellenZuruecksetzen() {
+    for (int side = 0; side < 2; ++side)
+        for (int m = 0; m < kHistoryMoves; ++m) {
+            history[side][m] = 0;
+            historyReductionTable[side][m] = 100;
+        }
+    for (int& m : HVar[1]) m = 0;
+    PV = 0;
+    bisherBestenNehmen = 0;
+    aktuelleWertung = 0;
+}
+
 namespace {
 
 // Puts (move, count) into killer slot `slot`, moving slots slot..last-1 one

@@ -7,14 +7,16 @@
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/alphabeta.h"
 #include "search/childprefetch.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
-#include "search/search.h"
+#include "search/quiesce.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
 

@@ -3,9 +3,9 @@
 
 #include "board/board.h"
 #include "frontend/options.h"
+#include "search/alphabeta.h"
 #include "search/ordering.h"
 #include "search/pruning.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "tests/support/position.h"
 
