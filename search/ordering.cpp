@@ -424,11 +424,11 @@ inline void insertCandidate(Candidate* ahead, int& n, const Candidate& c) {
 // the arrangement is left undone and -1 returned, with nothing written.
 // Otherwise list[1..n] holds the result, origin[p] the i of the move now at
 // position p, and the return value is the number of positions before the
-// remaining moves. keepRest false leaves no remaining move to the caller: it
-// returns -1 then too, before writing.
+// remaining moves. With restRequired, a list that leaves no move behind the
+// head returns -1 as well, before writing.
 template <class EntryAt, class RankAt>
 inline int arrangeNamedFirst(int* list, std::uint8_t* origin, int n, int ply, int recaptureSquare,
-                             int previousMove, int tableMove, EntryAt entryAt, RankAt rankAt, bool keepRest) {
+                             int previousMove, int tableMove, EntryAt entryAt, RankAt rankAt, bool restRequired) {
     int marked[kRolePrevious];
     const int nMarked = markNamedMoves(ply, previousMove, tableMove, marked);
 
@@ -466,7 +466,7 @@ inline int arrangeNamedFirst(int* list, std::uint8_t* origin, int n, int ply, in
         ++np;
     }
     unmarkMoves(marked, nMarked);
-    if (tie || (!keepRest && nr == 0)) return -1;
+    if (tie || (restRequired && nr == 0)) return -1;
 
     Candidate ahead[kMaxMoves];
     int na = 0;
@@ -504,7 +504,7 @@ void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSqu
     std::uint8_t origin[kMaxMoves + 1];
     [[maybe_unused]] const int head = arrangeNamedFirst(
         list, origin, n, ply, recaptureSquare, previousMove, tableMove, [&](int i) { return e[i]; },
-        [](int i) { return -i; }, true);
+        [](int i) { return -i; }, false);
     assert(head >= 0);
 }
 
@@ -578,7 +578,7 @@ int zuegeVorordnen(const int* board, int depth, int ply) {
     };
     const int head = arrangeNamedFirst(list, po.origin, n, ply, depth != 0 ? -1 : recaptureSquare(ply),
                                        bisherBestenNehmen ? HVar[ply][ply] : 0, PVNachVorne ? PV : 0, readMove,
-                                       [&](int i) { return po.value[i]; }, false);
+                                       [&](int i) { return po.value[i]; }, true);
     if (head < 0) {
         zuegeOrdnen(board, depth, ply);
         return n;
