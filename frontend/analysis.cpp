@@ -23,7 +23,6 @@
 #include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
 #include "timectl/timecontrol.h"

@@ -160,14 +160,15 @@ void infoString(const char* text, std::string_view detail = "") {
 constexpr std::int64_t kWurzelZugAbMs = 1000;
 
 // Permille of the table in use, from its first thousand entries (half from
-// each side's half).
+// each side's half). The helpers write the table meanwhile: entries are read
+// the way the search reads them.
 int tabellenPromille() {
     if (ttable == nullptr || ttblszHalbe == 0) return 0;
     const std::uint64_t perHalf = std::min<std::uint64_t>(500, ttblszHalbe);
     std::uint64_t used = 0;
     for (std::uint64_t i = 0; i < perHalf; ++i) {
-        used += ttable[i].flags != 0 ? 1 : 0;
-        used += ttable[ttblszHalbe + i].flags != 0 ? 1 : 0;
+        used += loadTableEntry(ttable[i]).flags != 0 ? 1 : 0;
+        used += loadTableEntry(ttable[ttblszHalbe + i]).flags != 0 ? 1 : 0;
     }
     return static_cast<int>(used * 1000 / (2 * perHalf));
 }

@@ -10,6 +10,26 @@
 extern std::uint64_t hashcode[2][7][99][2];
 extern thread_local constinit std::uint64_t hashkey;
 extern thread_local constinit std::uint64_t hashbd;
+// Holds the keys as they stand when it is made and puts them back when it
+// goes out of scope: a move made on the keys inside a block is taken back on
+// every way out of it. restore() puts them back earlier, to make the move
+// again.
+class SavedKeys {
+public:
+    SavedKeys() = default;
+    SavedKeys(const SavedKeys&) = delete;
+    SavedKeys& operator=(const SavedKeys&) = delete;
+    ~SavedKeys() { restore(); }
+    void restore() const {
+        hashkey = key_;
+        hashbd = check_;
+    }
+
+private:
+    std::uint64_t key_ = hashkey;
+    std::uint64_t check_ = hashbd;
+};
+
 // Set once hashcode has been filled; it is filled once per process.
 extern bool keysMade;
 

@@ -1,11 +1,13 @@
 // The alpha-beta node: a fail-soft principal-variation search on board
 // copies, step by step in a fixed order.
+#include "search/alphabeta.h"
 
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
@@ -16,14 +18,16 @@
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/pruning.h"
+#include "search/quiesce.h"
 #include "search/rootmoves.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
-#include "search/threads.h"
 #include "timectl/timecontrol.h"
 
 namespace {
+
+// Static value before the evaluation ran, from the side to move's view.
+constexpr int kNoStaticValue = -11000;
 
 constexpr int kLearnPhaseMoves = 20;
 constexpr int kLearnMinimumDepth = 5;
@@ -106,9 +110,21 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
 
     // 7. Check and pawn threat.
-    NodeContext node{board, side, ply, depth, horizon, alpha, alpha, beta, kind, false, true, kNoStaticValue, 0,
-                     false, false};
-    node.inCheck = ply == 1 ? imSchach(board) != 0 : schachFlag[ply - 1] != 0;
+    NodeContext node{.board = board,
+                     .side = side,
+                     .ply = ply,
+                     .calledDepth = depth,
+                     .calledHorizon = horizon,
+                     .alphaEntry = alpha,
+                     .alpha = alpha,
+                     .beta = beta,
+                     .kind = kind,
+                     .inCheck = ply == 1 ? imSchach(board) != 0 : schachFlag[ply - 1] != 0,
+                     .notExtended = true,
+                     .staticValue = kNoStaticValue,
+                     .hint = 0,
+                     .verificationRan = false,
+                     .verificationMove = false};
     const int pawnThreat = ply == 1 ? 0 : bauernDrohung[ply - 1];
 
     // 8. Extensions on entry.
@@ -223,84 +239,83 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
             wurzelZugZeigen(m);
         }
         if (ply == 1 && isMainSearchThread()) wurzelZugBegonnen(i, m);
-        const std::uint64_t key = hashkey, check = hashbd;
-        // Futility skip: a move that gives no check counts with the best
-        // score so far. Such a move is not made on the copy unless the king
-        // moves: its keys and flags are set as for a made move.
-        const bool futilityCandidate = futile && best + absPieceValue(board[zielFeldAr[m]]) <= alpha;
-        bool givesCheck = false;
-        if (!futilityCandidate || !makeQuietNodeMoveWithoutCopy(board, ply, m, orderScore, ownKing)) {
-            givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind, hashing && d.depth >= 2);
-            copyKind = BoardCopy::kPrimed;
-        }
-        recordNodeMove(board, ply, m);
-
         int v;
         int searchedDepth = d.depth;
-        if (futilityCandidate && !givesCheck) {
-            v = best;
-            hashkey = key;
-            hashbd = check;
-        } else {
-            const MoveReduction mr = moveReduction(node, d.depth, i, m, orderScore, givesCheck);
-            if (mr.prune) {
-                prunedAny = true;
-                hashkey = key;
-                hashbd = check;
-                continue;
+        {
+            // The move's keys are taken back when this block ends, however it ends.
+            const SavedKeys keys;
+            // Futility skip: a move that gives no check counts with the best
+            // score so far. Such a move is not made on the copy unless the king
+            // moves: its keys and flags are set as for a made move.
+            const bool futilityCandidate = futile && best + absPieceValue(board[zielFeldAr[m]]) <= alpha;
+            bool givesCheck = false;
+            if (!futilityCandidate || !makeQuietNodeMoveWithoutCopy(board, ply, m, orderScore, ownKing)) {
+                givesCheck = makeNodeMove(board, copy, ply, m, orderScore, ownKing, copyKind, hashing && d.depth >= 2);
+                copyKind = BoardCopy::kPrimed;
             }
-            const int r = mr.reduction;
-            if (mr.failLowReduced) failLowActive = 1;
-            const int alphaBefore = alpha;
-            bool fullWindowRan = false;
-            int nullWindowScore = 0;
-            // Redoes the move on a fresh copy for a re-search.
-            auto redo = [&]() {
-                hashkey = key;
-                hashbd = check;
-                copyNodeBoard(board, copy, BoardCopy::kPrimed);
-                zugAusfuehren(copy, m);
-            };
-            if (i == 1) {
-                if (d.depth >= 2) {
-                    v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -beta, -alpha, d.credit, kind);
-                    searchedDepth = d.depth - r;
-                } else {
-                    v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kind);
-                    searchedDepth = d.depth;
-                }
+            recordNodeMove(board, ply, m);
+
+            if (futilityCandidate && !givesCheck) {
+                v = best;
             } else {
-                searchedDepth = d.depth - r;
-                if (d.depth - 1 - r < 1) {
-                    v = -quiesce(copy, -side, ply + 1, d.horizon - r, -alpha - 1, -alpha, d.credit, kNullWindowNode);
-                } else {
-                    v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -alpha - 1, -alpha, d.credit,
-                                   kNullWindowNode);
-                    if (r >= 1 && v > alpha) {
-                        redo();
-                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -alpha - 1, -alpha, d.credit,
-                                       kNullWindowNode);
+                const MoveReduction mr = moveReduction(node, d.depth, i, m, orderScore, givesCheck);
+                if (mr.prune) {
+                    prunedAny = true;
+                    continue;
+                }
+                const int r = mr.reduction;
+                if (mr.failLowReduced) failLowActive = 1;
+                const int alphaBefore = alpha;
+                bool fullWindowRan = false;
+                int nullWindowScore = 0;
+                // Redoes the move on a fresh copy for a re-search.
+                auto redo = [&]() {
+                    keys.restore();
+                    copyNodeBoard(board, copy, BoardCopy::kPrimed);
+                    zugAusfuehren(copy, m);
+                };
+                if (i == 1) {
+                    if (d.depth >= 2) {
+                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -beta, -alpha, d.credit,
+                                       kind);
+                        searchedDepth = d.depth - r;
+                    } else {
+                        v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kind);
                         searchedDepth = d.depth;
                     }
+                } else {
+                    searchedDepth = d.depth - r;
+                    if (d.depth - 1 - r < 1) {
+                        v = -quiesce(copy, -side, ply + 1, d.horizon - r, -alpha - 1, -alpha, d.credit,
+                                     kNullWindowNode);
+                    } else {
+                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1 - r, d.horizon - r, -alpha - 1, -alpha,
+                                       d.credit, kNullWindowNode);
+                        if (r >= 1 && v > alpha) {
+                            redo();
+                            v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -alpha - 1, -alpha, d.credit,
+                                           kNullWindowNode);
+                            searchedDepth = d.depth;
+                        }
+                    }
+                    nullWindowScore = v;
+                    if (alpha < v && v < beta) {
+                        if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen("P");
+                        redo();
+                        if (d.depth >= 2)
+                            v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -beta, -alpha, d.credit,
+                                           kPvNode);
+                        else
+                            v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
+                        if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen(" ");
+                        searchedDepth = d.depth;
+                        fullWindowRan = true;
+                    }
                 }
-                nullWindowScore = v;
-                if (alpha < v && v < beta) {
-                    if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen("P");
-                    redo();
-                    if (d.depth >= 2)
-                        v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
-                    else
-                        v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
-                    if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen(" ");
-                    searchedDepth = d.depth;
-                    fullWindowRan = true;
-                }
+                if (mr.failLowReduced) failLowActive = 0;
+                historySuccess(side, m, i, i == 1 ? v : nullWindowScore, alphaBefore, beta, fullWindowRan, v,
+                               mr.historyReduced);
             }
-            if (mr.failLowReduced) failLowActive = 0;
-            historySuccess(side, m, i, i == 1 ? v : nullWindowScore, alphaBefore, beta, fullWindowRan, v,
-                           mr.historyReduced);
-            hashkey = key;
-            hashbd = check;
         }
 
         // An illegal move shows as the child's capturable-king score.

@@ -11,6 +11,7 @@
 #include "board/makemove.h"
 #include "board/movegen.h"
 #include "board/notation.h"
+#include "board/scores.h"
 #include "book/probe.h"
 #include "eval/nodeeval.h"
 #include "frontend/game.h"
@@ -18,10 +19,10 @@
 #include "frontend/report.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/alphabeta.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
 #include "search/rootmoves.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
 #include "search/threads.h"
@@ -249,7 +250,7 @@ void searchMove() {
     sucheVorbereiten();
     if (!bXBoard)
         for (int row = 5; row <= 13; ++row) textAn(40, row, "");
-    startHelperSearch();
+    startHelperSearch(helperDeepening);
     for (int d = minTiefe;; ++d) {
         wert = iterationSuchen(d, wert);
         if (multiPv > 1) searchFurtherLines(d);

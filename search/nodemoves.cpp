@@ -10,9 +10,9 @@
 #include "board/gamerecord.h"
 #include "board/lowlevel.h"
 #include "board/makemove.h"
+#include "board/scores.h"
 #include "hash/keys.h"
 #include "search/childprefetch.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 
 namespace {

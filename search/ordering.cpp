@@ -1,5 +1,24 @@
 // Move ordering: each step can only move a move in front of the results of
 // the steps before it, so the last step has the highest priority.
+//
+// The rule every path keeps: the history step is the quicksort of
+// nachWertSortieren (descending), so moves of equal history value end where
+// that quicksort leaves them, and every later step is stable. Three routes
+// give that one order:
+//   zuegeOrdnen sorts the whole list by history with sortKeysDescending (the
+//   quicksort's own exchanges on packed words; ranges of two to four and
+//   ranges of equal values take the arrangement the quicksort gives them
+//   from tables built by replaying it) and then arranges it with
+//   arrangeNamedFirst;
+//   zuegeVorordnen arranges the list as generated with the same
+//   arrangeNamedFirst, ranking equal capture keys by history value, and
+//   leaves the moves behind the head to restZuegeOrdnen, which sorts all
+//   values as zuegeOrdnen would and takes the rest's moves in that order;
+//   where two head moves tie on key and history value, only the quicksort
+//   knows their order: zuegeVorordnen then orders the list with zuegeOrdnen.
+// tests/search/ordering_differential_test.cpp checks all three against a
+// plain step-by-step model built on nachWertSortieren, on random lists with
+// many ties, and the equal-value tables for every list length.
 #include "search/ordering.h"
 
 #include <cassert>
@@ -39,6 +58,18 @@ void killerTabellenLoeschen() {
             killerZug[p][k] = 0;
             killerWertung[p][k] = -32000;
         }
+}
+
+void suchTabellenZuruecksetzen() {
+    for (int side = 0; side < 2; ++side)
+        for (int m = 0; m < kHistoryMoves; ++m) {
+            history[side][m] = 0;
+            historyReductionTable[side][m] = 100;
+        }
+    for (int& m : HVar[1]) m = 0;
+    PV = 0;
+    bisherBestenNehmen = 0;
+    aktuelleWertung = 0;
 }
 
 namespace {
@@ -355,9 +386,29 @@ void unmarkMoves(const int* marked, int n) {
     for (int k = 0; k < n; ++k) moveRole[marked[k]] = 0;
 }
 
-// Arranges the history-sorted entries e[1..n] and writes them into `list`.
-// The steps it stands for, each moving moves in front of the previous
-// steps' result:
+// A move on its way to its place: the entry, its capture key, its rank among
+// the moves of an equal key and the position it was read from.
+struct Candidate {
+    Entry e;
+    int key;
+    int rank;
+    int origin;
+};
+
+// Appends `c` to the run ahead[0..n) kept in descending key order, behind the
+// entries with an equal key.
+inline void insertCandidate(Candidate* ahead, int& n, const Candidate& c) {
+    int p = n;
+    while (p > 0 && ahead[p - 1].key < c.key) {
+        ahead[p] = ahead[p - 1];
+        --p;
+    }
+    ahead[p] = c;
+    ++n;
+}
+
+// The arrangement that both zuegeOrdnen and zuegeVorordnen end in. The steps
+// it stands for, each moving moves in front of the previous steps' result:
 //   the killers to the front, slot 5 first, so that slot 1's ends first;
 //   every move with a capture key >= 1 inserted before the first earlier
 //   move with a smaller key (a stable sort of those moves by descending key,
@@ -365,56 +416,96 @@ void unmarkMoves(const int* marked, int n) {
 //   the table move to the front, then the previous iteration's move.
 // Done in one pass: the result is the previous move, the table move, the
 // positive-key moves (the positive killers in slot order entering the sort
-// first), the other killers in slot order, then the remaining moves in
-// history order.
-void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSquare, int previousMove,
-                     int tableMove) {
+// first), the other killers in slot order, then the remaining moves.
+//
+// The moves are entryAt(i) for i = 1..n, in the order the remaining moves
+// keep; among the positive-key moves that are no killers, rankAt(i) decides
+// equal keys (the higher rank first). When two of those share key and rank
+// the arrangement is left undone and -1 returned, with nothing written.
+// Otherwise list[1..n] holds the result, origin[p] the i of the move now at
+// position p, and the return value is the number of positions before the
+// remaining moves. With restRequired, a list that leaves no move behind the
+// head returns -1 as well, before writing.
+template <class EntryAt, class RankAt>
+inline int arrangeNamedFirst(int* list, std::uint8_t* origin, int n, int ply, int recaptureSquare,
+                             int previousMove, int tableMove, EntryAt entryAt, RankAt rankAt, bool restRequired) {
     int marked[kRolePrevious];
     const int nMarked = markNamedMoves(ply, previousMove, tableMove, marked);
 
-    Entry named[kRolePrevious + 1];
+    Candidate named[kRolePrevious + 1];
     bool found[kRolePrevious + 1] = {};
-    Entry ahead[kMaxMoves], behind[kMaxMoves];
-    int aheadKeys[kMaxMoves];
-    int na = 0, nb = 0;
-    Entry positive[kMaxMoves];
-    int positiveKeys[kMaxMoves];
+    // The positive-key moves that are no killers, by descending key and rank.
+    Candidate positive[kMaxMoves];
     int np = 0;
+    bool tie = false;
+    Entry rest[kMaxMoves];
+    std::uint8_t restOrigin[kMaxMoves];
+    int nr = 0;
     for (int i = 1; i <= n; ++i) {
-        const int role = roleOf(e[i].move);
+        const Entry e = entryAt(i);
+        const int role = roleOf(e.move);
         if (role != 0) {
-            named[role] = e[i];
+            named[role] = {e, captureKey(e, recaptureSquare), 0, i};
             found[role] = true;
             continue;
         }
-        const int key = captureKey(e[i], recaptureSquare);
-        if (key >= 1) {
-            positive[np] = e[i];
-            positiveKeys[np++] = key;
-        } else {
-            behind[nb++] = e[i];
+        const int key = captureKey(e, recaptureSquare);
+        if (key < 1) {
+            rest[nr] = e;
+            restOrigin[nr++] = static_cast<std::uint8_t>(i);
+            continue;
         }
+        const int rank = rankAt(i);
+        int p = np;
+        while (p > 0 && (positive[p - 1].key < key || (positive[p - 1].key == key && positive[p - 1].rank < rank))) {
+            positive[p] = positive[p - 1];
+            --p;
+        }
+        if (p > 0 && positive[p - 1].key == key && positive[p - 1].rank == rank) tie = true;
+        positive[p] = {e, key, rank, i};
+        ++np;
     }
     unmarkMoves(marked, nMarked);
+    if (tie || (restRequired && nr == 0)) return -1;
 
+    Candidate ahead[kMaxMoves];
+    int na = 0;
     for (int k = 1; k <= 5; ++k)
-        if (found[k] && captureKey(named[k], recaptureSquare) >= 1)
-            insertByKey(ahead, aheadKeys, na, named[k], captureKey(named[k], recaptureSquare));
-    for (int k = 0; k < np; ++k) insertByKey(ahead, aheadKeys, na, positive[k], positiveKeys[k]);
+        if (found[k] && named[k].key >= 1) insertCandidate(ahead, na, named[k]);
+    for (int k = 0; k < np; ++k) insertCandidate(ahead, na, positive[k]);
 
     int out = 1;
-    auto put = [&](const Entry& x) {
-        list[out] = x.move;
-        list[kMoveOrder + out] = x.score;
+    auto put = [&](const Candidate& c) {
+        list[out] = c.e.move;
+        list[kMoveOrder + out] = c.e.score;
+        origin[out] = static_cast<std::uint8_t>(c.origin);
         ++out;
     };
     if (found[kRolePrevious]) put(named[kRolePrevious]);
     if (found[kRoleTable]) put(named[kRoleTable]);
     for (int k = 0; k < na; ++k) put(ahead[k]);
     for (int k = 1; k <= 5; ++k)
-        if (found[k] && captureKey(named[k], recaptureSquare) < 1) put(named[k]);
-    for (int k = 0; k < nb; ++k) put(behind[k]);
+        if (found[k] && named[k].key < 1) put(named[k]);
+    const int head = out - 1;
+    for (int k = 0; k < nr; ++k) {
+        list[out] = rest[k].move;
+        list[kMoveOrder + out] = rest[k].score;
+        origin[out] = restOrigin[k];
+        ++out;
+    }
     assert(out == n + 1);
+    return head;
+}
+
+// Arranges the history-sorted entries e[1..n] and writes them into `list`;
+// equal keys keep the history order.
+void arrangeAndStore(int* list, const Entry* e, int n, int ply, int recaptureSquare, int previousMove,
+                     int tableMove) {
+    std::uint8_t origin[kMaxMoves + 1];
+    [[maybe_unused]] const int head = arrangeNamedFirst(
+        list, origin, n, ply, recaptureSquare, previousMove, tableMove, [&](int i) { return e[i]; },
+        [](int i) { return -i; }, false);
+    assert(head >= 0);
 }
 
 // The square whose recaptures get the bonus in quiescence: the target of the
@@ -463,14 +554,6 @@ struct PendingOrder {
 };
 thread_local PendingOrder pending[kMaxPly];
 
-// A positive-key move that is no killer, with what decides its place.
-struct Candidate {
-    Entry e;
-    int key;
-    int value;
-    int origin;
-};
-
 }  // namespace
 
 int zuegeVorordnen(const int* board, int depth, int ply) {
@@ -482,95 +565,24 @@ int zuegeVorordnen(const int* board, int depth, int ply) {
         return n;
     }
     const int* counts = history[board[kSideToMove] > 0 ? 1 : 0];
-    const int square = depth != 0 ? -1 : recaptureSquare(ply);
     PendingOrder& po = pending[ply];
-    int marked[kRolePrevious];
-    const int nMarked =
-        markNamedMoves(ply, bisherBestenNehmen ? HVar[ply][ply] : 0, PVNachVorne ? PV : 0, marked);
-
-    Entry named[kRolePrevious + 1];
-    int namedOrigin[kRolePrevious + 1];
-    bool found[kRolePrevious + 1] = {};
-    // The positive-key moves that are no killers, by descending key and, for
-    // equal keys, by descending history value: the history order, unless two
-    // of them share key and value (then only the quicksort knows their order).
-    Candidate positive[kMaxMoves];
-    int np = 0;
-    bool tie = false;
-    Entry rest[kMaxMoves];
-    std::uint8_t restOrigin[kMaxMoves];
-    int nr = 0;
-    for (int i = 1; i <= n; ++i) {
+    // The list is read in generator order, so the history value ranks equal
+    // keys: the history order, unless two moves share key and value (then
+    // only the quicksort knows their order, and the list is ordered at once).
+    // A list without moves behind the head is ordered at once as well. The
+    // values are kept for restZuegeOrdnen as the moves are read.
+    auto readMove = [&](int i) {
         const Entry e{list[i], list[kMoveOrder + i]};
-        const int value = counts[e.move];
-        po.value[i] = value;
-        const int role = roleOf(e.move);
-        if (role != 0) {
-            named[role] = e;
-            namedOrigin[role] = i;
-            found[role] = true;
-            continue;
-        }
-        const int key = captureKey(e, square);
-        if (key < 1) {
-            rest[nr] = e;
-            restOrigin[nr++] = static_cast<std::uint8_t>(i);
-            continue;
-        }
-        int p = np;
-        while (p > 0 && (positive[p - 1].key < key || (positive[p - 1].key == key && positive[p - 1].value < value))) {
-            positive[p] = positive[p - 1];
-            --p;
-        }
-        if (p > 0 && positive[p - 1].key == key && positive[p - 1].value == value) tie = true;
-        positive[p] = {e, key, value, i};
-        ++np;
-    }
-    unmarkMoves(marked, nMarked);
-    if (tie || nr == 0) {
+        po.value[i] = counts[e.move];
+        return e;
+    };
+    const int head = arrangeNamedFirst(list, po.origin, n, ply, depth != 0 ? -1 : recaptureSquare(ply),
+                                       bisherBestenNehmen ? HVar[ply][ply] : 0, PVNachVorne ? PV : 0, readMove,
+                                       [&](int i) { return po.value[i]; }, true);
+    if (head < 0) {
         zuegeOrdnen(board, depth, ply);
         return n;
     }
-
-    // The captures run: positive killers in slot order enter before the
-    // others, each behind the moves of an equal key already in it.
-    Entry ahead[kMaxMoves];
-    int aheadKeys[kMaxMoves];
-    int aheadOrigin[kMaxMoves];
-    int na = 0;
-    auto insert = [&](const Entry& e, int key, int origin) {
-        int p = na;
-        while (p > 0 && aheadKeys[p - 1] < key) {
-            ahead[p] = ahead[p - 1];
-            aheadKeys[p] = aheadKeys[p - 1];
-            aheadOrigin[p] = aheadOrigin[p - 1];
-            --p;
-        }
-        ahead[p] = e;
-        aheadKeys[p] = key;
-        aheadOrigin[p] = origin;
-        ++na;
-    };
-    for (int k = 1; k <= 5; ++k)
-        if (found[k] && captureKey(named[k], square) >= 1)
-            insert(named[k], captureKey(named[k], square), namedOrigin[k]);
-    for (int k = 0; k < np; ++k) insert(positive[k].e, positive[k].key, positive[k].origin);
-
-    int out = 1;
-    auto put = [&](const Entry& e, int origin) {
-        list[out] = e.move;
-        list[kMoveOrder + out] = e.score;
-        po.origin[out] = static_cast<std::uint8_t>(origin);
-        ++out;
-    };
-    if (found[kRolePrevious]) put(named[kRolePrevious], namedOrigin[kRolePrevious]);
-    if (found[kRoleTable]) put(named[kRoleTable], namedOrigin[kRoleTable]);
-    for (int k = 0; k < na; ++k) put(ahead[k], aheadOrigin[k]);
-    for (int k = 1; k <= 5; ++k)
-        if (found[k] && captureKey(named[k], square) < 1) put(named[k], namedOrigin[k]);
-    const int head = out - 1;
-    for (int k = 0; k < nr; ++k) put(rest[k], restOrigin[k]);
-    assert(out == n + 1);
     po.count = n;
     po.head = head;
     return head;

@@ -19,6 +19,11 @@ extern thread_local constinit int nHistoryReductionCount, nHistoryResearches, nH
 // Every killer move 0 and every killer counter -32000, for all plies.
 void killerTabellenLoeschen();
 
+// Resets the history tables, the history-reduction table and the
+// principal-variation bookkeeping that ordering puts first (search/searchstate.h)
+// for a new game, position or start-up.
+void suchTabellenZuruecksetzen();
+
 // Node-entry reset: the counter of every filled killer slot of `ply` becomes 1.
 // Written without a branch per slot: the slots' fill changes from node to node.
 inline void killerZaehlerZuruecksetzen(int ply) {

@@ -7,14 +7,16 @@
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/alphabeta.h"
 #include "search/childprefetch.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
-#include "search/search.h"
+#include "search/quiesce.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
 
@@ -61,6 +63,28 @@ int failLowMargin(int depth) {
     return 1500;
 }
 
+// Passes at the node and searches the reply with the null window at beta;
+// returns the score from the node's view. The keys are the node's again on
+// return; the record and the per-ply arrays keep the null move.
+int searchNullMove(const NodeContext& node, const NodeDepth& d) {
+    const int ply = node.ply;
+    const SavedKeys keys;
+    int copy[kBoardWords];
+    std::memcpy(copy, node.board, sizeof copy);
+    copy[kSideToMove] = -copy[kSideToMove];
+    recordNullMove(ply);
+    toggleNullMoveKeys(node.side);
+    noteNullMoveKingSafe(ply);
+    wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
+
+    const int R = nullMoveReduction(d.depth);
+    prefetchChildNode(-node.side, hashing && d.depth - R >= 2);
+    if (d.depth - R < 2)
+        return -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);
+    return -alphaBeta(copy, -node.side, ply + 1, d.depth - R - 1, d.horizon - R, -node.beta, 1 - node.beta, d.credit,
+                      node.kind);
+}
+
 bool quietLine(int ply) {
     return bauernDrohung[ply] == 0 && bauernDrohung[ply - 1] == 0 && promotionsFlag[ply] == 0 &&
            promotionsFlag[ply - 1] == 0;
@@ -77,28 +101,10 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     }
     const int ply = node.ply;
     const int savedBest = bisherBestenNehmen, savedPV = PV, savedPVFirst = PVNachVorne;
-    const std::uint64_t key = hashkey, check = hashbd;
-    int copy[kBoardWords];
-    std::memcpy(copy, node.board, sizeof copy);
-    copy[kSideToMove] = -copy[kSideToMove];
-    recordNullMove(ply);
-    toggleNullMoveKeys(node.side);
-    noteNullMoveKingSafe(ply);
-    wiederholungsSchluesselSetzen(spielzugnr + ply - 1, hashbd);
-
-    const int R = nullMoveReduction(d.depth);
-    prefetchChildNode(-node.side, hashing && d.depth - R >= 2);
-    int v;
-    if (d.depth - R < 2)
-        v = -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);
-    else
-        v = -alphaBeta(copy, -node.side, ply + 1, d.depth - R - 1, d.horizon - R, -node.beta, 1 - node.beta, d.credit,
-                       node.kind);
+    const int v = searchNullMove(node, d);
 
     int result = v;
     if (v >= node.beta && bUseNullMoveVerification && !verifyActive && d.depth > nNullMoveVerificationReduction) {
-        hashkey = key;
-        hashbd = check;
         verifyActive = noNullNext = 1;
         HVar[ply][ply] = 0;
         const int V = nNullMoveVerificationReduction;
@@ -120,8 +126,6 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
 
     if (result >= node.beta) {
         if (!node.verificationMove) HVar[ply][ply] = 0;
-        hashkey = key;
-        hashbd = check;
         if (hashing && result != 0 && !keineZeitMehr)
             storeTable(node.side > 0 ? 1 : 0, result, d.depth, ply, node.alphaEntry, node.beta, HVar[ply][ply],
                        static_cast<std::uint8_t>(node.hint));
@@ -129,8 +133,6 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
     }
 
     nullMoveExtensions(d, node.calledDepth, ply, v, node.staticValue, node.beta, node.notExtended, node.hint);
-    hashkey = key;
-    hashbd = check;
     nullMove[ply] = 0;
     bisherBestenNehmen = savedBest;
     if (!node.verificationMove) {

@@ -12,18 +12,18 @@ struct NodeContext {
     int* board;
     int side;
     int ply;
-    int calledDepth;
-    int calledHorizon;
-    int alphaEntry;
+    int calledDepth;      // depth and horizon the node was called with,
+    int calledHorizon;    // before its extensions
+    int alphaEntry;       // alpha on entry; `alpha` rises with the best score
     int alpha;
     int beta;
-    int kind;
+    int kind;             // kPvNode or kNullWindowNode
     bool inCheck;
-    bool notExtended;
+    bool notExtended;     // no extension has deepened the node yet
     int staticValue;
-    int hint;            // hint bits 8 (no move from internal deepening) and 16 (null move failed)
-    bool verificationRan;
-    bool verificationMove;
+    int hint;             // hint bits 8 (no move from internal deepening) and 16 (null move failed)
+    bool verificationRan;   // the null move's verification search ran
+    bool verificationMove;  // and found the move that PV holds
 };
 
 // Result of the null-move step.

@@ -1,16 +1,18 @@
 // The quiescence search: captures and promotions with a stand-pat score,
 // all evasions for a side in check right after a full-width node.
+#include "search/quiesce.h"
+
 #include <algorithm>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "search/strength.h"
 #include "timectl/timecontrol.h"

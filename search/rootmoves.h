@@ -2,7 +2,7 @@
 // interface names, less those a multi-line search has already shown.
 #pragma once
 
-#include "search/threads.h"
+#include "search/searchstate.h"
 
 // The interface named the root moves to search (set between searches, read
 // by every search thread).

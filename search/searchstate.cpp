@@ -1,8 +1,6 @@
 // Principal-variation table and the search's shared flags.
 #include "search/searchstate.h"
 
-#include "search/ordering.h"
-
 thread_local constinit int schachFlag[kMaxPly];
 thread_local constinit int schlagFlag[kMaxPly];
 thread_local constinit int promotionsFlag[kMaxPly];
@@ -27,15 +25,3 @@ thread_local constinit int verifyActive = 0;
 thread_local constinit int failLowActive = 0;
 thread_local constinit std::uint64_t extensionCount[kExtensionRules];
 thread_local constinit int maxPlyReached = 0;
-
-void suchTabellenZuruecksetzen() {
-    for (int side = 0; side < 2; ++side)
-        for (int m = 0; m < kHistoryMoves; ++m) {
-            history[side][m] = 0;
-            historyReductionTable[side][m] = 100;
-        }
-    for (int& m : HVar[1]) m = 0;
-    PV = 0;
-    bisherBestenNehmen = 0;
-    aktuelleWertung = 0;
-}

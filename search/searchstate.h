@@ -70,8 +70,3 @@ std::uint64_t searchNodes();
 // Asked by a helper's clock check: true when the main thread has asked the
 // helpers to stop.
 bool helperStopRequested();
-
-// Resets the principal-variation bookkeeping, the history tables and the
-// history-reduction table for a new game, position or start-up.
-void suchTabellenZuruecksetzen();
-

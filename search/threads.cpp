@@ -16,7 +16,6 @@
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
-#include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/searchstate.h"
 
@@ -78,6 +77,7 @@ struct MainState {
     const MoverKingState* kingStates;
     const int* positionalMax;
     const int* rootScore;
+    HelperDeepening deepening;  // what each helper runs on its copy
 };
 MainState mainState;
 
@@ -112,6 +112,7 @@ void* helperMain(void* argument) {
         helpersMoved.notify_all();
     }
     if (!caches) return nullptr;
+    HelperDeepening deepening = nullptr;
     for (;;) {
         {
             std::unique_lock lock(poolMutex);
@@ -119,10 +120,11 @@ void* helperMain(void* argument) {
             if (self->quit) break;
             self->seen = generation;
             takeRootCopy();
+            deepening = mainState.deepening;
             ++copiesTaken;
             helpersMoved.notify_all();
         }
-        helperDeepening(self->id);
+        deepening(self->id);
         std::lock_guard lock(poolMutex);
         --helpersRunning;
         helpersMoved.notify_all();
@@ -193,14 +195,15 @@ int setSearchThreads(int n) {
     return searchThreads();
 }
 
-void startHelperSearch() {
+void startHelperSearch(HelperDeepening deepening) {
     // A search left without its end (the fuzz targets jump out of one) has
     // helpers still running.
     stopHelperSearch();
     if (nThreads != searchThreads()) nThreads = setSearchThreads(nThreads);
     countedHelpers.store(0, std::memory_order_relaxed);
     if (helperCount == 0 || bReduceStrength) return;
-    mainState = {brett, &hashkey, &hashbd, &spielzugnr, spielliste, HVar, moverKingState, &maxStell, &aktuelleWertung};
+    mainState = {brett, &hashkey, &hashbd, &spielzugnr, spielliste, HVar, moverKingState, &maxStell, &aktuelleWertung,
+                 deepening};
     stopRequested.store(false, std::memory_order_relaxed);
     std::unique_lock lock(poolMutex);
     ++generation;

@@ -52,13 +52,18 @@ int setSearchThreads(int n);
 // isMainSearchThread(), searchNodes() and helperStopRequested(), which the
 // clock asks too, are declared in search/searchstate.h.
 
+// A helper's search of the root it copied: search/computermove.h's
+// helperDeepening. Passed in, so that the pool does not depend on the search
+// that uses it.
+using HelperDeepening = void (*)(int id);
+
 // Starts the helpers on the main thread's current root; the pool is first
 // brought to the setting nThreads (chess.ini "THREADS", UCI "Threads",
-// XBoard "cores"), which then holds the number the system gave. each copies the
+// XBoard "cores"), which then holds the number the system gave. Each copies the
 // board, keys, game record, principal variation and ordering tables and
-// begins its own iterative deepening.
+// runs `deepening` with its number.
 // Returns once every helper has taken its copy. Nothing happens with one thread or under strength limiting.
-void startHelperSearch();
+void startHelperSearch(HelperDeepening deepening);
 
 // Asks the helpers to stop and waits until all of them have.
 void stopHelperSearch();

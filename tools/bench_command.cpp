@@ -76,7 +76,7 @@ std::int64_t frozenClock() { return 0; }
 // Searches brett to `depth` iterations the way the computer's move does.
 int searchToDepth(int depth) {
     sucheVorbereiten();
-    startHelperSearch();
+    startHelperSearch(helperDeepening);
     for (int d = minTiefe; d <= depth; ++d) {
         wert = iterationSuchen(d, wert);
         if (!tiefeLohntSich(wert, d)) break;

@@ -8,10 +8,11 @@
 #include "board/board.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/scores.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
+#include "search/alphabeta.h"
 #include "search/nodemoves.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "tests/search/searchfixture.h"
 

@@ -3,9 +3,9 @@
 
 #include "board/board.h"
 #include "frontend/options.h"
+#include "search/alphabeta.h"
 #include "search/ordering.h"
 #include "search/pruning.h"
-#include "search/search.h"
 #include "search/searchstate.h"
 #include "tests/support/position.h"
 
@@ -23,7 +23,21 @@ protected:
     void TearDown() override { optionenVorbelegen(); }
     // A quiet node at ply 4 with window (0, 50) and the given static value.
     NodeContext node(int staticValue, int kind = 2, bool inCheck = false) {
-        return NodeContext{brett, kWhite, 4, 6, 6, 0, 0, 50, kind, inCheck, true, staticValue, 0, false, false};
+        return NodeContext{.board = brett,
+                           .side = kWhite,
+                           .ply = 4,
+                           .calledDepth = 6,
+                           .calledHorizon = 6,
+                           .alphaEntry = 0,
+                           .alpha = 0,
+                           .beta = 50,
+                           .kind = kind,
+                           .inCheck = inCheck,
+                           .notExtended = true,
+                           .staticValue = staticValue,
+                           .hint = 0,
+                           .verificationRan = false,
+                           .verificationMove = false};
     }
 };
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/gamerecord.h"
+#include "board/scores.h"
 #include "eval/nodeeval.h"
-#include "search/search.h"
+#include "search/quiesce.h"
 #include "tests/search/searchfixture.h"
 
 namespace {

@@ -7,9 +7,10 @@
 
 #include "board/gamerecord.h"
 #include "board/notation.h"
+#include "board/scores.h"
 #include "hash/ttable.h"
+#include "search/alphabeta.h"
 #include "search/pruning.h"
-#include "search/search.h"
 #include "tests/search/searchfixture.h"
 
 namespace {
