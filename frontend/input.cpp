@@ -33,11 +33,16 @@ constexpr int kWarteSchritt = 100;
 // One byte of standard input, waiting for it.
 int stdinZeichen() { return eingabeZeichen(true); }
 
+InputSource inputSource = nullptr;
+
 }  // namespace
+
+void setInputSource(InputSource source) { inputSource = source; }
 
 // Nothing is read ahead into a buffer, so eingabeWartet sees exactly the
 // unread input.
 int eingabeZeichen(bool warten) {
+    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(warten);
     for (;;) {
         if (bBeendenAngefordert) return EOF;
         pollfd p{0, POLLIN, 0};

@@ -25,6 +25,13 @@ bool dateiZeileLesen(std::FILE* stream, char* line, int size);
 constexpr int kKeinZeichen = -2;
 int eingabeZeichen(bool warten);
 
+// Where eingabeZeichen takes its bytes from: a source answers as it does
+// (a byte, EOF, or kKeinZeichen when not waiting and nothing is there).
+// Null, the default, reads descriptor 0; tests and fuzz targets install
+// one that serves input from memory.
+using InputSource = int (*)(bool warten);
+void setInputSource(InputSource source);
+
 // Ends the program as "quit" does: the echo in XBoard mode (not in UCI), the
 // learning file closed, exit code 0.
 [[noreturn]] void programmBeenden();

@@ -72,7 +72,8 @@ void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
     statistikZeilen(pAnalysisFileOut);
 }
 
-// One line of an EPD file with its line end; the rest of a longer line is dropped.
+}  // namespace
+
 bool epdZeileLesen(std::FILE* f, char* line, int size) {
     if (std::fgets(line, size, f) == nullptr) return false;
     bool complete = false;
@@ -82,8 +83,6 @@ bool epdZeileLesen(std::FILE* f, char* line, int size) {
         }
     return true;
 }
-
-}  // namespace
 
 void testsuiteBt(int* board) {
     eroeffnung = 0;

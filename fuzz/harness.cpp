@@ -15,6 +15,7 @@
 #include "board/gamerecord.h"
 #include "eval/nodeeval.h"
 #include "frontend/game.h"
+#include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
@@ -35,7 +36,41 @@ int endeStatus = 0;
 
 std::string basis;        // the private directory
 std::string arbeit;       // basis + "/arbeit": the program's working directory
-std::string eingabeDatei;  // basis + "/eingabe": standard input, out of the program's reach
+
+// Standard input, served from memory.
+std::string input;
+std::size_t inputAt = 0;
+fuzz::Delivery delivery = fuzz::Delivery::kEager;
+std::string currentLine;
+fuzz::LineObserver lineObserver = nullptr;
+
+int memoryInput(bool warten) {
+    if (inputAt >= input.size()) {
+        if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
+        currentLine.clear();
+        return EOF;
+    }
+    if (!warten && delivery == fuzz::Delivery::kPatient) return kKeinZeichen;
+    const unsigned char c = static_cast<unsigned char>(input[inputAt++]);
+    if (c == '\n') {
+        if (lineObserver != nullptr) lineObserver(currentLine);
+        currentLine.clear();
+    } else {
+        currentLine += static_cast<char>(c);
+    }
+    return c;
+}
+
+// A ponder search ends when the opponent's move is there to read.
+bool ponderInput() { return delivery == fuzz::Delivery::kEager && inputAt < input.size(); }
+
+std::FILE* devNull = nullptr;
+fuzz::OutputSink outputSink = nullptr;
+
+ssize_t sinkWrite(void*, const char* data, std::size_t size) {
+    if (outputSink != nullptr) outputSink(data, size);
+    return static_cast<ssize_t>(size);
+}
 
 // The fuzz clock: every reading moves it on by `schritt` microseconds. A
 // search therefore ends after a fixed number of clock readings, whatever
@@ -67,7 +102,6 @@ void verzeichnisLeeren(const std::string& dir) {
 void aufraeumen() {
     verzeichnisLeeren(arbeit);
     rmdir(arbeit.c_str());
-    unlink(eingabeDatei.c_str());
     rmdir(basis.c_str());
 }
 
@@ -90,7 +124,7 @@ namespace fuzz {
 
 void pruefen(bool ok, const char* was) {
     if (ok) return;
-    std::fprintf(::stderr, "fuzz check failed: %s\n", was);
+    dprintf(2, "fuzz check failed: %s\n", was);
     std::abort();
 }
 
@@ -117,12 +151,25 @@ void dateiSchreiben(const char* name, const std::string& content) {
     dateiSchreiben(name, content.data(), content.size());
 }
 
-void eingabeSetzen(const std::string& text) {
-    std::FILE* f = std::fopen(eingabeDatei.c_str(), "wb");
-    pruefen(f != nullptr, "the input file can be written");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    pruefen(std::freopen(eingabeDatei.c_str(), "rb", stdin) != nullptr, "standard input can be replaced");
+void eingabeSetzen(const std::string& text, Delivery how) {
+    input = text;
+    inputAt = 0;
+    currentLine.clear();
+    delivery = how;
+}
+
+void setLineObserver(LineObserver observer) { lineObserver = observer; }
+
+void captureOutput(OutputSink sink) {
+    static std::FILE* captured = nullptr;
+    if (captured == nullptr) {
+        captured = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, sinkWrite, nullptr, nullptr});
+        pruefen(captured != nullptr, "an output stream");
+        std::setvbuf(captured, nullptr, _IONBF, 0);
+    }
+    std::fflush(stdout);
+    outputSink = sink;
+    stdout = sink != nullptr ? captured : devNull;
 }
 
 namespace {
@@ -165,13 +212,16 @@ void starten(int* argc, char*** argv, double seconds) {
     pruefen(mkdtemp(name) != nullptr, "a private directory");
     basis = name;
     arbeit = basis + "/arbeit";
-    eingabeDatei = basis + "/eingabe";
     pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
     std::atexit(aufraeumen);
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
     pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
+    devNull = stdout;
     ::stderr = std::fopen("/dev/null", "w");
+    pruefen(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
+    setInputSource(memoryInput);
+    setPonderInterruptSource(ponderInput);
     schritt = static_cast<std::int64_t>(seconds * 1e6);
     setClockSource(fuzzUhr);
     // The table size comes from the settings file, as for the program.
@@ -194,6 +244,9 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug) {
     dateiSchliessen(pLogFile);
     dateiSchliessen(ftable);
     bAnalysisToFile = 0;
+    lineObserver = nullptr;
+    bUci = 0;
+    setSearchInputSource(nullptr);
     uhr = 0;
     ablesungen = 0;
     keineZeitMehr = 0;

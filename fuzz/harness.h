@@ -33,8 +33,26 @@ void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true);
 void dateiSchreiben(const char* name, const void* content, std::size_t size);
 void dateiSchreiben(const char* name, const std::string& content);
 
-// Makes `text` the program's standard input from its first character on.
-void eingabeSetzen(const std::string& text);
+// How the input reaches the program. kEager: every byte is there at once, so
+// a search that looks at waiting input sees the next line at its first look
+// (a GUI that sends without waiting). kPatient: bytes arrive only when the
+// program waits for them (a GUI that waits for each answer), so searches run
+// to their own limit.
+enum class Delivery { kEager, kPatient };
+
+// Makes `text` the program's standard input from its first character on,
+// served from memory.
+void eingabeSetzen(const std::string& text, Delivery delivery = Delivery::kEager);
+
+// Called with each input line (without its end) when the program takes its
+// last byte; null for none. Reset by zuruecksetzen.
+using LineObserver = void (*)(const std::string& line);
+void setLineObserver(LineObserver observer);
+
+// Sends the program's standard output to `sink` unbuffered, byte for byte
+// as written; null sends it to /dev/null again.
+using OutputSink = void (*)(const char* data, std::size_t size);
+void captureOutput(OutputSink sink);
 
 // Runs `lauf` and returns -1 when it returns, or the exit status when the
 // program ends inside it.
