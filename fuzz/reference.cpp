@@ -85,7 +85,8 @@ void pseudoLegal(const Position& p, std::vector<Move>& out) {
                 if (one >= 0 && p.square[one] == 0) {
                     addPawnMove(out, s, one, white);
                     const int two = step(s, 0, 2 * dir);
-                    if (rankOf(s) == (white ? 1 : 6) && two >= 0 && p.square[two] == 0) out.push_back({s, two, 0});
+                    if (rankOf(s) == (white ? 1 : 6) && (p.noDoubleStep >> s & 1) == 0 && two >= 0 && p.square[two] == 0)
+                        out.push_back({s, two, 0});
                 }
                 for (int df : {-1, 1}) {
                     const int t = step(s, df, dir);
@@ -169,6 +170,7 @@ void play(Position& p, const Move& m) {
     p.square[m.from] = 0;
     dropRights(p, m.from);
     dropRights(p, m.to);
+    p.noDoubleStep &= ~(std::uint64_t{1} << m.from | std::uint64_t{1} << m.to);
     p.enPassant = ep;
     p.whiteToMove = !p.whiteToMove;
 }
@@ -209,6 +211,8 @@ bool fromBoard(const int* board, int previousMove, Position* out) {
         const char letter = kLetters[std::abs(c)];
         p.square[s] = c == 0 ? 0 : c > 0 ? letter : static_cast<char>(std::tolower(letter));
         if (std::abs(c) == 7 || std::abs(c) == 8) ++kings[c > 0 ? 1 : 0];
+        if (c == 1 && rankOf(s) == 1) p.noDoubleStep |= std::uint64_t{1} << s;
+        if (c == -1 && rankOf(s) == 6) p.noDoubleStep |= std::uint64_t{1} << s;
     }
     if (kings[0] != 1 || kings[1] != 1) return false;
     p.whiteToMove = board[194] == 1;

@@ -5,6 +5,7 @@
 // opinion.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct Position {
     bool whiteToMove = true;
     bool castle[4] = {};  // White short, White long, Black short, Black long
     int enPassant = -1;   // the square a pawn has just passed over, or -1
+    // Pawns on their second rank that may not double-step: the engine's
+    // board records say so by the pawn's code, which a position file sets.
+    std::uint64_t noDoubleStep = 0;
 };
 
 struct Move {
@@ -27,7 +31,8 @@ struct Move {
 // The position of an engine board record: squares from the 10x12 words, the
 // side to move, castling rights where king and rook carry their unmoved codes
 // on their start squares, and the en-passant square when `previousMove` (an
-// engine move code, 0 for none) was a pawn's double step. False when a word
+// engine move code, 0 for none) was a pawn's double step; a pawn on its
+// second rank with the moved code may not double-step. False when a word
 // holds no piece code or a side has not exactly one king.
 bool fromBoard(const int* board, int previousMove, Position* out);
 

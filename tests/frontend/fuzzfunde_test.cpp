@@ -118,3 +118,30 @@ TEST(FuzzFindings, ThePositionOfASetUpMustNotLetAKingBeTaken) {
     EXPECT_EQ(konsole.amZug(), -1);
     EXPECT_EQ(konsole.feld("e2"), 9);
 }
+
+// A position file with a Black pawn on h3 that carries the unmoved code
+// (found by fuzz_position_file): its double step went h3-h1, a pawn on its
+// last rank without promotion. "load" refuses the file; with the moved code
+// the same position loads.
+TEST(FuzzFindings, AnUnmovedPawnOffItsStartRankIsRefused) {
+    struct Fall {
+        int code;
+        bool geladen;
+    };
+    for (const Fall& fall : {Fall{-kPawnUnmoved, false}, Fall{-kPawn, true}}) {
+        SCOPED_TRACE(fall.code);
+        int board[kBoardWords];
+        grundstellungAufbauen(board);
+        board[97] = kEmpty;      // h7
+        board[93] = fall.code;   // h3
+        board[kSideToMove] = kBlack;
+        std::string datei(reinterpret_cast<const char*>(board), (kWhiteKingSquare + 1) * sizeof(int));
+        datei.append(reinterpret_cast<const char*>(&board[kSideToMove]), sizeof(int));
+        const std::string dir = arbeitsVerzeichnis();
+        dateiSchreiben(dir, "h3.pos", datei);
+        const GespeicherteStellung nach = stellungNach("load\nh3.pos\n", "", dir);
+        ASSERT_TRUE(nach.gelesen);
+        EXPECT_EQ(nach.feld("h3"), fall.geladen ? fall.code : 0);
+        EXPECT_EQ(nach.feld("h7"), fall.geladen ? 0 : -kPawnUnmoved);
+    }
+}
