@@ -67,6 +67,8 @@ bool ponderInput() { return delivery == fuzz::Delivery::kEager && inputAt < inpu
 std::FILE* devNull = nullptr;
 fuzz::OutputSink outputSink = nullptr;
 
+ssize_t discard(void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); }
+
 ssize_t sinkWrite(void*, const char* data, std::size_t size) {
     if (outputSink != nullptr) outputSink(data, size);
     return static_cast<ssize_t>(size);
@@ -217,7 +219,12 @@ void starten(int* argc, char*** argv, double seconds) {
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
     pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
-    devNull = stdout;
+    // Output nobody reads goes to a stream that drops it, fully buffered:
+    // no system call per line.
+    devNull = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, discard, nullptr, nullptr});
+    pruefen(devNull != nullptr, "a stream for the program's output");
+    std::setvbuf(devNull, nullptr, _IOFBF, 1 << 16);
+    stdout = devNull;
     ::stderr = std::fopen("/dev/null", "w");
     pruefen(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
     setInputSource(memoryInput);
