@@ -21,6 +21,7 @@
 #include "frontend/report.h"
 #include "frontend/startup.h"
 #include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
@@ -65,6 +66,7 @@ int memoryInput(bool warten) {
 bool ponderInput() { return delivery == fuzz::Delivery::kEager && inputAt < input.size(); }
 
 std::FILE* devNull = nullptr;
+std::uint64_t startTabelle = 0;  // table entries after the start-up
 fuzz::OutputSink outputSink = nullptr;
 
 ssize_t discard(void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); }
@@ -160,6 +162,8 @@ void eingabeSetzen(const std::string& text, Delivery how) {
     delivery = how;
 }
 
+bool inputEager() { return delivery == Delivery::kEager; }
+
 void setLineObserver(LineObserver observer) { lineObserver = observer; }
 
 void captureOutput(OutputSink sink) {
@@ -242,9 +246,10 @@ void starten(int* argc, char*** argv, double seconds) {
             }) == -1,
             "the program starts");
     verzeichnisLeeren(arbeit);
+    startTabelle = ttblsz;
 }
 
-void zuruecksetzen(bool xboard, bool ersterHalbzug) {
+void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
     verzeichnisLeeren(arbeit);
     dateiSchliessen(pAnalysisFileIn);
     dateiSchliessen(pAnalysisFileOut);
@@ -260,11 +265,15 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug) {
 
     // What the start-up sets before the main loop, in its order.
     bXBoard = xboard ? 1 : 0;
+    // The defaults name another table size than the start-up's chess.ini.
     const std::uint64_t tabelle = ttblsz;
     optionenVorbelegen();
-    ttblsz = tabelle;
+    ttblsz = startTabelle;
+    // An input that asked for other tables gets the start-up's again:
+    // clearing larger ones at every new game would be most of the time.
+    if (tabelle != startTabelle) allocateTables(brett);
     zeitkontrolleVorbelegen();
-    neuesSpiel(brett);
+    if (neuesSpielen) neuesSpiel(brett);
     spielWerteVorbelegen();
     maxStell = 75;
     computerSpieltWeiss = 0;

@@ -27,7 +27,10 @@ void starten(int* argc, char*** argv, double seconds = 1.0);
 // chooses the dialect. With `ersterHalbzug` the game is where the command
 // loop reads the first line (half-move 1), for the targets that call
 // commands directly; without, at half-move 0, where the main loop begins.
-void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true);
+// Without `neuesSpielen` no new game is started, for a target whose program
+// part starts one itself. Tables of another size than the start-up's are
+// replaced by tables of that size.
+void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true, bool neuesSpielen = true);
 
 // Writes `content` to `name` in the working directory.
 void dateiSchreiben(const char* name, const void* content, std::size_t size);
@@ -43,6 +46,9 @@ enum class Delivery { kEager, kPatient };
 // Makes `text` the program's standard input from its first character on,
 // served from memory.
 void eingabeSetzen(const std::string& text, Delivery delivery = Delivery::kEager);
+
+// True when the input is delivered eagerly.
+bool inputEager();
 
 // Called with each input line (without its end) when the program takes its
 // last byte; null for none. Reset by zuruecksetzen.

@@ -9,6 +9,7 @@
 #include "board/gamerecord.h"
 #include "board/movegen.h"
 #include "harness.h"
+#include "process.h"
 #include "tests/support/position.h"
 
 namespace {
@@ -144,4 +145,49 @@ TEST(FuzzFindings, AnUnmovedPawnOffItsStartRankIsRefused) {
         EXPECT_EQ(nach.feld("h3"), fall.geladen ? fall.code : 0);
         EXPECT_EQ(nach.feld("h7"), fall.geladen ? 0 : -kPawnUnmoved);
     }
+}
+
+// A "position" line refused as a whole (here for its FEN) counted the
+// program's own move of the last "go" as sent (found by fuzz_uci_stream):
+// the next "go" searched the position after that move and answered with a
+// move for the other side. It searches the position last sent again.
+TEST(FuzzFindings, ARefusedPositionLineSendsNoPosition) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    // Each "go" is sent once the answer to the one before has come.
+    const char* const zeilen[] = {
+        "position startpos moves e2e4\ngo depth 1\n",
+        "position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNX b KQkq - 0 1\ngo depth 1\n",
+    };
+    for (const char* z : zeilen) {
+        const std::size_t from = p.ausgabe().size();
+        p.schreiben(z);
+        ASSERT_TRUE(p.warteAuf("bestmove", 30, from)) << p.ausgabe();
+        ASSERT_TRUE(p.warteAuf("\n", 5, p.ausgabe().find("bestmove", from)));
+        const std::string line = p.ausgabe().substr(p.ausgabe().find("bestmove", from), 14);
+        // After 1. e4 every Black piece stands on rank 7 or 8.
+        EXPECT_TRUE(line[10] == '7' || line[10] == '8') << line;
+    }
+    EXPECT_NE(p.ausgabe().find("info string bad FEN"), std::string::npos) << p.ausgabe();
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// "go infinite" that reads a "go" while it searches stops, and waited for
+// "stop" before answering; a "position" read while waiting took the place
+// of that "go", which was lost (found by fuzz_uci_stream). Every "go" is
+// answered now, the first as soon as a line needs the search to be over.
+TEST(FuzzFindings, ALineThatEndsAnInfiniteSearchIsNotLost) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    p.schreiben("position startpos\ngo infinite\ngo depth 1\nposition startpos moves e2e4\ngo depth 1\n");
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(p.warteAuf("bestmove", 20, from)) << i << "\n" << p.ausgabe();
+        from = p.ausgabe().find("bestmove", from) + 1;
+    }
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
 }
