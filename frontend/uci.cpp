@@ -155,7 +155,8 @@ void uciZugSchreiben(int move, int* feld, std::FILE* out) {
     text[4] = promotion ? 'q' : '\0';
     text[5] = '\0';
     std::fputs(text, out);
-    feld[to] = feld[from];
+    // The pawn becomes the queen it promotes to, for the moves after it.
+    feld[to] = promotion ? (feld[from] > 0 ? kQueen : -kQueen) : feld[from];
     feld[from] = kEmpty;
 }
 

@@ -207,7 +207,19 @@ void setFixedSecondsPerMove(int seconds) {
     setTimeControl();
 }
 
+namespace {
+
+// An interface's times beyond about 31 years count as that: their ticks, and
+// sums of them with the clock, stay well inside 64 bits.
+constexpr std::int64_t kLongestInterfaceMs = 1'000'000'000'000;
+
+std::int64_t interfaceMs(std::int64_t ms) { return std::min(ms, kLongestInterfaceMs); }
+
+}  // namespace
+
 void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo) {
+    leftMs = interfaceMs(leftMs);
+    incrementMs = interfaceMs(incrementMs);
     zeitZugGrenze = 1;
     // One move to go would be read as a fixed time per move: it counts as two.
     zeitProZugZuege = movesToGo > 0 ? std::max(movesToGo, 2) : 0;
@@ -228,6 +240,7 @@ void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesT
 }
 
 void setFixedMoveMilliseconds(std::int64_t ms) {
+    ms = interfaceMs(ms);
     // A little before the time, so that the answer is there when it is up.
     const std::int64_t limit = std::max<std::int64_t>(ms - std::min<std::int64_t>(ms / 20, 20), 1);
     zeitZugGrenze = 1;

@@ -3,6 +3,7 @@
 // build: the sanitizer build of the tests (.ci/run) is where they fail.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "board/board.h"
@@ -190,4 +191,48 @@ TEST(FuzzFindings, ALineThatEndsAnInfiniteSearchIsNotLost) {
     }
     p.schreiben("quit\n");
     EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// Times of "go" beyond what 64-bit microseconds hold: turning them into
+// clock ticks overflowed (found by fuzz_uci_lines; undefined behaviour that
+// the sanitizer build reports). They count as about 31 years now, and the
+// depth limit ends each search.
+TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    const char* const zeilen[] = {
+        "go movetime 99999999999999999999 depth 1\n",
+        "go wtime 9223372036854775807 btime 9223372036854775807 winc 9223372036854775807 binc 9223372036854775807 "
+        "depth 1\n",
+    };
+    for (const char* z : zeilen) {
+        const std::size_t from = p.ausgabe().size();
+        p.schreiben(std::string("position startpos\n") + z);
+        EXPECT_TRUE(p.warteAuf("bestmove", 30, from)) << z << p.ausgabe();
+    }
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// A principal variation with a promotion went on treating the new queen as
+// a pawn and wrote its next move with a promotion letter, "a8h8q" (found by
+// fuzz_uci_stream). Only a pawn's step to its last rank carries one.
+TEST(FuzzFindings, OnlyAPawnsLastStepCarriesAPromotionLetter) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\nposition fen 8/P7/8/8/8/8/8/k6K w - - 0 1\ngo depth 6\n");
+    ASSERT_TRUE(p.warteAuf("bestmove", 30)) << p.ausgabe();
+    const std::string out = p.ausgabe();
+    int promotions = 0;
+    for (const std::string& line : zeilenVon(out)) {
+        const std::size_t pv = line.find(" pv ");
+        if (line.rfind("info ", 0) != 0 || pv == std::string::npos) continue;
+        std::istringstream moves(line.substr(pv + 4));
+        for (std::string m; moves >> m;) {
+            if (m.size() != 5) continue;
+            ++promotions;
+            EXPECT_TRUE((m[1] == '7' && m[3] == '8') || (m[1] == '2' && m[3] == '1')) << line;
+        }
+    }
+    EXPECT_GT(promotions, 0) << out;
 }
