@@ -214,8 +214,12 @@ void argumenteAbsolut(int* argc, char*** argv) {
 
 void starten(int* argc, char*** argv, double seconds) {
     argumenteAbsolut(argc, argv);
-    char name[] = "/tmp/morvik-fuzz-XXXXXX";
-    pruefen(mkdtemp(name) != nullptr, "a private directory");
+    // In memory where the machine has a tmpfs: the targets write and remove
+    // files for every input.
+    char inMemory[] = "/dev/shm/morvik-fuzz-XXXXXX";
+    char onDisk[] = "/tmp/morvik-fuzz-XXXXXX";
+    char* name = mkdtemp(inMemory) != nullptr ? inMemory : onDisk;
+    pruefen(name == inMemory || mkdtemp(onDisk) != nullptr, "a private directory");
     basis = name;
     arbeit = basis + "/arbeit";
     pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
