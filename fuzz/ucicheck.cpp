@@ -342,6 +342,9 @@ void end() {
     positionDone();
     captureOutput(nullptr);
     pruefen(s.pendingReady == 0, "every isready is answered");
+    // Only the search that the end of input or "quit" interrupted may go
+    // without an answer.
+    pruefen(s.openGos <= 1, "every go but the one running at the end is answered");
 }
 
 std::string programInput(const std::string& raw) {
