@@ -699,6 +699,8 @@ unsigned long long uciTabellenEintraege(long megabytes) {
 }
 
 void uciInfoZeile(int depth, int score) {
+    // Once "quit" has been read (or the input has ended) nothing more is written.
+    if (suche.beenden) return;
     const std::int64_t ms = (clockMicroseconds() - suche.beginn) / 1000;
     const std::uint64_t nps = ms > 0 ? varianten * 1000 / static_cast<std::uint64_t>(ms) : 0;
     std::printf("info depth %d score ", depth);

@@ -377,6 +377,7 @@ void accountMoveTime() {
 int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
 
 void setRemainingTime(std::int64_t tenths) {
+    tenths = std::min(tenths, kLongestInterfaceMs / 100);
     // A fixed time per move is that time, whatever the interface's clock says.
     if (oneMovePerPeriod()) return;
     const std::int64_t normal = timeNormal;

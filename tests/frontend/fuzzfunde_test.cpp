@@ -236,3 +236,25 @@ TEST(FuzzFindings, OnlyAPawnsLastStepCarriesAPromotionLetter) {
     }
     EXPECT_GT(promotions, 0) << out;
 }
+
+// "time" with more hundredths than a long holds: booking the move's time
+// turned the period's rest into clock ticks and overflowed (found by the
+// command-loop fuzz targets; undefined behaviour that the sanitizer build
+// reports). The remaining time is cut to about 31 years.
+TEST(FuzzFindings, TheRemainingTimeBeyondTheClockIsCut) {
+    const ProgrammLauf lauf =
+        morvikStarten("new\nsd 2\nlevel 0 5 0\ntime 3444444444444444444444\ngo\ntime 3444444444444444444444\nquit\n");
+    EXPECT_EQ(lauf.exitCode, 0);
+    EXPECT_EQ(zeilenMitAnfang(lauf.ausgabe, "1. ... "), 1) << lauf.ausgabe;
+}
+
+// "quit" read while a UCI search runs: the search ends and the program with
+// it, but the last info line of the search still came after it (found by
+// fuzz_uci_stream). Nothing is written once "quit" has been read.
+TEST(FuzzFindings, NothingIsWrittenAfterQuit) {
+    const ProgrammLauf lauf = morvikStarten("uci\nposition startpos moves e2e4 e7e5 g1f3 g8f6 b1c3\ngo\nquit\n");
+    EXPECT_EQ(lauf.exitCode, 0);
+    const std::size_t ok = lauf.ausgabe.find("uciok\n");
+    ASSERT_NE(ok, std::string::npos) << lauf.ausgabe;
+    EXPECT_EQ(lauf.ausgabe.substr(ok + 6), "");
+}
