@@ -77,7 +77,12 @@ void thinkingLine(const std::string& line) {
         if (t.size() == 6 && t.front() == '(' && t.back() == ')') t = t.substr(1, 4);
         ref::Move m;
         if (!isMoveText(t) || !moveOf(p, t, &m)) {
-            dprintf(2, "thinking line: %s\n", line.c_str());
+            std::string board;
+            for (int r = 7; r >= 0; --r) {
+                for (int f = 0; f < 8; ++f) board += s.searched.square[r * 8 + f] ? s.searched.square[r * 8 + f] : '.';
+                board += r ? '/' : ' ';
+            }
+            dprintf(2, "thinking line: %s\nfrom %s%c\n", line.c_str(), board.c_str(), s.searched.whiteToMove ? 'w' : 'b');
             fuzz::pruefen(false, "every move of a thinking line is legal");
         }
         ref::play(p, m);
