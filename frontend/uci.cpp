@@ -28,6 +28,7 @@
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/startup.h"
+#include "frontend/xboard.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
@@ -706,11 +707,11 @@ void uciInfoZeile(int depth, int score) {
     std::printf("info depth %d score ", depth);
     scoreSchreiben(score);
     std::printf(" nodes %" PRIu64 " nps %" PRIu64 " time %" PRId64, varianten, nps, ms);
-    if (HVar[1][1] != 0) {
+    if (const int n = legalLineLength(); n > 0) {
         int feld[kSquareWords];
         std::memcpy(feld, brett, sizeof feld);
         std::fputs(" pv", stdout);
-        for (int i = 1; i < kMaxPly && HVar[1][i] != 0; ++i) {
+        for (int i = 1; i <= n; ++i) {
             std::fputc(' ', stdout);
             uciZugSchreiben(HVar[1][i], feld, stdout);
         }

@@ -1,20 +1,53 @@
 // XBoard protocol output.
 #include "frontend/xboard.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "board/board.h"
 #include "board/gamerecord.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/uci.h"
+#include "hash/keys.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
 
+int legalLineLength() {
+    // A move list beyond any the search uses while it reports from its root;
+    // its en-passant look goes to the game-record entry of the ply before.
+    constexpr int kScratchPly = kMaxPly - 1;
+    const int entry = spielzugnr + kScratchPly - 3;
+    const int savedMove = spielliste[entry][kPlayedMove];
+    const std::uint64_t key = hashkey, check = hashbd;
+    int board[kBoardWords];
+    std::memcpy(board, brett, sizeof board);
+    int n = 0;
+    for (int i = 1; i < kMaxPly && HVar[1][i] != 0; ++i) {
+        const int before = spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0;
+        spielliste[entry][kPlayedMove] = i > 1 ? HVar[1][i - 1] : before;
+        alleZuege(board, kScratchPly);
+        legaleZuege(board, kScratchPly);
+        const int* list = zugStack[kScratchPly];
+        if (std::find(list + 1, list + 1 + list[kMoveCount], HVar[1][i]) == list + 1 + list[kMoveCount]) break;
+        zugAusfuehren(board, HVar[1][i]);
+        ++n;
+    }
+    spielliste[entry][kPlayedMove] = savedMove;
+    hashkey = key;
+    hashbd = check;
+    return n;
+}
+
 void variationAusgeben(std::FILE* stream) {
-    zugAusgeben(HVar[1][1], stream);
+    const int n = legalLineLength();
+    zugAusgeben(n > 0 ? HVar[1][1] : 0, stream);
     std::fputc(' ', stream);
-    for (int i = 2; i < kMaxPly && HVar[1][i] != 0; ++i) {
+    for (int i = 2; i <= n; ++i) {
         zugAusgeben(HVar[1][i], stream);
         std::fputc(' ', stream);
     }

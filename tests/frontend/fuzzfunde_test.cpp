@@ -3,12 +3,17 @@
 // build: the sanitizer build of the tests (.ci/run) is where they fail.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
+#include "frontend/xboard.h"
+#include "hash/keys.h"
+#include "search/searchstate.h"
 #include "harness.h"
 #include "process.h"
 #include "tests/support/position.h"
@@ -257,4 +262,38 @@ TEST(FuzzFindings, NothingIsWrittenAfterQuit) {
     const std::size_t ok = lauf.ausgabe.find("uciok\n");
     ASSERT_NE(ok, std::string::npos) << lauf.ausgabe;
     EXPECT_EQ(lauf.ausgabe.substr(ok + 6), "");
+}
+
+// A ponder search's thinking line went on past its end with moves of an
+// older line (found by fuzz_xboard_stream): "(c1g5) c8h3 h3f5", where after
+// the bishop's capture on h3 no White piece stands there. A line is written
+// up to its first move that is not legal in turn; an en-passant capture
+// inside the line counts as legal.
+TEST(FuzzFindings, AThinkingLineEndsAtItsFirstIllegalMove) {
+    struct Fall {
+        std::vector<const char*> zuege;
+        const char* geschrieben;
+    };
+    const Fall faelle[] = {
+        {{"e2e4", "e7e5", "g1f3", "a1a5"}, "e2e4 e7e5 g1f3 "},          // the rook's way is blocked
+        {{"e2e4", "d7d5", "e4d5", "d8d5", "e4e5", "d5e5"}, "e2e4 d7d5 e4d5 d8d5 "},  // e4 is empty
+        {{"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"}, "e2e4 a7a6 e4e5 d7d5 e5d6 "},    // en passant
+        {{"e2e5", "e7e5"}, "     "},                                     // none at all
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.geschrieben);
+        setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        for (int& m : HVar[1]) m = 0;
+        for (std::size_t i = 0; i < fall.zuege.size(); ++i) HVar[1][i + 1] = mv(fall.zuege[i]);
+        const std::uint64_t key = hashkey;
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        variationAusgeben(out);
+        std::rewind(out);
+        char text[128] = {};
+        const std::size_t n = std::fread(text, 1, sizeof text - 1, out);
+        std::fclose(out);
+        EXPECT_EQ(std::string(text, n), fall.geschrieben);
+        EXPECT_EQ(hashkey, key);
+    }
 }
