@@ -13,6 +13,7 @@
 #include "hash/ttable.h"
 #include "search/ordering.h"
 #include "search/searchstate.h"
+#include "tests/support/position.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -42,16 +43,25 @@ TEST(AnalysisLine, VariationScoreAndWholeSeconds) {
         std::int64_t micros;
         std::string line;
     };
-    std::vector<int> fifty(kMaxPly - 1, 6264);
+    // A line is written up to its first move that is not legal in turn from
+    // brett: the knights' dance is legal as long as it goes on.
+    const int dance[4] = {8173, 8876, 7381, 7688};
+    const char* const danceText[4] = {"g1f3 ", "g8f6 ", "f3g1 ", "f6g8 "};
+    std::vector<int> fifty;
     std::string fiftyText;
-    for (int i = 0; i < kMaxPly - 1; ++i) fiftyText += "e2e4 ";
+    for (int i = 0; i < kMaxPly - 1; ++i) {
+        fifty.push_back(dance[i % 4]);
+        fiftyText += danceText[i % 4];
+    }
     const Case cases[] = {
         {{6264, 6765, 8173}, 3, 25, 2400000, "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 2\n"},
         {{}, 2, -40, 999999, "Tiefe 2:        => Wert: -40  => Zeit: 0\n"},
-        {{0, 6765}, 1, 0, 10000000, "Tiefe 1:      e7e5   => Wert: 0  => Zeit: 10\n"},
+        // Without a first move nothing after it is a line of the position.
+        {{0, 6765}, 1, 0, 10000000, "Tiefe 1:        => Wert: 0  => Zeit: 10\n"},
         {{6264, 0, 8173}, 4, 9998, 0, "Tiefe 4: e2e4   => Wert: 9998  => Zeit: 0\n"},
         {fifty, 12, 7, 0, "Tiefe 12: " + fiftyText + "  => Wert: 7  => Zeit: 0\n"},
     };
+    setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     setClockSource(uhr);
     for (const Case& c : cases) {
         for (int& m : HVar[1]) m = 0;

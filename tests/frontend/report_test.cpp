@@ -10,6 +10,7 @@
 #include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
+#include "tests/support/position.h"
 #include "timectl/timecontrol.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 class Report : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The lines below are legal from the starting position.
+        setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         for (int& m : HVar[1]) m = 0;
         bPondering = 0;
         ponderMove = 0;
