@@ -94,9 +94,19 @@ bool standardInputIsAFile() {
     return fstat(0, &s) == 0 && S_ISREG(s.st_mode);
 }
 
+namespace {
+
+// Where the bytes come from instead of standard input (set by a harness), or none.
+InputSource inputSource = nullptr;
+
+}  // namespace
+
+void setInputSource(InputSource source) { inputSource = source; }
+
 // Nothing is read ahead into a stdio buffer (what a search reads ahead is
 // kept in the lines above), so eingabeWartet sees exactly the unread input.
 int eingabeZeichen(bool warten) {
+    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(warten);
     for (;;) {
         if (bBeendenAngefordert) return EOF;
         pollfd p{0, POLLIN, 0};

@@ -47,6 +47,13 @@ bool dateiZeileLesen(std::FILE* stream, char* line, int size);
 constexpr int kKeinZeichen = -2;
 int eingabeZeichen(bool warten);
 
+// Where eingabeZeichen takes its bytes from: a source answers as it does
+// (a byte, EOF, or kKeinZeichen when not waiting and nothing is there).
+// Null, the default, reads descriptor 0; tests and fuzz targets install
+// one that serves input from memory.
+using InputSource = int (*)(bool warten);
+void setInputSource(InputSource source);
+
 // Ends the program as "quit" does: the echo in XBoard mode (not in UCI), the
 // console's terminal left with default colours and the cursor below the
 // picture, the learning file closed, exit code 0.

@@ -180,6 +180,12 @@ const char* aufbauFehler(const int* board) {
         const bool onBoard = isOnBoardSquare(s);
         if (onBoard && (board[s] < -kQueen || board[s] > kQueen)) return "Ein Feld enth\x84lt keine Figur.";
         if (!onBoard && board[s] != kOffBoard) return "Der Brettrand ist besch\x84" "digt.";
+        // The double step of an unmoved pawn from elsewhere would carry it
+        // onto squares no pawn reaches, its last rank without promotion.
+        if (onBoard && board[s] == kPawnUnmoved && rankOf(s) != 2)
+            return "Ein unbewegter Bauer steht nicht auf Reihe 2.";
+        if (onBoard && board[s] == -kPawnUnmoved && rankOf(s) != 7)
+            return "Ein unbewegter Bauer steht nicht auf Reihe 7.";
     }
     int kings[2] = {0, 0};  // Black, White
     for (int s = 21; s <= 98; ++s)

@@ -13,8 +13,9 @@ struct Ablehnung {
 
 // The reason `board` is no position the program can play from, or null. It
 // must have border squares off-board, piece codes -9..9 on the squares,
-// exactly one king of each colour on the square its king-square word names,
-// side to move 1 or -1, and the side not to move not in check.
+// the unmoved pawn code only on a pawn's start rank, exactly one king of
+// each colour on the square its king-square word names, side to move 1 or
+// -1, and the side not to move not in check.
 const char* stellungsFehler(const int* board);
 
 // True when stellungsFehler finds nothing.

@@ -83,7 +83,8 @@ void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
     statistikZeilen(pAnalysisFileOut);
 }
 
-// One line of an EPD file with its line end; the rest of a longer line is dropped.
+}  // namespace
+
 bool epdZeileLesen(std::FILE* f, char* line, int size) {
     if (std::fgets(line, size, f) == nullptr) return false;
     bool complete = false;
@@ -93,8 +94,6 @@ bool epdZeileLesen(std::FILE* f, char* line, int size) {
         }
     return true;
 }
-
-}  // namespace
 
 void testsuiteBt(int* board) {
     eroeffnung = 0;

@@ -29,6 +29,7 @@
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/startup.h"
+#include "frontend/xboard.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
@@ -271,35 +272,36 @@ void zuruecknehmen(int n) {
     }
 }
 
-// "position startpos|fen FEN [moves M...]" up to its first bad word.
-void positionLesen(Woerter w) {
+// "position startpos|fen FEN [moves M...]" up to its first bad word; false
+// when the line is refused before it sets up anything.
+bool positionLesen(Woerter w) {
     char fen[kZeilenLaenge] = "";
     std::string_view wort = w.naechstes();
     if (gleich(wort, "fen")) {
         // The fields up to "moves", joined by single blanks.
         std::size_t n = 0;
         for (wort = w.naechstes(); !wort.empty() && !gleich(wort, "moves"); wort = w.naechstes()) {
-            if (n + wort.size() + 2 >= sizeof fen) return infoString("FEN too long");
+            if (n + wort.size() + 2 >= sizeof fen) return infoString("FEN too long"), false;
             if (n > 0) fen[n++] = ' ';
             std::memcpy(fen + n, wort.data(), wort.size());
             n += wort.size();
             fen[n] = '\0';
         }
-        if (n == 0) return infoString("bad FEN: none given");
+        if (n == 0) return infoString("bad FEN: none given"), false;
         // The initial position as a FEN is the initial position, with the book.
         if (std::strncmp(fen, kStartFen, std::strlen(kStartFen)) == 0) fen[0] = '\0';
     } else if (gleich(wort, "startpos")) {
         wort = w.naechstes();
     } else {
-        return infoString("position needs startpos or fen");
+        return infoString("position needs startpos or fen"), false;
     }
-    if (!wort.empty() && !gleich(wort, "moves")) return infoString("expected moves, not ", wort);
+    if (!wort.empty() && !gleich(wort, "moves")) return infoString("expected moves, not ", wort), false;
 
     if (std::strcmp(fen, startStellung) != 0) {
         if (fen[0] == '\0')
             neuePartie();
         else if (!fenAufbauen(fen))
-            return;
+            return false;
     }
     // The moves the game record holds already stay; from the first that
     // differs the game is taken back and played as the interface sent it.
@@ -310,23 +312,25 @@ void positionLesen(Woerter w) {
             if (zugLesen(text, &code, &figur) && code == partie[i].code && figur == partie[i].figur) continue;
             zuruecknehmen(i);
         }
-        if (spiellisteVoll()) return infoString("game too long, moves from here ignored: ", text);
+        if (spiellisteVoll()) return infoString("game too long, moves from here ignored: ", text), true;
         int figur = kQueen;
         const int code = legalerUciZug(text, &figur);
-        if (code == 0) return infoString("illegal move, moves from here ignored: ", text);
+        if (code == 0) return infoString("illegal move, moves from here ignored: ", text), true;
         stellungSpeichern(spielzugnr - 1, brett);
         gegnerZugSpielen(code, figur);
         halbzugAbschliessen();
         partie[partieZuege++] = {code, figur};
     }
     if (i < partieZuege) zuruecknehmen(i);
+    return true;
 }
 
 // "position": the game becomes the one the line describes (as far as it is
 // legal), and it is the position every "go" searches until the next one.
+// A line refused as a whole sends no position: the last one sent stays,
+// without a move the program has played behind it since.
 void cmdPosition(Woerter w) {
-    positionLesen(w);
-    gesendeteZuege = partieZuege;
+    if (positionLesen(w)) gesendeteZuege = partieZuege;
 }
 
 // ----------------------------------------------------------- searching ---
@@ -373,9 +377,11 @@ bool sucheLesen() {
 }
 
 // After a search that ended by itself: an infinite or ponder search answers
-// only after "stop" or "ponderhit".
+// only after "stop" or "ponderhit", or once a line that needs the search to
+// be over has come (read during the search or now; a second one would take
+// its place).
 void aufFreigabeWarten() {
-    while ((suche.ohneEnde || suche.ponder) && !suche.gestoppt && !suche.beenden) {
+    while ((suche.ohneEnde || suche.ponder) && !suche.gestoppt && !suche.beenden && !liegenbleibend) {
         if (!zeileKomplett(true)) {
             if (eingabeEnde) suche.beenden = true;
             continue;
@@ -777,6 +783,8 @@ void uciWurzelZug(int number, int move) {
 }
 
 void uciInfoZeile(int depth, int score) {
+    // Once "quit" has been read (or the input has ended) nothing more is written.
+    if (suche.beenden) return;
     const std::int64_t ms = (clockMicroseconds() - suche.beginn) / 1000;
     const std::uint64_t nodes = searchNodes();
     const std::uint64_t nps = ms > 0 ? nodes * 1000 / static_cast<std::uint64_t>(ms) : 0;
@@ -800,6 +808,12 @@ void uciInfoZeile(int depth, int score) {
 }
 
 void uciSchleife() {
+    // The state of the input and of the options starts afresh (it is so at
+    // the program's start; fuzz targets enter the dialect once per input).
+    eingabeEnde = false;
+    zeilenLaenge = 0;
+    liegenbleibend = false;
+    eigenesBuch = true;
     bUci = 1;
     setSearchInputSource(sucheLesen);
     neuePartie();

@@ -15,11 +15,13 @@
 #include "board/gamerecord.h"
 #include "eval/nodeeval.h"
 #include "frontend/game.h"
+#include "frontend/input.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/startup.h"
 #include "hash/learnfile.h"
+#include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/searchstate.h"
 #include "timectl/timecontrol.h"
@@ -35,7 +37,44 @@ int endeStatus = 0;
 
 std::string basis;        // the private directory
 std::string arbeit;       // basis + "/arbeit": the program's working directory
-std::string eingabeDatei;  // basis + "/eingabe": standard input, out of the program's reach
+
+// Standard input, served from memory.
+std::string input;
+std::size_t inputAt = 0;
+fuzz::Delivery delivery = fuzz::Delivery::kEager;
+std::string currentLine;
+fuzz::LineObserver lineObserver = nullptr;
+
+int memoryInput(bool warten) {
+    if (inputAt >= input.size()) {
+        if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
+        currentLine.clear();
+        return EOF;
+    }
+    if (!warten && delivery == fuzz::Delivery::kPatient) return kKeinZeichen;
+    const unsigned char c = static_cast<unsigned char>(input[inputAt++]);
+    if (c == '\n') {
+        if (lineObserver != nullptr) lineObserver(currentLine);
+        currentLine.clear();
+    } else {
+        currentLine += static_cast<char>(c);
+    }
+    return c;
+}
+
+// A ponder search ends when the opponent's move is there to read.
+bool ponderInput() { return delivery == fuzz::Delivery::kEager && inputAt < input.size(); }
+
+std::FILE* devNull = nullptr;
+std::uint64_t startTabelle = 0;  // table entries after the start-up
+fuzz::OutputSink outputSink = nullptr;
+
+ssize_t discard(void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); }
+
+ssize_t sinkWrite(void*, const char* data, std::size_t size) {
+    if (outputSink != nullptr) outputSink(data, size);
+    return static_cast<ssize_t>(size);
+}
 
 // The fuzz clock: every reading moves it on by `schritt` microseconds. A
 // search therefore ends after a fixed number of clock readings, whatever
@@ -67,7 +106,6 @@ void verzeichnisLeeren(const std::string& dir) {
 void aufraeumen() {
     verzeichnisLeeren(arbeit);
     rmdir(arbeit.c_str());
-    unlink(eingabeDatei.c_str());
     rmdir(basis.c_str());
 }
 
@@ -90,7 +128,7 @@ namespace fuzz {
 
 void pruefen(bool ok, const char* was) {
     if (ok) return;
-    std::fprintf(::stderr, "fuzz check failed: %s\n", was);
+    dprintf(2, "fuzz check failed: %s\n", was);
     std::abort();
 }
 
@@ -117,12 +155,27 @@ void dateiSchreiben(const char* name, const std::string& content) {
     dateiSchreiben(name, content.data(), content.size());
 }
 
-void eingabeSetzen(const std::string& text) {
-    std::FILE* f = std::fopen(eingabeDatei.c_str(), "wb");
-    pruefen(f != nullptr, "the input file can be written");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    pruefen(std::freopen(eingabeDatei.c_str(), "rb", stdin) != nullptr, "standard input can be replaced");
+void eingabeSetzen(const std::string& text, Delivery how) {
+    input = text;
+    inputAt = 0;
+    currentLine.clear();
+    delivery = how;
+}
+
+bool inputEager() { return delivery == Delivery::kEager; }
+
+void setLineObserver(LineObserver observer) { lineObserver = observer; }
+
+void captureOutput(OutputSink sink) {
+    static std::FILE* captured = nullptr;
+    if (captured == nullptr) {
+        captured = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, sinkWrite, nullptr, nullptr});
+        pruefen(captured != nullptr, "an output stream");
+        std::setvbuf(captured, nullptr, _IONBF, 0);
+    }
+    std::fflush(stdout);
+    outputSink = sink;
+    stdout = sink != nullptr ? captured : devNull;
 }
 
 namespace {
@@ -161,17 +214,29 @@ void argumenteAbsolut(int* argc, char*** argv) {
 
 void starten(int* argc, char*** argv, double seconds) {
     argumenteAbsolut(argc, argv);
-    char name[] = "/tmp/morvik-fuzz-XXXXXX";
-    pruefen(mkdtemp(name) != nullptr, "a private directory");
+    // In memory where the machine has a tmpfs: the targets write and remove
+    // files for every input.
+    char inMemory[] = "/dev/shm/morvik-fuzz-XXXXXX";
+    char onDisk[] = "/tmp/morvik-fuzz-XXXXXX";
+    char* name = mkdtemp(inMemory) != nullptr ? inMemory : onDisk;
+    pruefen(name == inMemory || mkdtemp(onDisk) != nullptr, "a private directory");
     basis = name;
     arbeit = basis + "/arbeit";
-    eingabeDatei = basis + "/eingabe";
     pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
     std::atexit(aufraeumen);
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
     pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
+    // Output nobody reads goes to a stream that drops it, fully buffered:
+    // no system call per line.
+    devNull = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, discard, nullptr, nullptr});
+    pruefen(devNull != nullptr, "a stream for the program's output");
+    std::setvbuf(devNull, nullptr, _IOFBF, 1 << 16);
+    stdout = devNull;
     ::stderr = std::fopen("/dev/null", "w");
+    pruefen(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
+    setInputSource(memoryInput);
+    setPonderInterruptSource(ponderInput);
     schritt = static_cast<std::int64_t>(seconds * 1e6);
     setClockSource(fuzzUhr);
     // The table size comes from the settings file, as for the program.
@@ -185,26 +250,34 @@ void starten(int* argc, char*** argv, double seconds) {
             }) == -1,
             "the program starts");
     verzeichnisLeeren(arbeit);
+    startTabelle = ttblsz;
 }
 
-void zuruecksetzen(bool xboard, bool ersterHalbzug) {
+void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
     verzeichnisLeeren(arbeit);
     dateiSchliessen(pAnalysisFileIn);
     dateiSchliessen(pAnalysisFileOut);
     dateiSchliessen(pLogFile);
     dateiSchliessen(ftable);
     bAnalysisToFile = 0;
+    lineObserver = nullptr;
+    bUci = 0;
+    setSearchInputSource(nullptr);
     uhr = 0;
     ablesungen = 0;
     keineZeitMehr = 0;
 
     // What the start-up sets before the main loop, in its order.
     bXBoard = xboard ? 1 : 0;
+    // The defaults name another table size than the start-up's chess.ini.
     const std::uint64_t tabelle = ttblsz;
     optionenVorbelegen();
-    ttblsz = tabelle;
+    ttblsz = startTabelle;
+    // An input that asked for other tables gets the start-up's again:
+    // clearing larger ones at every new game would be most of the time.
+    if (tabelle != startTabelle) allocateTables(brett);
     zeitkontrolleVorbelegen();
-    neuesSpiel(brett);
+    if (neuesSpielen) neuesSpiel(brett);
     spielWerteVorbelegen();
     maxStell = 75;
     computerSpieltWeiss = 0;

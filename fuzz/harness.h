@@ -27,14 +27,38 @@ void starten(int* argc, char*** argv, double seconds = 1.0);
 // chooses the dialect. With `ersterHalbzug` the game is where the command
 // loop reads the first line (half-move 1), for the targets that call
 // commands directly; without, at half-move 0, where the main loop begins.
-void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true);
+// Without `neuesSpielen` no new game is started, for a target whose program
+// part starts one itself. Tables of another size than the start-up's are
+// replaced by tables of that size.
+void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true, bool neuesSpielen = true);
 
 // Writes `content` to `name` in the working directory.
 void dateiSchreiben(const char* name, const void* content, std::size_t size);
 void dateiSchreiben(const char* name, const std::string& content);
 
-// Makes `text` the program's standard input from its first character on.
-void eingabeSetzen(const std::string& text);
+// How the input reaches the program. kEager: every byte is there at once, so
+// a search that looks at waiting input sees the next line at its first look
+// (a GUI that sends without waiting). kPatient: bytes arrive only when the
+// program waits for them (a GUI that waits for each answer), so searches run
+// to their own limit.
+enum class Delivery { kEager, kPatient };
+
+// Makes `text` the program's standard input from its first character on,
+// served from memory.
+void eingabeSetzen(const std::string& text, Delivery delivery = Delivery::kEager);
+
+// True when the input is delivered eagerly.
+bool inputEager();
+
+// Called with each input line (without its end) when the program takes its
+// last byte; null for none. Reset by zuruecksetzen.
+using LineObserver = void (*)(const std::string& line);
+void setLineObserver(LineObserver observer);
+
+// Sends the program's standard output to `sink` unbuffered, byte for byte
+// as written; null sends it to /dev/null again.
+using OutputSink = void (*)(const char* data, std::size_t size);
+void captureOutput(OutputSink sink);
 
 // Runs `lauf` and returns -1 when it returns, or the exit status when the
 // program ends inside it.

@@ -1,6 +1,7 @@
 // The learning file "position.lrn".
 #include "hash/learnfile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -85,13 +86,11 @@ bool leererSatz(const TTEntry& r) {
 
 }  // namespace
 
-int loadLearnFile() {
-    if (ftable == nullptr) return 0;
+int loadLearnRecords(const TTEntry* records, std::uint64_t first, std::uint64_t count) {
     int skipped = 0;
-    std::fseek(ftable, 0, SEEK_SET);
-    for (std::uint64_t i = 0; i < kLearnRecords; ++i) {
-        TTEntry r;
-        if (std::fread(&r, sizeof r, 1, ftable) != 1) break;
+    for (std::uint64_t k = 0; k < count; ++k) {
+        const std::uint64_t i = first + k;
+        TTEntry r = records[k];
         // An empty record is copied like the others: it lands in slot 0 of
         // its half, where no position's check word matches it.
         if (!leererSatz(r) && !satzGlaubwuerdig(r, i)) {
@@ -100,6 +99,22 @@ int loadLearnFile() {
         }
         r.flags |= kTTLearned;
         storeTableEntry(ttable[(r.key & (ttblszHalbe - 1)) + (i >= kLearnHalf ? ttblszHalbe : 0)], r);
+    }
+    return skipped;
+}
+
+int loadLearnFile() {
+    if (ftable == nullptr) return 0;
+    int skipped = 0;
+    std::fseek(ftable, 0, SEEK_SET);
+    // Read in blocks; a record cut off by the end of the file is not loaded.
+    static TTEntry block[1024];
+    for (std::uint64_t i = 0; i < kLearnRecords;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(1024, kLearnRecords - i));
+        const std::size_t got = std::fread(block, sizeof(TTEntry), wanted, ftable);
+        skipped += loadLearnRecords(block, i, got);
+        if (got < wanted) break;
+        i += got;
     }
     return skipped;
 }

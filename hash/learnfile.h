@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+struct TTEntry;
+
 // The open learning file, or null.
 extern std::FILE* ftable;
 extern std::uint64_t nFTableInsW, nFTableInsB, nFTableUnresolvedCollisions;
@@ -34,6 +36,11 @@ bool prepareLearnFile();
 // beyond the engine's range or a mate score that does not fit its
 // distance) is skipped; returns how many were.
 int loadLearnFile();
+
+// The part of loadLearnFile that judges and copies records: `records` are
+// the file's records number `first` to first + count - 1. Returns how many
+// were skipped.
+int loadLearnRecords(const TTEntry* records, std::uint64_t first, std::uint64_t count);
 
 // Writes a search result of the current position to its record of ftable
 // and flushes the file; the arguments are those of storeTable. A record of

@@ -40,7 +40,13 @@ struct EvalCacheEntry {
 };
 static_assert(sizeof(EvalCacheEntry) == 16, "evaluation-cache entries are 16 bytes");
 
+#ifdef MORVIK_FUZZ
+// The fuzz targets start a new game, which clears the cache, for nearly
+// every input; a small cache keeps that cheap (it only caches evaluations).
+constexpr int kEvalCacheEntries = 4096;
+#else
 constexpr int kEvalCacheEntries = 131072;
+#endif
 
 extern TTEntry* ttable;
 extern std::uint64_t ttblszHalbe;

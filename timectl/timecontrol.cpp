@@ -250,7 +250,19 @@ void setFixedSecondsPerMove(int seconds) {
     setTimeControl();
 }
 
+namespace {
+
+// An interface's times beyond about 31 years count as that: their ticks, and
+// sums of them with the clock, stay well inside 64 bits.
+constexpr std::int64_t kLongestInterfaceMs = 1'000'000'000'000;
+
+std::int64_t interfaceMs(std::int64_t ms) { return std::min(ms, kLongestInterfaceMs); }
+
+}  // namespace
+
 void setInterfaceClock(std::int64_t leftMs, std::int64_t incrementMs, int movesToGo) {
+    leftMs = interfaceMs(leftMs);
+    incrementMs = interfaceMs(incrementMs);
     zeitZugGrenze = 1;
     // One move to go would be read as a fixed time per move: it counts as two.
     zeitProZugZuege = movesToGo > 0 ? std::max(movesToGo, 2) : 0;
@@ -275,11 +287,11 @@ void setClockLeftMilliseconds(std::int64_t ms) {
     // A fixed time per move is that time, whatever the interface's clock says.
     if (oneMovePerPeriod()) return;
     // A negative clock (the interface's clock has run out) is what it says.
-    boundByClockLeft(ms * kTicksPerMillisecond);
+    boundByClockLeft(interfaceMs(ms) * kTicksPerMillisecond);
 }
 
 void setFixedMoveMilliseconds(std::int64_t ms) {
-    ms = std::max<std::int64_t>(ms, 0);
+    ms = std::max<std::int64_t>(interfaceMs(ms), 0);
     zeitZugGrenze = 1;
     zeitProZugZuege = 1;
     zeitProZugInc = 0;
@@ -438,6 +450,7 @@ void accountMoveTime() {
 int outOfTimeInTree() { return outOfTimeDeep ? 1 : 0; }
 
 void setRemainingTime(std::int64_t tenths) {
+    tenths = std::min(tenths, kLongestInterfaceMs / 100);
     // A fixed time per move is that time, whatever the interface's clock says.
     if (oneMovePerPeriod()) return;
     const std::int64_t normal = timeNormal;

@@ -79,7 +79,7 @@ int timeForNextIteration();
 void accountMoveTime();
 // 1 when time ran out below the root during the last move.
 int outOfTimeInTree();
-// Makes the remaining time of the period `tenths`.
+// Makes the remaining time of the period `tenths` (at most about 31 years).
 void setRemainingTime(std::int64_t tenths);
 // Counts the move about to be searched in its period of N moves from the
 // game record's half-move number, as a GUI counts the moves of its clock.

@@ -3,12 +3,19 @@
 // build: the sanitizer build of the tests (.ci/run) is where they fail.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
+#include "frontend/xboard.h"
+#include "hash/keys.h"
+#include "search/searchstate.h"
 #include "harness.h"
+#include "process.h"
 #include "tests/support/position.h"
 
 namespace {
@@ -117,4 +124,176 @@ TEST(FuzzFindings, ThePositionOfASetUpMustNotLetAKingBeTaken) {
     ASSERT_TRUE(konsole.gelesen);
     EXPECT_EQ(konsole.amZug(), -1);
     EXPECT_EQ(konsole.feld("e2"), 9);
+}
+
+// A position file with a Black pawn on h3 that carries the unmoved code
+// (found by fuzz_position_file): its double step went h3-h1, a pawn on its
+// last rank without promotion. "load" refuses the file; with the moved code
+// the same position loads.
+TEST(FuzzFindings, AnUnmovedPawnOffItsStartRankIsRefused) {
+    struct Fall {
+        int code;
+        bool geladen;
+    };
+    for (const Fall& fall : {Fall{-kPawnUnmoved, false}, Fall{-kPawn, true}}) {
+        SCOPED_TRACE(fall.code);
+        int board[kBoardWords];
+        grundstellungAufbauen(board);
+        board[97] = kEmpty;      // h7
+        board[93] = fall.code;   // h3
+        board[kSideToMove] = kBlack;
+        std::string datei(reinterpret_cast<const char*>(board), (kWhiteKingSquare + 1) * sizeof(int));
+        datei.append(reinterpret_cast<const char*>(&board[kSideToMove]), sizeof(int));
+        const std::string dir = arbeitsVerzeichnis();
+        dateiSchreiben(dir, "h3.pos", datei);
+        const GespeicherteStellung nach = stellungNach("load\nh3.pos\n", "", dir);
+        ASSERT_TRUE(nach.gelesen);
+        EXPECT_EQ(nach.feld("h3"), fall.geladen ? fall.code : 0);
+        EXPECT_EQ(nach.feld("h7"), fall.geladen ? 0 : -kPawnUnmoved);
+    }
+}
+
+// A "position" line refused as a whole (here for its FEN) counted the
+// program's own move of the last "go" as sent (found by fuzz_uci_stream):
+// the next "go" searched the position after that move and answered with a
+// move for the other side. It searches the position last sent again.
+TEST(FuzzFindings, ARefusedPositionLineSendsNoPosition) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    // Each "go" is sent once the answer to the one before has come.
+    const char* const zeilen[] = {
+        "position startpos moves e2e4\ngo depth 1\n",
+        "position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNX b KQkq - 0 1\ngo depth 1\n",
+    };
+    for (const char* z : zeilen) {
+        const std::size_t from = p.ausgabe().size();
+        p.schreiben(z);
+        ASSERT_TRUE(p.warteAuf("bestmove", 30, from)) << p.ausgabe();
+        ASSERT_TRUE(p.warteAuf("\n", 5, p.ausgabe().find("bestmove", from)));
+        const std::string line = p.ausgabe().substr(p.ausgabe().find("bestmove", from), 14);
+        // After 1. e4 every Black piece stands on rank 7 or 8.
+        EXPECT_TRUE(line[10] == '7' || line[10] == '8') << line;
+    }
+    EXPECT_NE(p.ausgabe().find("info string bad FEN"), std::string::npos) << p.ausgabe();
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// "go infinite" that reads a "go" while it searches stops, and waited for
+// "stop" before answering; a "position" read while waiting took the place
+// of that "go", which was lost (found by fuzz_uci_stream). Every "go" is
+// answered now, the first as soon as a line needs the search to be over.
+TEST(FuzzFindings, ALineThatEndsAnInfiniteSearchIsNotLost) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    p.schreiben("position startpos\ngo infinite\ngo depth 1\nposition startpos moves e2e4\ngo depth 1\n");
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(p.warteAuf("bestmove", 20, from)) << i << "\n" << p.ausgabe();
+        from = p.ausgabe().find("bestmove", from) + 1;
+    }
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// Times of "go" beyond what 64-bit microseconds hold: turning them into
+// clock ticks overflowed (found by fuzz_uci_lines; undefined behaviour that
+// the sanitizer build reports). They count as about 31 years now, and the
+// depth limit ends each search.
+TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\n");
+    ASSERT_TRUE(p.warteAuf("uciok\n", 10)) << p.ausgabe();
+    const char* const zeilen[] = {
+        "go movetime 99999999999999999999 depth 1\n",
+        "go wtime 9223372036854775807 btime 9223372036854775807 winc 9223372036854775807 binc 9223372036854775807 "
+        "depth 1\n",
+    };
+    for (const char* z : zeilen) {
+        const std::size_t from = p.ausgabe().size();
+        p.schreiben(std::string("position startpos\n") + z);
+        EXPECT_TRUE(p.warteAuf("bestmove", 30, from)) << z << p.ausgabe();
+    }
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+}
+
+// A principal variation with a promotion went on treating the new queen as
+// a pawn and wrote its next move with a promotion letter, "a8h8q" (found by
+// fuzz_uci_stream). Only a pawn's step to its last rank carries one.
+TEST(FuzzFindings, OnlyAPawnsLastStepCarriesAPromotionLetter) {
+    LaufendesProgramm p(arbeitsVerzeichnis());
+    p.schreiben("uci\nposition fen 8/P7/8/8/8/8/8/k6K w - - 0 1\ngo depth 6\n");
+    ASSERT_TRUE(p.warteAuf("bestmove", 30)) << p.ausgabe();
+    const std::string out = p.ausgabe();
+    int promotions = 0;
+    for (const std::string& line : zeilenVon(out)) {
+        const std::size_t pv = line.find(" pv ");
+        if (line.rfind("info ", 0) != 0 || pv == std::string::npos) continue;
+        std::istringstream moves(line.substr(pv + 4));
+        for (std::string m; moves >> m;) {
+            if (m.size() != 5) continue;
+            ++promotions;
+            EXPECT_TRUE((m[1] == '7' && m[3] == '8') || (m[1] == '2' && m[3] == '1')) << line;
+        }
+    }
+    EXPECT_GT(promotions, 0) << out;
+}
+
+// "time" with more hundredths than a long holds: booking the move's time
+// turned the period's rest into clock ticks and overflowed (found by the
+// command-loop fuzz targets; undefined behaviour that the sanitizer build
+// reports). The remaining time is cut to about 31 years.
+TEST(FuzzFindings, TheRemainingTimeBeyondTheClockIsCut) {
+    const ProgrammLauf lauf =
+        morvikStarten("new\nsd 2\nlevel 0 5 0\ntime 3444444444444444444444\ngo\ntime 3444444444444444444444\nquit\n");
+    EXPECT_EQ(lauf.exitCode, 0);
+    EXPECT_EQ(zeilenMitAnfang(lauf.ausgabe, "1. ... "), 1) << lauf.ausgabe;
+}
+
+// "quit" read while a UCI search runs: the search ends and the program with
+// it, but the last info line of the search still came after it (found by
+// fuzz_uci_stream). Nothing is written once "quit" has been read.
+TEST(FuzzFindings, NothingIsWrittenAfterQuit) {
+    const ProgrammLauf lauf = morvikStarten("uci\nposition startpos moves e2e4 e7e5 g1f3 g8f6 b1c3\ngo\nquit\n");
+    EXPECT_EQ(lauf.exitCode, 0);
+    const std::size_t ok = lauf.ausgabe.find("uciok\n");
+    ASSERT_NE(ok, std::string::npos) << lauf.ausgabe;
+    EXPECT_EQ(lauf.ausgabe.substr(ok + 6), "");
+}
+
+// A ponder search's thinking line went on past its end with moves of an
+// older line (found by fuzz_xboard_stream): "(c1g5) c8h3 h3f5", where after
+// the bishop's capture on h3 no White piece stands there. A line is written
+// up to its first move that is not legal in turn; an en-passant capture
+// inside the line counts as legal.
+TEST(FuzzFindings, AThinkingLineEndsAtItsFirstIllegalMove) {
+    struct Fall {
+        std::vector<const char*> zuege;
+        const char* geschrieben;
+    };
+    const Fall faelle[] = {
+        {{"e2e4", "e7e5", "g1f3", "a1a5"}, "e2e4 e7e5 g1f3 "},          // the rook's way is blocked
+        {{"e2e4", "d7d5", "e4d5", "d8d5", "e4e5", "d5e5"}, "e2e4 d7d5 e4d5 d8d5 "},  // e4 is empty
+        {{"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"}, "e2e4 a7a6 e4e5 d7d5 e5d6 "},    // en passant
+        {{"e2e5", "e7e5"}, "     "},                                     // none at all
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.geschrieben);
+        setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        for (int& m : HVar[1]) m = 0;
+        for (std::size_t i = 0; i < fall.zuege.size(); ++i) HVar[1][i + 1] = mv(fall.zuege[i]);
+        const std::uint64_t key = hashkey;
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        variationAusgeben(out);
+        std::rewind(out);
+        char text[128] = {};
+        const std::size_t n = std::fread(text, 1, sizeof text - 1, out);
+        std::fclose(out);
+        EXPECT_EQ(std::string(text, n), fall.geschrieben);
+        EXPECT_EQ(hashkey, key);
+    }
 }

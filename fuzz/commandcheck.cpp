@@ -1,0 +1,67 @@
+// Checks of the command-loop targets.
+#include "fuzz/commandcheck.h"
+
+#include <cstring>
+
+#include "board/board.h"
+#include "board/gamerecord.h"
+#include "board/invariants.h"
+#include "frontend/setup.h"
+#include "fuzz/checks.h"
+#include "fuzz/harness.h"
+#include "hash/keys.h"
+
+namespace fuzz {
+
+void stablePosition(const char* when) {
+    pruefen(stellungGueltig(brett) && brettKonsistent(brett), when);
+    std::uint64_t key = 0, check = 0;
+    schluesselBerechnen(brett, &key, &check);
+    pruefen(key == hashkey && check == hashbd, "the keys are those of the board");
+}
+
+void opponentMoveLegal() {
+    const int entry = spielzugnr - 1;
+    int before[kBoardWords];
+    std::memcpy(before, brett, sizeof before);
+    // Loading an entry sets the keys too.
+    const std::uint64_t key = hashkey, check = hashbd;
+    stellungLaden(entry, before);
+    hashkey = key;
+    hashbd = check;
+    if (std::memcmp(before, brett, kSquareWords * sizeof(int)) == 0) return;
+    const int move = spielliste[entry][kPlayedMove];
+    const int saved = spielzugnr;
+    spielzugnr = entry + 1;
+    const ref::Position p = referenceOf(before);
+    spielzugnr = saved;
+    const ref::Position after = referenceOf(brett);
+    bool found = false;
+    for (const ref::Move& m : ref::legalMoves(p)) {
+        if (ref::engineCode(m) != move) continue;
+        ref::Position q = p;
+        ref::play(q, m);
+        found = found || (std::memcmp(q.square, after.square, sizeof q.square) == 0 && q.whiteToMove == after.whiteToMove);
+    }
+    pruefen(found, "the opponent's move is legal and leads to the board");
+}
+
+std::string commandInput(const std::uint8_t* data, std::size_t size) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t end = i;
+        while (end < size && data[end] != '\n') ++end;
+        std::string line(reinterpret_cast<const char*>(data + i), end - i);
+        i = end + 1;
+        if (line.compare(0, 8, "makebook") == 0 || line == "uci" || line == "uci\r") continue;
+        std::string kept;
+        for (char c : line)
+            if (c != '/') kept += c;
+        out += kept;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,25 @@
+// Checks of the command-loop targets, around each run of the command loop.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// The board is a playable, consistent position whose keys are those of its
+// squares; `when` names the moment in the finding.
+void stablePosition(const char* when);
+
+// After the command loop returned: when it ended with the opponent's move,
+// that move is legal by the reference generator in the game record's entry
+// it was played from and leads to the board.
+void opponentMoveLegal();
+
+// The lines of a command-loop input as the targets hand them over: "makebook"
+// lines (50 MB of writes) and "uci" lines (another dialect, with targets of
+// its own) are dropped and "/" is removed, so that file names stay in the
+// working directory.
+std::string commandInput(const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz

@@ -1,0 +1,52 @@
+// Fuzz target: the command loop's reading of commands and moves, built twice:
+// fuzz_console_commands (the console dialogue, with its editor) and
+// fuzz_xboard_commands (XBoard, with its edit mode). The input is the lines
+// of standard input for the main loop; the computer's move and pondering
+// stop where a search would begin (fuzz/nosearch.cpp). Lines are changed
+// as in fuzz_befehle ("makebook" dropped, "/" removed), and "uci" is dropped
+// too: as a first line it would switch to the UCI dialect, which has its own
+// targets.
+//
+// Every time the command loop begins and ends, the board must be a
+// playable, consistent position whose keys are those of its squares; when
+// the loop ended with a move of the opponent, that move must be legal by the
+// reference generator in the position it was played from and lead to the
+// board.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "frontend/mainloop.h"
+#include "fuzz/commandcheck.h"
+#include "fuzz/harness.h"
+#include "fuzz/positions.h"
+
+#ifndef FUZZ_XBOARD
+#error "FUZZ_XBOARD selects the dialect"
+#endif
+
+extern "C" void __real__Z15befehlsSchleifev();
+
+// The command loop with the checks around it.
+extern "C" void __wrap__Z15befehlsSchleifev() {
+    fuzz::stablePosition("the command loop begins on a playable position");
+    __real__Z15befehlsSchleifev();
+    fuzz::stablePosition("the command loop ends on a playable position");
+    fuzz::opponentMoveLegal();
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::starten(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::zuruecksetzen(FUZZ_XBOARD != 0, false);
+    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
+    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
+    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
+    fuzz::eingabeSetzen(fuzz::commandInput(data, size));
+    const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
+    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    return 0;
+}
