@@ -76,6 +76,8 @@ class XboardDebugTest(unittest.TestCase):
         # legal only if the position followed every move and the undo.
         self.assertEqual(self.c["moves"], 2)
         self.assertEqual(self.c["longest reply (ms)"], 790)
+        # "time 100" (1 s) before the reply of 790 ms.
+        self.assertEqual(self.c["least clock left (ms)"], 210)
 
     def test_illegal_lines_and_moves_are_reported(self):
         kinds = sorted(f.split(":")[0] for f in self.tally.faults)

@@ -133,6 +133,7 @@ def check_xboard_debug(path, tally, where):
     last_target = None
     analysing = False
     asked = None  # xboard's time stamp (ms) of the move or go Morvik answers
+    clock = None  # Morvik's clock (ms) by xboard's last "time" command
     with open(path, errors="replace") as f:
         lines = f.read().splitlines()
     for raw in lines:
@@ -153,6 +154,8 @@ def check_xboard_debug(path, tally, where):
             continue
         if direction == ">":
             cmd = words[0]
+            if cmd == "time" and len(words) > 1 and words[1].lstrip("-").isdigit():
+                clock = int(words[1]) * 10
             if cmd == "new":
                 r.reset(em.START_FEN)
             elif cmd == "setboard":
@@ -192,7 +195,14 @@ def check_xboard_debug(path, tally, where):
                 # xboard's own stamps: what its clock charges.
                 tally.c["longest reply (ms)"] = max(tally.c["longest reply (ms)"],
                                                     stamp - asked)
+                if clock is not None:
+                    # What the clock showed less what the move took, before
+                    # the increment.
+                    left = clock - (stamp - asked)
+                    least = tally.c.get("least clock left (ms)")
+                    tally.c["least clock left (ms)"] = left if least is None else min(least, left)
             asked = None
+            clock = None
         elif words[0] == "stat01:":
             tally.c["status lines"] += 1
         else:
@@ -300,7 +310,7 @@ def main():
             uci = Tally()
             check_polyglot_log(plog, uci, where)
             for k, v in uci.c.items():
-                if k == "longest reply (ms)":
+                if k.startswith(("longest", "least")):
                     continue
                 t.c["uci " + k if not k.startswith("uci ") else k] += v
             t.faults += uci.faults
@@ -313,6 +323,8 @@ def main():
             print("  %-44s %d" % (k, t.c[k]))
             if k.startswith("longest"):
                 total[k] = max(total[k], t.c[k])
+            elif k.startswith("least"):
+                total[k] = min(total.get(k, t.c[k]), t.c[k])
             else:
                 total[k] += t.c[k]
         for f in t.faults[:args.max_faults]:
