@@ -47,6 +47,8 @@ TIME_CONTROLS_DEFAULT = ["1+0", "2+1", "40/1"]
 
 OUR_NAME_PREFIX = "Morvik"
 
+ANALYSIS_INIT = "new\\nrandom\\nanalyze\\ne2e4\\n.\\nundo\\n.\\nexit\\n"
+
 # How a game ended, from xboard's termination comment.  The loser of the
 # game is the side whose fault it was in each abnormal category: xboard
 # forfeits the engine that moved illegally, flagged, claimed falsely,
@@ -65,20 +67,29 @@ FAULTS = ["illegal move", "crash", "time forfeit", "false claim"]
 
 
 def parse_tc(name):
-    """'1+0' -> minutes 1, increment 0; '2+1'; '40/1' -> 40 moves in 1 min.
-    Minutes may be written m:ss ('0:30+0')."""
+    """'1+0' -> minutes 1, increment 0; '2+1'; '40/1' -> 40 moves in 1 min;
+    'st1' -> a fixed 1 second a move (xboard -searchTime, the engine gets
+    "st 1").  Minutes may be written m:ss ('0:30+0')."""
+    m = re.fullmatch(r"st(\d+)", name)
+    if m:
+        secs = int(m.group(1))
+        return {"st": "%d:%02d" % (secs // 60, secs % 60), "tc": "0:%02d" % 0,
+                "inc": "-1", "mps": "1", "st_seconds": secs}
     m = re.fullmatch(r"(\d+(?::\d\d)?)\+(\d+(?:\.\d+)?)", name)
     if m:
         return {"tc": m.group(1), "inc": m.group(2), "mps": "40"}
     m = re.fullmatch(r"(\d+)/(\d+(?::\d\d)?)", name)
     if m:
         return {"tc": m.group(2), "inc": "-1", "mps": m.group(1)}
-    raise ValueError("time control %r: use M+I (e.g. 2+1) or N/M (e.g. 40/1)"
-                     % name)
+    raise ValueError("time control %r: use M+I (e.g. 2+1), N/M (e.g. 40/1) "
+                     "or stS (e.g. st1)" % name)
 
 
 def tc_minutes(name):
     p = parse_tc(name)
+    if "st" in p:
+        # Seconds a move, as minutes of a one-move period.
+        return p["st_seconds"] / 60.0
     mins, _, secs = p["tc"].partition(":")
     return float(mins) + (float(secs) / 60 if secs else 0)
 
@@ -159,9 +170,11 @@ def write_wrapper(path, engine, ignore_sigint):
 # ---------------------------------------------------------------- playing
 
 class Chunk:
-    def __init__(self, out, opponent, tc, ponder, index, games, uci=False):
+    def __init__(self, out, opponent, tc, ponder, index, games, uci=False,
+                 analysis=False):
         self.opponent, self.tc, self.ponder = opponent, tc, ponder
         self.index, self.games, self.uci = index, games, uci
+        self.analysis = analysis
         self.pairing_dir = os.path.join(
             out, "%s_%s_%s%s" % (opponent, tc_dirname(tc),
                                  "ponder" if ponder else "noponder",
@@ -173,9 +186,11 @@ class Chunk:
         return os.path.join(self.dir, "done")
 
     def label(self):
-        return "%s %s %s%s run %d" % (self.opponent, self.tc,
-                                      "ponder" if self.ponder else "noponder",
-                                      " uci" if self.uci else "", self.index)
+        return "%s %s %s%s%s run %d" % (self.opponent, self.tc,
+                                        "ponder" if self.ponder else "noponder",
+                                        " uci" if self.uci else "",
+                                        " analysis" if self.analysis else "",
+                                        self.index)
 
 
 def xboard_command(chunk, args):
@@ -188,7 +203,8 @@ def xboard_command(chunk, args):
         "-fcp", os.path.join(ours, "morvik-start"), "-fd", ours,
         "-scp", OPPONENTS[chunk.opponent][2], "-sd", theirs,
         "-mg", str(chunk.games),
-        "-tc", p["tc"], "-inc", p["inc"], "-mps", p["mps"],
+    ] + (["-searchTime", p["st"]] if "st" in p else
+         ["-tc", p["tc"], "-inc", p["inc"], "-mps", p["mps"]]) + [
         "-ponder" if chunk.ponder else "-xponder",
         "-sgf", os.path.join(chunk.dir, "games.pgn"),
         "-debug", "-debugfile", os.path.join(chunk.dir, "xboard.debug"),
@@ -201,6 +217,18 @@ def xboard_command(chunk, args):
         "-testClaims", "true", "-checkMates", "true",
         "-pgnExtendedInfo", "true",
     ]
+    if chunk.analysis:
+        # The string xboard sends Morvik at the start of every game: besides
+        # the usual "new" and "random" it enters analysis mode, follows a move
+        # and its take-back there, asks for the status line and leaves, so
+        # that every game begins right after an analysis.
+        cmd += ["-firstInitString", ANALYSIS_INIT]
+    if args.adjudicate:
+        # Both engines agreeing for a few moves that one side is lost by
+        # more than this (centipawns) ends the game: decided games end
+        # sooner, which leaves more games in the time at hand.
+        # xboard compares each engine's own score with the (negative) threshold.
+        cmd += ["-adjudicateLossThreshold", str(-abs(args.adjudicate))]
     if chunk.uci:
         # xboard starts polyglot as the adapter of a UCI engine; polyglot
         # logs the UCI side of the conversation into the engine's directory.
@@ -326,8 +354,12 @@ def plan(args, opponents):
     chunks = []
     for i in range(nchunks):
         n = min(args.chunk, args.games - i * args.chunk)
+        # With --analysis some, every other run of a pairing (the odd ones)
+        # enters analysis mode before each game.
+        analysis = args.analysis == "all" or (args.analysis == "some"
+                                              and i % 2 == 0)
         for o, tc, p, u in pairings:
-            chunks.append(Chunk(args.out, o, tc, p, i + 1, n, u))
+            chunks.append(Chunk(args.out, o, tc, p, i + 1, n, u, analysis))
     return chunks
 
 
@@ -686,6 +718,14 @@ def main():
                          "builds that do not ignore it themselves")
     ap.add_argument("--no-install", dest="install", action="store_false",
                     help="do not apt-get install missing packages")
+    ap.add_argument("--analysis", choices=("none", "some", "all"),
+                    default="none",
+                    help="enter and leave analysis mode before every game: in "
+                         "no run, every other run, or all runs (default: "
+                         "%(default)s)")
+    ap.add_argument("--adjudicate", type=int, default=0, metavar="CP",
+                    help="let xboard end a game both engines agree is lost "
+                         "by more than CP centipawns (default: off)")
     ap.add_argument("--summary", action="store_true",
                     help="only print the summary of the games in --out")
     args = ap.parse_args()
