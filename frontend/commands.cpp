@@ -2,6 +2,7 @@
 #include "frontend/commands.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -173,8 +174,10 @@ void cmdTime(char* line) {
     long tenths = hundredths / 10;
     if (tenths < 1) tenths = 1;
     setRemainingTime(tenths);
-    // The tenths round the clock; the coming move is bounded by its exact value.
-    setClockLeftMilliseconds(static_cast<std::int64_t>(hundredths) * 10);
+    // The tenths round the clock; the coming move is bounded by its exact
+    // value (a number beyond any clock is cut before it is multiplied).
+    constexpr long kMostHundredths = LONG_MAX / 10;
+    setClockLeftMilliseconds(static_cast<std::int64_t>(std::clamp(hundredths, -kMostHundredths, kMostHundredths)) * 10);
     if (bXBoard) {
         std::printf("\nNew time: %ld\n\n", tenths);
         std::fflush(stdout);
