@@ -336,10 +336,10 @@ class Engine:
     """One engine process: its input, a reader thread that stamps every output
     line with the time it arrived, and the faults counted for it."""
 
-    def __init__(self, spec, workdir, log):
-        self.spec = spec
-        self.name = spec["name"]
-        self.protocol = spec["proto"]
+    def __init__(self, setup, workdir, log):
+        self.setup = setup
+        self.name = setup["name"]
+        self.protocol = setup["proto"]
         self.log = log
         self.lines = queue.Queue()
         self.features = {}
@@ -350,7 +350,7 @@ class Engine:
         self.examples = []
         os.makedirs(workdir, exist_ok=True)
         self.stderr = open(os.path.join(workdir, "stderr.txt"), "w")
-        self.proc = subprocess.Popen(spec["cmd"], cwd=workdir, stdin=subprocess.PIPE,
+        self.proc = subprocess.Popen(setup["cmd"], cwd=workdir, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=self.stderr,
                                      universal_newlines=True, bufsize=1, encoding="latin-1",
                                      start_new_session=True)
@@ -417,10 +417,10 @@ class Game:
         self.opening = opening
         a_white = index % 2 == 0
         self.log = open(os.path.join(workdir, "log.txt"), "w", buffering=1)
-        specs = (cfg["a"], cfg["b"]) if a_white else (cfg["b"], cfg["a"])
+        setups = (cfg["a"], cfg["b"]) if a_white else (cfg["b"], cfg["a"])
         self.a_white = a_white
         self.engines = [None, None]  # [white, black]
-        self.specs = specs
+        self.setups = setups
         self.state = GameState()
         self.sans = []
         self.coordinates = []
@@ -564,7 +564,7 @@ class Game:
             engine.send("uci")
             if not self.wait_for(engine, "uciok", 20):
                 raise EngineDied()
-            for line in engine.spec["init"]:
+            for line in engine.setup["init"]:
                 engine.send(line)
             engine.send("ucinewgame")
             engine.send("isready")
@@ -586,7 +586,7 @@ class Game:
                 self.read_features(engine, item[1])
                 if engine.features.get("done") == "0":
                     deadline = time.monotonic() + 20.0
-        for line in engine.spec["init"]:
+        for line in engine.setup["init"]:
             engine.send(line)
         engine.send("new")
         engine.send("random")
@@ -619,9 +619,9 @@ class Game:
         self.quit_sent = False
         try:
             for colour in (0, 1):
-                spec = self.specs[colour]
+                setup = self.setups[colour]
                 wd = os.path.join(self.dir, "white" if colour == 0 else "black")
-                engine = Engine(spec, wd, self.log)
+                engine = Engine(setup, wd, self.log)
                 engine.dead = False
                 self.engines[colour] = engine
             for engine in self.engines:
@@ -821,7 +821,7 @@ class Game:
             engine.stderr.close()
 
     def record(self):
-        names = [s["name"] for s in self.specs]
+        names = [s["name"] for s in self.setups]
         movetext = []
         for i, (text, ms) in enumerate(zip(self.sans, self.times)):
             if i % 2 == 0:
@@ -1044,7 +1044,7 @@ def parse_tc(args):
     return {"st": None, "base": float(m.group(1)), "inc": float(m.group(2) or 0)}
 
 
-def engine_spec(args, role):
+def engine_setup(args, role):
     cmd = getattr(args, role + "_cmd")
     if not cmd:
         raise SystemExit("--%s-cmd is required" % role)
@@ -1139,7 +1139,7 @@ def main(argv=None):
         summary, text = summarise(out)
         sys.stdout.write(text)
         return 1 if faults_in(summary) else 0
-    cfg = {"a": engine_spec(args, "a"), "b": engine_spec(args, "b"), "tc": parse_tc(args),
+    cfg = {"a": engine_setup(args, "a"), "b": engine_setup(args, "b"), "tc": parse_tc(args),
            "tolerance_ms": args.tolerance_ms, "max_plies": args.max_plies, "event": args.event,
            "openings": load_openings(args.openings_file, args.openings, args.plies)}
     summary, text = run_match(cfg, out, args.games, args.concurrency)
