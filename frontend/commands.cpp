@@ -717,8 +717,12 @@ void befehlsSchleife() {
             }
             const int halfMoveBefore = spielzugnr;
             const std::uint64_t keyBefore = hashbd;
+            const int sideBefore = brett[kSideToMove];
             b->ausfuehren(line);
-            if (b->verlaesst) return;
+            // Without the computer's move (mate, stalemate, or the move withdrawn
+            // by a line read during its search) the half-move stays here: the
+            // game record has no move to enter for it.
+            if (b->verlaesst && brett[kSideToMove] != sideBefore) return;
             if (stelltStellungAuf(b) && computerZiehtNachAufbau(halfMoveBefore, keyBefore)) {
                 computerZug();
                 return;

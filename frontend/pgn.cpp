@@ -102,18 +102,46 @@ void madeOn(const int* board, int move, int piece, int* after) {
     hashbd = check;
 }
 
+bool sameStart(const int* a, const int* b) {
+    for (int s = 21; s <= 98; ++s)
+        if (isOnBoardSquare(s) && a[s] != b[s]) return false;
+    return a[kSideToMove] == b[kSideToMove];
+}
+
+// The piece (positive) that `move` leaves on its target square: the
+// promotion piece as `next`, the position after it, shows it, else a queen.
+int promotedPiece(const int* board, const int* next, int move) {
+    if (!isPromotion(board, move)) return kQueen;
+    const int code = next[moveTo(move)];
+    return code < 0 ? -code : code;
+}
+
+// True when the move kept at entry k is legal in its position and leads to
+// the position of entry k + 1.
+bool entryMoveLeadsOn(int k) {
+    int board[kBoardWords], next[kBoardWords], after[kBoardWords];
+    entryPosition(k, board);
+    entryPosition(k + 1, next);
+    const int move = spielliste[k][kPlayedMove];
+    const int lastMove = k >= 1 ? spielliste[k - 1][kPlayedMove] : 0;
+    if (!isLegalMove(board, move, lastMove)) return false;
+    madeOn(board, move, promotedPiece(board, next, move), after);
+    return sameStart(after, next);
+}
+
+// The entry the game starts from, up to `last`, the current one. A position
+// set up from a FEN starts at entry 1: entry 0 holds no move that led to it,
+// only the double step before it that the en passant rule reads.
+int gameStartEntry(int last) {
+    return last >= 1 && !entryMoveLeadsOn(0) ? 1 : 0;
+}
+
 // "+" or "#" after a move that gives check or mate; `after` is the position
 // after it, whose legal moves are generated at `ply`.
 const char* checkMark(int* after, int ply) {
     if (!imSchach(after)) return "";
     legalMoves(after, ply);
     return zugStack[ply][kMoveCount] == 0 ? "#" : "+";
-}
-
-bool sameStart(const int* a, const int* b) {
-    for (int s = 21; s <= 98; ++s)
-        if (isOnBoardSquare(s) && a[s] != b[s]) return false;
-    return a[kSideToMove] == b[kSideToMove];
 }
 
 // The FEN of a set-up position: no en passant square, its half-move clock 0
@@ -213,19 +241,20 @@ void sanWithoutCheck(const int* board, int move, int piece, int ply, char* out, 
 bool writePgn(const char* name, char* reason, std::size_t size) {
     const int saved = spielzugnr;
     const int last = spielzugnr - 1;  // the entry of the current position
+    const int first = gameStartEntry(last);
     int start[kBoardWords], initial[kBoardWords];
-    entryPosition(0, start);
+    entryPosition(first, start);
     std::memcpy(initial, brett, sizeof initial);
     grundstellungAufbauen(initial);
 
     std::string moves;
     std::size_t lineStart = 0;
-    for (int k = 0; k < last; ++k) {
+    for (int k = first; k < last; ++k) {
         int board[kBoardWords], next[kBoardWords], after[kBoardWords];
         entryPosition(k, board);
         entryPosition(k + 1, next);
         const int move = spielliste[k][kPlayedMove];
-        const int promoted = isPromotion(board, move) ? (next[moveTo(move)] < 0 ? -next[moveTo(move)] : next[moveTo(move)]) : kQueen;
+        const int promoted = promotedPiece(board, next, move);
         // The en passant rule of the generator reads the move before entry k.
         spielzugnr = k + 1;
         legalMoves(board, 1);
@@ -235,10 +264,10 @@ bool writePgn(const char* name, char* reason, std::size_t size) {
         std::string word = san;
         word += checkMark(after, 2);
         const int mover = board[kSideToMove];
-        const int moveNumber = fullMoveNumber(mover, k + 1);
+        const int moveNumber = fullMoveNumber(mover, k - first + 1);
         if (mover == kWhite)
             appendWord(moves, lineStart, std::to_string(moveNumber) + ". " + word);
-        else if (k == 0)
+        else if (k == first)
             appendWord(moves, lineStart, std::to_string(moveNumber) + "... " + word);
         else
             appendWord(moves, lineStart, word);

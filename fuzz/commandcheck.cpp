@@ -54,7 +54,8 @@ std::string commandInput(const std::uint8_t* data, std::size_t size) {
         while (end < size && data[end] != '\n') ++end;
         std::string line(reinterpret_cast<const char*>(data + i), end - i);
         i = end + 1;
-        if (line.compare(0, 8, "makebook") == 0 || line == "uci" || line == "uci\r") continue;
+        if (line.compare(0, 8, "makebook") == 0 || line == "uci" || line == "uci\r" || resizesTheEngine(line))
+            continue;
         std::string kept;
         for (char c : line)
             if (c != '/') kept += c;

@@ -17,9 +17,10 @@ void stablePosition(const char* when);
 void opponentMoveLegal();
 
 // The lines of a command-loop input as the targets hand them over: "makebook"
-// lines (50 MB of writes) and "uci" lines (another dialect, with targets of
-// its own) are dropped and "/" is removed, so that file names stay in the
-// working directory.
+// lines (50 MB of writes), "uci" lines (another dialect, with targets of its
+// own) and the lines that set the threads or the table size
+// (resizesTheEngine) are dropped, and "/" is removed, so that file names stay
+// in the working directory.
 std::string commandInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

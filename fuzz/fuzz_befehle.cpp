@@ -7,16 +7,13 @@
 // until the input ends, which ends the program as "quit" does; both return
 // here. Some lines are changed before the program sees them: "makebook"
 // lines are dropped (the book compiler has a target of its own, and every
-// compilation writes 50 MB); so are the XBoard "cores" and "memory" and the
-// UCI options "Threads" and "Hash" (searches on several threads have no tree
-// an input fixes, and a table may take the machine's memory, beyond what the
-// fuzzer allows one allocation); and "/" is removed so that file names typed
-// at the questions stay inside the working directory.
+// compilation writes 50 MB); so are the lines that set the threads or the
+// table size (fuzz::resizesTheEngine); and "/" is removed so that file names
+// typed at the questions stay inside the working directory.
 //
 // The working directory holds a small EPD file "suite.epd", a position file
 // "stellung.pos" and a list "bt.lst" for "bt", so that the file commands
 // find something to read.
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,17 +26,6 @@
 
 namespace {
 
-// The lines that set the number of threads or the size of the table.
-bool ohneFuzzing(const std::string& line) {
-    std::string lower;
-    for (char c : line) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.compare(0, 5, "cores") == 0 || lower.compare(0, 6, "memory") == 0) return true;
-    return lower.find("setoption") != std::string::npos &&
-           (lower.find("threads") != std::string::npos ||
-            (lower.find("hash") != std::string::npos && lower.find("clear") == std::string::npos &&
-             lower.find("hash_") == std::string::npos));
-}
-
 std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
     std::string out;
     std::size_t i = 1;
@@ -48,7 +34,7 @@ std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
         while (end < size && data[end] != '\n') ++end;
         std::string line(reinterpret_cast<const char*>(data + i), end - i);
         i = end + 1;
-        if (line.compare(0, 8, "makebook") == 0 || ohneFuzzing(line)) continue;
+        if (line.compare(0, 8, "makebook") == 0 || fuzz::resizesTheEngine(line)) continue;
         std::string kept;
         for (char c : line)
             if (c != '/') kept += c;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +292,16 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
         ++zeitzugnr;
         ++spielzugnr;
     }
+}
+
+bool resizesTheEngine(const std::string& line) {
+    std::string lower;
+    for (char c : line) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.compare(0, 5, "cores") == 0 || lower.compare(0, 6, "memory") == 0) return true;
+    return lower.find("setoption") != std::string::npos &&
+           (lower.find("threads") != std::string::npos ||
+            (lower.find("hash") != std::string::npos && lower.find("clear") == std::string::npos &&
+             lower.find("hash_") == std::string::npos));
 }
 
 }  // namespace fuzz

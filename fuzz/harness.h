@@ -70,4 +70,12 @@ void pruefen(bool ok, const char* was);
 // The transposition-table size the targets run with.
 constexpr int kHashSizeSetting = 12;
 
+// True for a line that sets the number of search threads or the size of the
+// tables ("cores", "memory", the UCI options "Threads" and "Hash", in either
+// dialect's spelling). The session targets leave them out: searches on
+// several threads have no tree an input fixes, each thread's caches count
+// whole against the fuzzer's memory limit under AddressSanitizer (a
+// "cores 422" once took 3.5 GB), and a table may take the machine's memory.
+bool resizesTheEngine(const std::string& line);
+
 }  // namespace fuzz

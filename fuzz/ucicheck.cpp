@@ -364,7 +364,7 @@ std::string programInput(const std::string& raw) {
             const bool keeps = at + 4 < w.size() && same(w[at + 3], "value") && number(w[at + 4], 0) == kHashSizeSetting;
             table = same(w[at + 2], "Hash") || (same(w[at + 2], "HASH_SIZE") && !keeps);
         }
-        if (!table) out += line + "\n";
+        if (!table && !resizesTheEngine(read)) out += line + "\n";
     }
     return out;
 }

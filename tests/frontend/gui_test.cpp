@@ -270,6 +270,22 @@ TEST(GuiSearchInputEnds, LinesThatEndTheGameOrStopItEndTheSearchWithoutAMove) {
     }
 }
 
+// "go" whose search a line ended without a move left the half-move behind
+// it as if the move had been made: a "pgn" read during that search wrote a
+// move of nothing (found by fuzz_befehle). The game goes on from its start.
+TEST(GuiSearchInputEnds, AWithdrawnMoveLeavesNoMoveInTheGame) {
+    const std::string dir = arbeitsVerzeichnis();
+    LaufendesProgramm p(dir);
+    p.schreiben("new\nlevel 1 600 0\neasy\ngo\n");
+    ASSERT_TRUE(p.warteAuf("\n  5 ", 30)) << p.ausgabe();
+    p.schreiben("pgn a.pgn\nforce\ne2e4\ne7e5\npgn b.pgn\nping 6\n");
+    ASSERT_TRUE(p.warteAuf("pong 6\n", 10)) << p.ausgabe();
+    p.schreiben("quit\n");
+    EXPECT_EQ(p.warteEnde(10), 0);
+    EXPECT_NE(dateiLesen(dir, "a.pgn").find("[Result \"*\"]\n\n*\n"), std::string::npos) << dateiLesen(dir, "a.pgn");
+    EXPECT_NE(dateiLesen(dir, "b.pgn").find("\n\n1. e4 e5 *\n"), std::string::npos) << dateiLesen(dir, "b.pgn");
+}
+
 // After the program has claimed a draw at the opponent's move it does not
 // also move in that game; a new game is played as always.
 TEST(GuiSearchInputEnds, AClaimedDrawIsFollowedByNoMove) {

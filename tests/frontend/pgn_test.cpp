@@ -96,6 +96,35 @@ TEST(PgnFile, ALoadedGameIsTheCurrentGameWithItsRecord) {
     }
 }
 
+// A position set up by XBoard's "setboard" starts the game at the second
+// entry of the record; the first holds only the double step before it, which
+// was once written as the game's first move (found by fuzz_befehle). "go" in
+// a mated position leaves no move behind either.
+TEST(PgnFile, AGameFromASetboardPositionStartsAtThatPosition) {
+    struct Case {
+        const char* lines;
+        const char* fen;
+        const char* movetext;
+    };
+    const Case cases[] = {
+        {"setboard 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1\n", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "1-0"},
+        {"setboard 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1\ngo\n", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "1-0"},
+        {"setboard 7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1\nd4e3\ng1a1\n", "7k/8/6K1/8/3pP3/8/8/6Q1 b - - 0 1",
+         "1... dxe3 2. Qa1+ *"},
+        {"setboard 4k3/8/8/8/8/8/8/4K2R w K - 0 1\ne1g1\ne8d7\n", "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
+         "1. O-O Kd7 *"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = arbeitsVerzeichnis();
+        const ProgrammLauf lauf = morvikStarten(std::string("xboard\nnew\nforce\n") + c.lines + "pgn s.pgn\nquit\n",
+                                               "", dir);
+        ASSERT_EQ(lauf.exitCode, 0) << c.lines;
+        const std::string pgn = dateiLesen(dir, "s.pgn");
+        EXPECT_NE(pgn.find(std::string("[FEN \"") + c.fen + "\"]\n\n" + c.movetext + "\n"), std::string::npos)
+            << c.lines << pgn;
+    }
+}
+
 TEST(PgnFile, AFileNoProgramCanReadIsRefusedAndTheGameStays) {
     const std::string dir = arbeitsVerzeichnis();
     dateiSchreiben(dir, "binaer.pgn", std::string("[Event \"x\"]\n\0\x01\x02", 15));
