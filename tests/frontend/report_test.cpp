@@ -24,9 +24,17 @@ protected:
         bPondering = 0;
         ponderMove = 0;
         varianten = 0;
+        xboardBefore_ = bXBoard;
         bXBoard = 1;
         startMoveClock();
         testing::internal::CaptureStdout();
+    }
+    // A ponder flag left standing would make the clock of later tests think
+    // it ponders.
+    void TearDown() override {
+        bPondering = 0;
+        ponderMove = 0;
+        bXBoard = xboardBefore_;
     }
     std::string ausgabe() {
         std::fflush(stdout);
@@ -36,6 +44,9 @@ protected:
         int i = 1;
         for (int m : moves) HVar[1][i++] = m;
     }
+
+private:
+    int xboardBefore_ = 0;
 };
 
 }  // namespace

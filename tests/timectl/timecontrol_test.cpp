@@ -27,6 +27,7 @@ protected:
         setClockSource(fakeClock);
         letzteTiefeScore[1] = 0;
         zeitzugnr = 1;
+        bPondering = 0;  // a ponder search reads no clock
     }
     void TearDown() override {
         setClockSource(nullptr);
