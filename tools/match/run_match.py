@@ -223,6 +223,10 @@ def xboard_command(chunk, args):
         # and its take-back there, asks for the status line and leaves, so
         # that every game begins right after an analysis.
         cmd += ["-firstInitString", ANALYSIS_INIT]
+    if args.cores:
+        cmd += ["-smpCores", str(args.cores)]
+    if args.hash:
+        cmd += ["-defaultHashSize", str(args.hash)]
     if args.adjudicate:
         # Both engines agreeing for a few moves that one side is lost by
         # more than this (centipawns) ends the game: decided games end
@@ -726,6 +730,15 @@ def main():
     ap.add_argument("--adjudicate", type=int, default=0, metavar="CP",
                     help="let xboard end a game both engines agree is lost "
                          "by more than CP centipawns (default: off)")
+    ap.add_argument("--cores", type=int, default=0, metavar="N",
+                    help="give the program N search threads the way xboard "
+                         "does (-smpCores N: xboard sends \"cores N\", and "
+                         "polyglot passes it on as the UCI option Threads); "
+                         "count N cores per game in --jobs (default: xboard's "
+                         "own setting)")
+    ap.add_argument("--hash", type=int, default=0, metavar="MB",
+                    help="xboard's -defaultHashSize: the table size it sends with "
+                         "\"memory\" (default: xboard's own setting)")
     ap.add_argument("--summary", action="store_true",
                     help="only print the summary of the games in --out")
     args = ap.parse_args()
