@@ -114,9 +114,11 @@ void written(const char* data, std::size_t size) {
 }
 
 void lineRead(const std::string& line) {
-    // A "quit" the program read as data (in the edit mode, as a file name)
-    // did not end it. A "quit" its own search read ahead ends the program
-    // only after the lines read before it, which may still answer.
+    // A "quit" the program read as data (in the edit mode, as a file name,
+    // as an answer to a question that asks again) did not end it: it reads
+    // on, a line or past the end of the input. A "quit" its own search read
+    // ahead ends the program only after the lines read before it, which may
+    // still answer.
     s.quitRead = !s.searching && (line == "quit" || line == "quit\r");
     s.afterQuit.clear();
 }

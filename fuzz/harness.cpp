@@ -49,6 +49,8 @@ fuzz::LineObserver lineObserver = nullptr;
 int memoryInput(bool warten) {
     if (inputAt >= input.size()) {
         if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
+        // Waiting for a line after the last one: the program went on reading.
+        else if (warten && currentLine.empty() && lineObserver != nullptr) lineObserver(fuzz::kReadPastTheEnd);
         currentLine.clear();
         return EOF;
     }

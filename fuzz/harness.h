@@ -51,8 +51,10 @@ void eingabeSetzen(const std::string& text, Delivery delivery = Delivery::kEager
 bool inputEager();
 
 // Called with each input line (without its end) when the program takes its
-// last byte; null for none. Reset by zuruecksetzen.
+// last byte, and with kReadPastTheEnd each time the program waits for a line
+// after the last; null for none. Reset by zuruecksetzen.
 using LineObserver = void (*)(const std::string& line);
+inline const std::string kReadPastTheEnd = "\x01end of input\x01";
 void setLineObserver(LineObserver observer);
 
 // Sends the program's standard output to `sink` unbuffered, byte for byte

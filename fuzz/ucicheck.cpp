@@ -223,6 +223,7 @@ std::string asProgramReads(std::string line) {
 }
 
 void lineRead(const std::string& raw) {
+    if (raw == kReadPastTheEnd) return;  // the end of the input is checked by end()
     pruefen(!s.quitRead, "nothing is read after quit");
     const std::string line = asProgramReads(raw);
     positionDone();
