@@ -35,30 +35,16 @@ int wurzelNummer = 0;
 // The input line being collected, and a line that ended the search and
 // waits to be carried out.
 char zeile[kSetboardLine];
-int zeilenLaenge = 0;
-bool eingabeEnde = false;
+LineCollector eingabe(zeile, kSetboardLine, LineCollector::AtEnd::kLineDropped);
 char wartend[kSetboardLine];
 bool zeileWartet = false;
 
-// Collects bytes of standard input into `zeile`; true once a whole line is
-// there. Without `warten` it returns when no byte is waiting.
-bool zeileKomplett(bool warten) {
-    for (;;) {
-        const int c = eingabeZeichen(warten);
-        if (c == kKeinZeichen) return false;
-        if (c == EOF) {
-            eingabeEnde = true;
-            return false;
-        }
-        if (c == '\n') {
-            if (zeilenLaenge > 0 && zeile[zeilenLaenge - 1] == '\r') --zeilenLaenge;
-            zeile[zeilenLaenge] = '\0';
-            zeilenLaenge = 0;
-            logEingabe(zeile);
-            return true;
-        }
-        if (zeilenLaenge < kSetboardLine - 1) zeile[zeilenLaenge++] = static_cast<char>(c);
-    }
+// The next line of standard input in `zeile`, written to the log; false
+// when no whole line has come (without `wait`) or the input has ended.
+bool nextLoggedLine(bool wait) {
+    if (!eingabe.collect(wait)) return false;
+    logEingabe(zeile);
+    return true;
 }
 
 bool beginntMit(const char* line, const char* word) { return std::strncmp(line, word, std::strlen(word)) == 0; }
@@ -102,13 +88,13 @@ bool sofortBeantwortet(const char* line) {
 // Read at every clock reading of the analysis: true when a line has come
 // that ends the search.
 bool analyseEingabe() {
-    while (zeileKomplett(false)) {
+    while (nextLoggedLine(false)) {
         if (sofortBeantwortet(zeile)) continue;
         std::memcpy(wartend, zeile, sizeof wartend);
         zeileWartet = true;
         return true;
     }
-    return eingabeEnde;
+    return eingabe.inputEnded();
 }
 
 // Searches the current position until a line ends the search (false) or the
@@ -195,8 +181,8 @@ void analyseModus() {
         // line ended starts again once the line is carried out.
         const bool fertig = suchen ? analyseSuchen() : true;
         if (!zeileWartet) {
-            while (!zeileKomplett(true))
-                if (eingabeEnde) programmBeenden();
+            while (!nextLoggedLine(true))
+                if (eingabe.inputEnded()) programmBeenden();
             std::memcpy(wartend, zeile, sizeof wartend);
         }
         zeileWartet = false;

@@ -44,8 +44,7 @@ char readAhead[kReadAheadLines][kSetboardLine];
 int readAheadFirst = 0;
 int readAheadCount = 0;
 char partialLine[kSetboardLine];
-int partialLength = 0;
-bool inputEnded = false;
+LineCollector readAheadCollector(partialLine, kSetboardLine, LineCollector::AtEnd::kLineDropped);
 
 // Takes the oldest line read ahead into line[size].
 void takeReadAheadLine(char* line, int size) {
@@ -56,27 +55,31 @@ void takeReadAheadLine(char* line, int size) {
 
 }  // namespace
 
-bool lineWithoutWaiting(char* line, int size) {
+bool LineCollector::collect(bool wait) {
     for (;;) {
-        const int c = eingabeZeichen(false);
+        const int c = eingabeZeichen(wait);
         if (c == kKeinZeichen) return false;
         if (c == EOF) {
-            inputEnded = true;
-            return false;
+            inputEnded_ = true;
+            if (atEnd_ == AtEnd::kLineDropped || length_ == 0) return false;
         }
-        if (c == '\n') {
-            int n = partialLength < size - 1 ? partialLength : size - 1;
-            if (n > 0 && partialLine[n - 1] == '\r') --n;
-            std::memcpy(line, partialLine, static_cast<std::size_t>(n));
-            line[n] = '\0';
-            partialLength = 0;
+        if (c == EOF || c == '\n') {
+            if (length_ > 0 && buffer_[length_ - 1] == '\r') --length_;
+            buffer_[length_] = '\0';
+            length_ = 0;
             return true;
         }
-        if (partialLength < kSetboardLine - 1) partialLine[partialLength++] = static_cast<char>(c);
+        if (length_ < capacity_ - 1) buffer_[length_++] = static_cast<char>(c);
     }
 }
 
-bool standardInputEnded() { return inputEnded; }
+bool lineWithoutWaiting(char* line, int size) {
+    if (!readAheadCollector.collect(false)) return false;
+    std::snprintf(line, static_cast<std::size_t>(size), "%s", readAheadCollector.line());
+    return true;
+}
+
+bool standardInputEnded() { return readAheadCollector.inputEnded(); }
 
 bool keepLineForCommandLoop(const char* line) {
     if (readAheadFull()) return false;
@@ -85,7 +88,7 @@ bool keepLineForCommandLoop(const char* line) {
     return true;
 }
 
-bool linesReadAhead() { return readAheadCount > 0 || partialLength > 0; }
+bool linesReadAhead() { return readAheadCount > 0 || readAheadCollector.lineBegun(); }
 
 bool readAheadFull() { return readAheadCount == kReadAheadLines; }
 
@@ -133,8 +136,7 @@ void eingabeLesen(char* line, int size) {
     }
     // A line the search began to read goes on where it stopped.
     int taken = 0;
-    const int begun = partialLength;
-    partialLength = 0;
+    const int begun = readAheadCollector.takeBegunLine();
     const bool gelesen = zeileSammeln(
         [&taken, begun] {
             return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinZeichen();

@@ -15,6 +15,50 @@ constexpr int kLineBuffer = 80;
 // through the stdio buffer.
 void eingabeLesen(char* line, int size);
 
+// A line of standard input collected as its bytes arrive, into a buffer of
+// its owner: a line not yet complete stays in the buffer for the next call.
+// A line longer than the buffer is cut after capacity - 1 bytes and the rest
+// dropped; the line end ("\n" or "\r\n") is not kept.
+class LineCollector {
+public:
+    // What the end of input does to a line still being collected: dropped
+    // (it stays unread), or it counts as a whole line.
+    enum class AtEnd { kLineDropped, kLineCounts };
+
+    constexpr LineCollector(char* buffer, int capacity, AtEnd atEnd)
+        : buffer_(buffer), capacity_(capacity), atEnd_(atEnd) {}
+
+    // Collects bytes until a whole line is in the buffer (true, the line
+    // zero-terminated); without `wait`, false as soon as no byte is waiting.
+    // False too at the end of input (inputEnded), and then on every call.
+    bool collect(bool wait);
+    // The line collect() has completed.
+    const char* line() const { return buffer_; }
+    // True once the end of input has come.
+    bool inputEnded() const { return inputEnded_; }
+    // True while the bytes of a line not yet complete wait in the buffer.
+    bool lineBegun() const { return length_ > 0; }
+    // Hands over the bytes of a line not yet complete (they stay in the
+    // buffer, at its start) and collects the next line from scratch.
+    int takeBegunLine() {
+        const int length = length_;
+        length_ = 0;
+        return length;
+    }
+    // Forgets a line begun and the end of input.
+    void reset() {
+        length_ = 0;
+        inputEnded_ = false;
+    }
+
+private:
+    char* buffer_;
+    int capacity_;
+    AtEnd atEnd_;
+    int length_ = 0;
+    bool inputEnded_ = false;
+};
+
 // Lines of standard input read while the computer searches its move, which
 // the command loop is to carry out once the search is over. eingabeLesen
 // returns them first, in the order they came, and then goes on with a line

@@ -56,9 +56,9 @@ int hashMbMax() {
 
 // The input line being collected, and a line that a search read and left for
 // the command loop (a command that needs the search to be over).
+// A line cut short by the end of input still counts.
 char zeile[kZeilenLaenge];
-int zeilenLaenge = 0;
-bool eingabeEnde = false;
+LineCollector eingabe(zeile, kZeilenLaenge, LineCollector::AtEnd::kLineCounts);
 char liegengeblieben[kZeilenLaenge];
 bool liegenbleibend = false;
 
@@ -92,25 +92,12 @@ bool analyseModus = false;
 
 // ---------------------------------------------------------------- input ---
 
-// Collects bytes of standard input into `zeile`; true once a whole line is
-// there (a line without its end at the end of input counts).
-bool zeileKomplett(bool warten) {
-    for (;;) {
-        const int c = eingabeZeichen(warten);
-        if (c == kKeinZeichen) return false;
-        if (c == EOF) {
-            eingabeEnde = true;
-            if (zeilenLaenge == 0) return false;
-        }
-        if (c == EOF || c == '\n') {
-            if (zeilenLaenge > 0 && zeile[zeilenLaenge - 1] == '\r') --zeilenLaenge;
-            zeile[zeilenLaenge] = '\0';
-            zeilenLaenge = 0;
-            logEingabe(zeile);
-            return true;
-        }
-        if (zeilenLaenge < kZeilenLaenge - 1) zeile[zeilenLaenge++] = static_cast<char>(c);
-    }
+// The next line of standard input in `zeile`, written to the log; false
+// when no whole line has come (without `wait`) or the input has ended.
+bool nextLoggedLine(bool wait) {
+    if (!eingabe.collect(wait)) return false;
+    logEingabe(zeile);
+    return true;
 }
 
 // Words of a line, one after another.
@@ -370,9 +357,9 @@ bool zeileImSuchen(const char* line) {
 
 // Reads what has arrived while the search runs; true when it is to stop.
 bool sucheLesen() {
-    while (zeileKomplett(false))
+    while (nextLoggedLine(false))
         if (zeileImSuchen(zeile)) return true;
-    if (eingabeEnde) return suche.beenden = true;
+    if (eingabe.inputEnded()) return suche.beenden = true;
     return false;
 }
 
@@ -382,8 +369,8 @@ bool sucheLesen() {
 // its place).
 void aufFreigabeWarten() {
     while ((suche.ohneEnde || suche.ponder) && !suche.gestoppt && !suche.beenden && !liegenbleibend) {
-        if (!zeileKomplett(true)) {
-            if (eingabeEnde) suche.beenden = true;
+        if (!nextLoggedLine(true)) {
+            if (eingabe.inputEnded()) suche.beenden = true;
             continue;
         }
         if (zeileImSuchen(zeile)) break;
@@ -810,8 +797,7 @@ void uciInfoZeile(int depth, int score) {
 void uciSchleife() {
     // The state of the input and of the options starts afresh (it is so at
     // the program's start; fuzz targets enter the dialect once per input).
-    eingabeEnde = false;
-    zeilenLaenge = 0;
+    eingabe.reset();
     liegenbleibend = false;
     eigenesBuch = true;
     bUci = 1;
@@ -824,10 +810,10 @@ void uciSchleife() {
         if (liegenbleibend) {
             liegenbleibend = false;
             std::memcpy(befehl, liegengeblieben, sizeof befehl);
-        } else if (zeileKomplett(true)) {
+        } else if (nextLoggedLine(true)) {
             std::memcpy(befehl, zeile, sizeof befehl);
         } else {
-            if (eingabeEnde) programmBeenden();
+            if (eingabe.inputEnded()) programmBeenden();
             continue;
         }
         zeileAusfuehren(befehl);
