@@ -19,7 +19,7 @@
 #include "frontend/mainloop.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
-#include "frontend/uci.h"
+#include "frontend/xboard.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -28,9 +28,6 @@
 #include "timectl/timecontrol.h"
 
 namespace {
-
-// The number in the root list of the root move being searched.
-int wurzelNummer = 0;
 
 // The input line being collected, and a line that ended the search and
 // waits to be carried out.
@@ -108,9 +105,10 @@ bool analyseSuchen() {
     setSearchInputSource(analyseEingabe);
     killerTabellenLoeschen();
     sucheVorbereiten();
-    // The line of an earlier search belongs to another position.
+    // The line of an earlier search belongs to another position; no root move
+    // of this one has begun.
     for (int k = 0; k < kMaxPly; ++k) HVar[1][k] = 0;
-    wurzelNummer = 0;
+    rememberRootMoveNumber(0, 0);
     int score = wert;
     for (int d = minTiefe;; ++d) {
         score = iterationSuchen(d, score);
@@ -160,19 +158,6 @@ Folge analyseZeile(char* line) {
 }
 
 }  // namespace
-
-void wurzelZugBegonnen(int number, int move) {
-    wurzelNummer = number;
-    if (bUci) uciWurzelZug(number, move);
-}
-
-void statusZeile() {
-    const int total = zugStack[1][kMoveCount];
-    const int left = total - wurzelNummer > 0 ? total - wurzelNummer : 0;
-    std::printf("stat01: %ld %llu %d %d %d\n", static_cast<long>(elapsedTenths() * 10),
-                static_cast<unsigned long long>(varianten), aktRechenTiefe, left, total);
-    std::fflush(stdout);
-}
 
 void analyseModus() {
     bool suchen = true;

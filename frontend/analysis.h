@@ -9,8 +9,3 @@
 // "remove", "new", "setboard" and "edit" change the position and the search
 // starts again on the new one.
 void analyseModus();
-
-// The status line of the running (or last) search: "stat01: " with the time
-// in hundredths of a second, the nodes, the depth, the root moves still to
-// be searched in this iteration and all root moves.
-void statusZeile();

@@ -12,7 +12,7 @@
 #include "frontend/console.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
-#include "frontend/xboard.h"
+#include "frontend/dialect.h"
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
@@ -96,7 +96,7 @@ void neuesSpiel(int* board) {
     stellungSpeichern(0, board);
     alleZuege(board, 1);
     if (bXBoard)
-        kibitzGruss();
+        greetNewGame();
     else
         redrawConsole(board);
 }

@@ -29,7 +29,7 @@
 #include "frontend/options.h"
 #include "frontend/setup.h"
 #include "frontend/startup.h"
-#include "frontend/xboard.h"
+#include "frontend/dialect.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
@@ -794,6 +794,15 @@ void uciInfoZeile(int depth, int score) {
     std::fflush(stdout);
 }
 
+namespace {
+
+// A new game has no greeting in this dialect.
+void noGreeting() {}
+
+constexpr DialectOutput kUciOutput{uciInfoZeile, uciWurzelZug, noGreeting};
+
+}  // namespace
+
 void uciSchleife() {
     // The state of the input and of the options starts afresh (it is so at
     // the program's start; fuzz targets enter the dialect once per input).
@@ -801,6 +810,7 @@ void uciSchleife() {
     liegenbleibend = false;
     eigenesBuch = true;
     bUci = 1;
+    chooseDialectOutput(kUciOutput);
     setSearchInputSource(sucheLesen);
     neuePartie();
     cmdUci();

@@ -6,7 +6,6 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
-#include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/searchstate.h"
@@ -36,12 +35,24 @@ void zugAusgeben(int move, std::FILE* stream) {
 
 bool denkzeilenAus = false;
 
-void denkZeile(int depth, int score) {
-    if (denkzeilenAus) return;
-    if (bUci) {
-        uciInfoZeile(depth, score);
-        return;
-    }
+namespace {
+
+// The number in the root list of the root move being searched.
+int wurzelNummer = 0;
+
+}  // namespace
+
+void rememberRootMoveNumber(int number, int) { wurzelNummer = number; }
+
+void statusZeile() {
+    const int total = zugStack[1][kMoveCount];
+    const int left = total - wurzelNummer > 0 ? total - wurzelNummer : 0;
+    std::printf("stat01: %ld %llu %d %d %d\n", static_cast<long>(elapsedTenths() * 10),
+                static_cast<unsigned long long>(varianten), aktRechenTiefe, left, total);
+    std::fflush(stdout);
+}
+
+void xboardThinkingLine(int depth, int score) {
     std::printf(" %2d ", depth);
     std::printf("%6d ", score);
     std::printf("%4ld ", static_cast<long>(elapsedTenths() * 10));
@@ -84,7 +95,6 @@ void featureZeilen() {
 }
 
 void kibitzGruss() {
-    if (bUci) return;
     std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
     std::fflush(stdout);
 }

@@ -16,6 +16,19 @@ void featureZeilen();
 // The greeting after "new".
 void kibitzGruss();
 
+// The status line of analysis mode for the running (or last) search:
+// "stat01: " with the time in hundredths of a second, the nodes, the depth,
+// the root moves still to be searched in this iteration and all root moves.
+void statusZeile();
+
+// The search begins root move number `number` of the root list (the move
+// itself is not shown): the status line counts the root moves left from it.
+void rememberRootMoveNumber(int number, int move);
+
+// The thinking line: depth, score, time in centiseconds, nodes, the ponder
+// move in parentheses while pondering, the variation.
+void xboardThinkingLine(int depth, int score);
+
 // Tells the GUI that the position of an edit was refused and the game goes
 // on from the old one: "tellusererror Illegal position".
 void stellungAbgelehntMelden();
