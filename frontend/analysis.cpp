@@ -11,12 +11,11 @@
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
-#include "frontend/commands.h"
 #include "frontend/game.h"
 #include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
-#include "frontend/mainloop.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/xboard.h"
@@ -139,7 +138,7 @@ void analyseZugSpielen(int move, const char* text) {
 enum class Folge { kNeueSuche, kWeiter, kEnde };
 
 // Carries out a line of the analysis mode.
-Folge analyseZeile(char* line) {
+Folge analyseZeile(char* line, PositionCommand positionCommand) {
     if (std::strcmp(line, "exit") == 0) return Folge::kEnde;
     if (std::strcmp(line, "quit") == 0) programmBeenden();
     if (sofortBeantwortet(line)) return Folge::kWeiter;
@@ -148,7 +147,7 @@ Folge analyseZeile(char* line) {
         buchZuegeZeigen();
         return Folge::kWeiter;
     }
-    if (stellungsBefehlAusfuehren(line)) return Folge::kNeueSuche;
+    if (positionCommand(line)) return Folge::kNeueSuche;
     char* move = beginntMit(line, "usermove ") ? line + 9 : line;
     if (const int code = zugAusZeile(move); code != 0) {
         analyseZugSpielen(code, move);
@@ -159,7 +158,7 @@ Folge analyseZeile(char* line) {
 
 }  // namespace
 
-void analyseModus() {
+void analyseModus(PositionCommand positionCommand) {
     bool suchen = true;
     for (;;) {
         // A search that ended by itself waits for the next line; one that a
@@ -171,7 +170,7 @@ void analyseModus() {
             std::memcpy(wartend, zeile, sizeof wartend);
         }
         zeileWartet = false;
-        const Folge folge = analyseZeile(wartend);
+        const Folge folge = analyseZeile(wartend, positionCommand);
         if (folge == Folge::kEnde) return;
         suchen = folge == Folge::kNeueSuche || !fertig;
     }

@@ -24,6 +24,7 @@
 #include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 #include "frontend/pgn.h"
 #include "frontend/setup.h"
@@ -415,7 +416,12 @@ void cmdSetboard(char* line) {
     if (!fenStellungAufbauen(brett, line + 9, &error)) stellungAbgelehntMelden();
 }
 
-void cmdAnalyze(char*) { analyseModus(); }
+// Runs `line` when it is one of the commands that change the position
+// without a move: new, the take-back and forward commands, edit, setboard.
+// True when it was one. (It searches the command table below.)
+bool stellungsBefehlAusfuehren(char* line);
+
+void cmdAnalyze(char*) { analyseModus(stellungsBefehlAusfuehren); }
 
 void cmdHint(char*) { hinweisGeben(); }
 
@@ -476,21 +482,6 @@ const Befehl* befehlSuchen(const char* line) {
     return nullptr;
 }
 
-// The legal move of ply 1 that the line names, or 0.
-int legalerZug(const char* line) {
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
-    const int castling = rochadeAusZeile(line, brett[kSideToMove]);
-    const int code = castling != 0 ? castling : zugCodeAusZeile(line);
-    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
-        if (zugStack[1][i] == code) return code;
-    return 0;
-}
-
-}  // namespace
-
-int zugAusZeile(const char* line) { return legalerZug(line); }
-
 bool stellungsBefehlAusfuehren(char* line) {
     const Befehl* b = befehlSuchen(line);
     if (b == nullptr) return false;
@@ -501,18 +492,6 @@ bool stellungsBefehlAusfuehren(char* line) {
         }
     return false;
 }
-
-void gegnerZugSpielen(int move, int piece) {
-    logGegnerZug(move);
-    gegnerZugAusfuehren(brett, move, piece);
-    // The reply the last search expected assumed a queen: its line does not
-    // fit the board after an under-promotion (a knight may give check).
-    if (piece != kQueen) HVar[1][2] = 0;
-    if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
-    if (!bXBoard) brettNeuZeichnen();
-}
-
-namespace {
 
 // Row 19 of the console: who is to move, and the number of the move.
 void amZugZeigen() {
@@ -532,19 +511,9 @@ void zugAufforderung(const char* prompt) {
 
 }  // namespace
 
-int zugCodeAusZeile(const char* line) {
-    int c[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && line[i] != '\0'; ++i) {
-        int ch = static_cast<unsigned char>(line[i]);
-        if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-        c[i] = ch & 0x7F;
-    }
-    return c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3] - 68478;
-}
 
 namespace {
 
-bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
 
 bool leerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -568,34 +537,7 @@ void dialektWaehlen(const char* line) {
 
 }  // namespace
 
-int rochadeAusZeile(const char* line, int side) {
-    // Two or three castling letters joined by dashes.
-    int letters = 0;
-    const char* p = line;
-    while (rochadeBuchstabe(*p)) {
-        ++letters;
-        ++p;
-        if (*p != '-' || !rochadeBuchstabe(p[1])) break;
-        ++p;
-    }
-    if (letters < 2 || letters > 3) return 0;
-    if (*p == '+' || *p == '#') ++p;
-    while (*p == ' ') ++p;
-    if (*p != '\0') return 0;
-    if (letters == 2) return side == kWhite ? kWhiteShortCastle : kBlackShortCastle;
-    return side == kWhite ? kWhiteLongCastle : kBlackLongCastle;
-}
 
-int umwandlungsFigurAusZeile(const char* line) {
-    for (int i = 0; i < 4; ++i)
-        if (line[i] == '\0') return kQueen;
-    switch (line[4]) {
-        case 'n': case 'N': return kKnight;
-        case 'b': case 'B': return kBishop;
-        case 'r': case 'R': return kRook;
-        default: return kQueen;
-    }
-}
 
 namespace {
 
@@ -728,7 +670,7 @@ void befehlsSchleife() {
                 return;
             }
         }
-        if (const int move = legalerZug(line); move != 0) {
+        if (const int move = zugAusZeile(line); move != 0) {
             if (!spiellisteVoll()) {
                 gegnerZugSpielen(move, umwandlungsFigurAusZeile(line));
                 return;

@@ -8,9 +8,9 @@
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/movegen.h"
-#include "frontend/commands.h"
 #include "frontend/console.h"
 #include "frontend/input.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "frontend/console.h"
-#include "frontend/report.h"
 #include "frontend/options.h"
+#include "frontend/report.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"

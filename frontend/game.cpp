@@ -10,9 +10,9 @@
 #include "board/movegen.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
+#include "frontend/dialect.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
-#include "frontend/dialect.h"
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
@@ -190,4 +190,22 @@ void spiellisteVollMelden() {
         std::snprintf(text, sizeof text, "Partie zu lang: h\x94" "chstens %d Halbz\x81" "ge", halbzuege);
         meldungZeigen(text);
     }
+}
+
+void gegnerZugSpielen(int move, int piece) {
+    logGegnerZug(move);
+    gegnerZugAusfuehren(brett, move, piece);
+    // The reply the last search expected assumed a queen: its line does not
+    // fit the board after an under-promotion (a knight may give check).
+    if (piece != kQueen) HVar[1][2] = 0;
+    if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
+    if (!bXBoard) {
+        brettZeichnen(brett);
+        std::fflush(stdout);
+    }
+}
+
+void halbzugNachbereiten() {
+    if (!bPonder && bHashClearBetweenMoves) clearTables();
+    if (eroeffnung) ++eroeffnungszugnr;
 }

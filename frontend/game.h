@@ -39,6 +39,15 @@ void spielendePruefen();
 // since: the next half-move of that game would be played in an ended game.
 bool gameEndClaimedBefore();
 
+// Plays the opponent's legal move `move` (promoting to `piece`) from the
+// current position: the log, the game record, the opening line, and the
+// console's board.
+void gegnerZugSpielen(int move, int piece);
+
+// The per-move bookkeeping after every half-move: the table cleared between
+// moves when asked (never while pondering), the opening line's move counted.
+void halbzugNachbereiten();
+
 // Tells the user that the game record is full and no further half-move can
 // be played (XBoard mode: a tellusererror line the GUI shows).
 void spiellisteVollMelden();

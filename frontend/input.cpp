@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frontend/commands.h"
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "frontend/signals.h"

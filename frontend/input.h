@@ -6,6 +6,8 @@
 
 // Size of the command loop's line buffer: at most 79 characters and the zero.
 constexpr int kLineBuffer = 80;
+// Room for "setboard" and the longest FEN; other lines count up to 79 characters.
+constexpr int kSetboardLine = 256;
 
 // Reads one line of standard input into line[size] without its line end; a
 // longer line is cut after size - 1 characters and the rest dropped. In the

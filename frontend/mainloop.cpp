@@ -48,11 +48,6 @@ void halbzugSpielen() {
     halbzugNachbereiten();
 }
 
-void halbzugNachbereiten() {
-    if (!bPonder && bHashClearBetweenMoves) clearTables();
-    if (eroeffnung) ++eroeffnungszugnr;
-}
-
 void hauptSchleife() {
     for (;;) {
         ++zeitzugnr;

@@ -5,9 +5,5 @@
 // test and the per-move bookkeeping.
 void halbzugSpielen();
 
-// The per-move bookkeeping after every half-move: the table cleared between
-// moves when asked (never while pondering), the opening line's move counted.
-void halbzugNachbereiten();
-
 // Runs half-moves until the program ends from inside the command loop.
 [[noreturn]] void hauptSchleife();
