@@ -1,10 +1,11 @@
 // What the search and the time control show on the console screen.
+#include "frontend/display.h"
+
 #include <algorithm>
 #include <cstdio>
 
 #include "frontend/console.h"
 #include "frontend/options.h"
-#include "frontend/report.h"
 #include "hash/ttable.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"

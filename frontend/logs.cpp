@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "frontend/display.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/xboard.h"

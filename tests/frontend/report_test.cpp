@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/gamerecord.h"
+#include "frontend/display.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "hash/ttable.h"
