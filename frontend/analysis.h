@@ -11,4 +11,4 @@
 // it is one of the command loop's commands that change the position
 // without a move, and says whether it was.
 using PositionCommand = bool (*)(char* line);
-void analyseModus(PositionCommand positionCommand);
+void analysisMode(PositionCommand positionCommand);

@@ -7,7 +7,7 @@
 namespace {
 
 // XBoard's output until another dialect is chosen.
-constexpr DialectOutput kXBoardOutput{xboardThinkingLine, rememberRootMoveNumber, kibitzGruss};
+constexpr DialectOutput kXBoardOutput{xboardThinkingLine, rememberRootMoveNumber, kibitzGreeting};
 const DialectOutput* chosen = &kXBoardOutput;
 
 }  // namespace
@@ -15,7 +15,7 @@ const DialectOutput* chosen = &kXBoardOutput;
 void chooseDialectOutput(const DialectOutput& output) { chosen = &output; }
 
 void denkZeile(int depth, int score) {
-    if (denkzeilenAus) return;
+    if (thinkingLinesOff) return;
     chosen->thinkingLine(depth, score);
 }
 

@@ -10,4 +10,4 @@
 
 // Fill of one half of the transposition table in percent for `inserts`
 // entries stored there: 0 without a table, at most 99.
-long tabellenFuellung(std::uint64_t inserts);
+long tableFill(std::uint64_t inserts);

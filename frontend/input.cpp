@@ -19,7 +19,7 @@ namespace {
 // Collects one line from `next` (a byte, or EOF) into line[size]; false when
 // the source ended before a single byte.
 template <typename Source>
-bool zeileSammeln(Source next, char* line, int size) {
+bool collectLine(Source next, char* line, int size) {
     int n = 0;
     int c = next();
     if (c == EOF) return false;
@@ -31,10 +31,10 @@ bool zeileSammeln(Source next, char* line, int size) {
 }
 
 // Milliseconds between two looks at the end request while waiting for input.
-constexpr int kWarteSchritt = 100;
+constexpr int kWaitStepMs = 100;
 
 // One byte of standard input, waiting for it.
-int stdinZeichen() { return eingabeZeichen(true); }
+int stdinByte() { return inputByte(true); }
 
 // Lines read ahead during a search, oldest first, and the start of a line
 // that was still coming when the search last looked.
@@ -56,8 +56,8 @@ void takeReadAheadLine(char* line, int size) {
 
 bool LineCollector::collect(bool wait) {
     for (;;) {
-        const int c = eingabeZeichen(wait);
-        if (c == kKeinZeichen) return false;
+        const int c = inputByte(wait);
+        if (c == kNoByte) return false;
         if (c == EOF) {
             inputEnded_ = true;
             if (atEnd_ == AtEnd::kLineDropped || length_ == 0) return false;
@@ -107,13 +107,13 @@ void setInputSource(InputSource source) { inputSource = source; }
 
 // Nothing is read ahead into a stdio buffer (what a search reads ahead is
 // kept in the lines above), so eingabeWartet sees exactly the unread input.
-int eingabeZeichen(bool warten) {
-    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(warten);
+int inputByte(bool waitForByte) {
+    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(waitForByte);
     for (;;) {
         if (bBeendenAngefordert) return EOF;
         pollfd p{0, POLLIN, 0};
-        if (poll(&p, 1, warten ? kWarteSchritt : 0) == 0) {
-            if (!warten) return kKeinZeichen;
+        if (poll(&p, 1, waitForByte ? kWaitStepMs : 0) == 0) {
+            if (!waitForByte) return kNoByte;
             continue;
         }
         unsigned char c = 0;
@@ -123,11 +123,11 @@ int eingabeZeichen(bool warten) {
     }
 }
 
-bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
-    return zeileSammeln([stream] { return std::fgetc(stream); }, line, size);
+bool readFileLine(std::FILE* stream, char* line, int size) {
+    return collectLine([stream] { return std::fgetc(stream); }, line, size);
 }
 
-void eingabeLesen(char* line, int size) {
+void readInputLine(char* line, int size) {
     std::fflush(stdout);
     if (readAheadCount > 0) {
         takeReadAheadLine(line, size);
@@ -136,16 +136,16 @@ void eingabeLesen(char* line, int size) {
     // A line the search began to read goes on where it stopped.
     int taken = 0;
     const int begun = readAheadCollector.takeBegunLine();
-    const bool gelesen = zeileSammeln(
+    const bool lineRead = collectLine(
         [&taken, begun] {
-            return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinZeichen();
+            return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinByte();
         },
         line, size);
-    if (!gelesen || bBeendenAngefordert) programmBeenden();
-    if (bUtf8Konsole && !bXBoard) eingabeNachCp437(line);
+    if (!lineRead || bBeendenAngefordert) endProgram();
+    if (bUtf8Console && !bXBoard) inputToCp437(line);
 }
 
-void programmBeenden() {
+void endProgram() {
     if (!bXBoard) restoreTerminal();
     // Input that ends before its first line leaves the run in XBoard mode.
     finishStartReport(true);

@@ -15,7 +15,7 @@ constexpr int kSetboardLine = 256;
 // 437. At the end of input, and once SIGTERM has come, the program ends as
 // on "quit". Standard input is read byte by byte from its descriptor, never
 // through the stdio buffer.
-void eingabeLesen(char* line, int size);
+void readInputLine(char* line, int size);
 
 // A line of standard input collected as its bytes arrive, into a buffer of
 // its owner: a line not yet complete stays in the buffer for the next call.
@@ -62,7 +62,7 @@ private:
 };
 
 // Lines of standard input read while the computer searches its move, which
-// the command loop is to carry out once the search is over. eingabeLesen
+// the command loop is to carry out once the search is over. readInputLine
 // returns them first, in the order they came, and then goes on with a line
 // the search had begun to read.
 // Reads a line of standard input into line[size] if a whole one has come,
@@ -85,22 +85,22 @@ bool standardInputIsAFile();
 
 // Reads one line of `stream` into line[size] the same way; false at the end
 // of the stream with nothing read.
-bool dateiZeileLesen(std::FILE* stream, char* line, int size);
+bool readFileLine(std::FILE* stream, char* line, int size);
 
 // One byte of standard input straight from its descriptor: EOF at the end of
-// input, on a read error and once SIGTERM has come. Without `warten`,
-// kKeinZeichen when no byte is waiting.
-constexpr int kKeinZeichen = -2;
-int eingabeZeichen(bool warten);
+// input, on a read error and once SIGTERM has come. Without `waitForByte`,
+// kNoByte when no byte is waiting.
+constexpr int kNoByte = -2;
+int inputByte(bool waitForByte);
 
-// Where eingabeZeichen takes its bytes from: a source answers as it does
-// (a byte, EOF, or kKeinZeichen when not waiting and nothing is there).
+// Where inputByte takes its bytes from: a source answers as it does
+// (a byte, EOF, or kNoByte when not waiting and nothing is there).
 // Null, the default, reads descriptor 0; tests and fuzz targets install
 // one that serves input from memory.
-using InputSource = int (*)(bool warten);
+using InputSource = int (*)(bool waitForByte);
 void setInputSource(InputSource source);
 
 // Ends the program as "quit" does: the echo in XBoard mode (not in UCI), the
 // console's terminal left with default colours and the cursor below the
 // picture, the learning file closed, exit code 0.
-[[noreturn]] void programmBeenden();
+[[noreturn]] void endProgram();

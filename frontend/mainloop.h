@@ -3,7 +3,7 @@
 
 // One half-move: the computer's move or the command loop, then the game-end
 // test and the per-move bookkeeping.
-void halbzugSpielen();
+void playHalfMove();
 
 // Runs half-moves until the program ends from inside the command loop.
-[[noreturn]] void hauptSchleife();
+[[noreturn]] void mainLoop();

@@ -4,7 +4,7 @@
 #include "board/board.h"
 #include "board/movegen.h"
 
-int zugCodeAusZeile(const char* line) {
+int moveCodeFromLine(const char* line) {
     int c[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4 && line[i] != '\0'; ++i) {
         int ch = static_cast<unsigned char>(line[i]);
@@ -16,18 +16,18 @@ int zugCodeAusZeile(const char* line) {
 
 namespace {
 
-bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
+bool isCastlingLetter(char c) { return c == 'o' || c == 'O' || c == '0'; }
 
 }  // namespace
 
-int rochadeAusZeile(const char* line, int side) {
+int castlingFromLine(const char* line, int side) {
     // Two or three castling letters joined by dashes.
     int letters = 0;
     const char* p = line;
-    while (rochadeBuchstabe(*p)) {
+    while (isCastlingLetter(*p)) {
         ++letters;
         ++p;
-        if (*p != '-' || !rochadeBuchstabe(p[1])) break;
+        if (*p != '-' || !isCastlingLetter(p[1])) break;
         ++p;
     }
     if (letters < 2 || letters > 3) return 0;
@@ -38,7 +38,7 @@ int rochadeAusZeile(const char* line, int side) {
     return side == kWhite ? kWhiteLongCastle : kBlackLongCastle;
 }
 
-int umwandlungsFigurAusZeile(const char* line) {
+int promotionPieceFromLine(const char* line) {
     for (int i = 0; i < 4; ++i)
         if (line[i] == '\0') return kQueen;
     switch (line[4]) {
@@ -49,11 +49,11 @@ int umwandlungsFigurAusZeile(const char* line) {
     }
 }
 
-int zugAusZeile(const char* line) {
+int moveFromLine(const char* line) {
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
-    const int castling = rochadeAusZeile(line, brett[kSideToMove]);
-    const int code = castling != 0 ? castling : zugCodeAusZeile(line);
+    const int castling = castlingFromLine(line, brett[kSideToMove]);
+    const int code = castling != 0 ? castling : moveCodeFromLine(line);
     for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
         if (zugStack[1][i] == code) return code;
     return 0;

@@ -546,8 +546,8 @@ bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vect
         }
     }
     materialZaehlen(start);
-    if (const char* fehler = stellungsFehler(start)) {
-        std::snprintf(reason, size, "%s", fehler);
+    if (const char* errorText = positionError(start)) {
+        std::snprintf(reason, size, "%s", errorText);
         return false;
     }
     const bool ok = playOnLentRecord(game, start, moves, pieces, reason, size);
@@ -594,7 +594,7 @@ bool loadPgn(const char* name, char* reason, std::size_t size) {
         return false;
     }
     std::memcpy(brett, start, sizeof start);
-    neueStellungSchritt(brett);
+    newPositionStep(brett);
     for (std::size_t k = 0; k < moves.size(); ++k) {
         gegnerZugAusfuehren(brett, moves[k], pieces[k]);
         ++spielzugnr;

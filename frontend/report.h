@@ -29,13 +29,13 @@ void wertungZeigen(int score);
 // The statistics block of rows 1 to 10 from column 40: moves of the period,
 // times in seconds (used, total, this move, normal, buffer, remaining), nodes
 // and nodes per second, then the node and extension counters and the table fill.
-struct ZeitStatistik {
-    int zug, zuegeProPeriode;
-    unsigned long benutzt, gesamt, dieserZug, normal, puffer, verbleibend;
-    long knoten;
-    unsigned long knotenProSekunde;
+struct TimeStatistics {
+    int moveNumber, movesPerPeriod;
+    unsigned long usedSeconds, totalSeconds, thisMoveSeconds, normal, bufferSeconds, remainingSeconds;
+    long nodeLimit;
+    unsigned long nodesPerSecond;
 };
-void statistikBlock(const ZeitStatistik& s);
+void statistikBlock(const TimeStatistics& s);
 
 // The principal variation (row 1 of HVar, at most 31 moves) at (9, 23).
 void hauptvarianteZeigen();

@@ -12,7 +12,7 @@
 #include "search/threads.h"
 #include "timectl/timecontrol.h"
 
-void variationAusgeben(std::FILE* stream) {
+void writeVariation(std::FILE* stream) {
     const int length = legalRootLineLength();
     zugAusgeben(length > 0 ? HVar[1][1] : 0, stream);
     std::fputc(' ', stream);
@@ -33,20 +33,20 @@ void zugAusgeben(int move, std::FILE* stream) {
     std::fputc(move % 10 + 48, stream);
 }
 
-bool denkzeilenAus = false;
+bool thinkingLinesOff = false;
 
 namespace {
 
 // The number in the root list of the root move being searched.
-int wurzelNummer = 0;
+int rootMoveNumber = 0;
 
 }  // namespace
 
-void rememberRootMoveNumber(int number, int) { wurzelNummer = number; }
+void rememberRootMoveNumber(int number, int) { rootMoveNumber = number; }
 
-void statusZeile() {
+void statusLine() {
     const int total = zugStack[1][kMoveCount];
-    const int left = total - wurzelNummer > 0 ? total - wurzelNummer : 0;
+    const int left = total - rootMoveNumber > 0 ? total - rootMoveNumber : 0;
     std::printf("stat01: %ld %llu %d %d %d\n", static_cast<long>(elapsedTenths() * 10),
                 static_cast<unsigned long long>(varianten), aktRechenTiefe, left, total);
     std::fflush(stdout);
@@ -62,7 +62,7 @@ void xboardThinkingLine(int depth, int score) {
         zugAusgeben(ponderMove, stdout);
         std::fputs(") ", stdout);
     }
-    variationAusgeben(stdout);
+    writeVariation(stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
@@ -83,7 +83,7 @@ void mattMelden(int score, int side) {
 
 void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }
 
-void featureZeilen() {
+void featureLines() {
     std::puts("feature analyze=1 ping=1 setboard=1");
     std::puts("feature nps=0");
     std::puts("feature myname=\"Morvik 0.5.14a\"");
@@ -94,12 +94,12 @@ void featureZeilen() {
     std::fflush(stdout);
 }
 
-void kibitzGruss() {
+void kibitzGreeting() {
     std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
     std::fflush(stdout);
 }
 
-void stellungAbgelehntMelden() {
+void reportPositionRefused() {
     std::puts("tellusererror Illegal position");
     std::fflush(stdout);
 }

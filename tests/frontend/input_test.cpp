@@ -18,7 +18,7 @@ std::size_t position = 0;
 int memoryInput(bool wait) {
     while (position < served.size() && served[position] == '|') {
         ++position;
-        if (!wait) return kKeinZeichen;
+        if (!wait) return kNoByte;
     }
     if (position == served.size()) return EOF;
     return static_cast<unsigned char>(served[position++]);
