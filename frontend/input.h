@@ -32,7 +32,9 @@ public:
 
     // Collects bytes until a whole line is in the buffer (true, the line
     // zero-terminated); without `wait`, false as soon as no byte is waiting.
-    // False too at the end of input (inputEnded), and then on every call.
+    // At the end of input inputEnded() turns true and the call returns false,
+    // or true once more with a last line cut short where that counts; every
+    // later call returns false.
     bool collect(bool wait);
     // The line collect() has completed.
     const char* line() const { return buffer_; }

@@ -12,10 +12,12 @@ Before it writes anything the script refuses a pair whose new name is
 already a token of a file that still holds the old one: the new name could
 then capture a use of the old one (a local of that name in the same
 function). After merging other work the same list can be applied again:
-files already renamed hold only the new names and are left alone.
+files already renamed hold only the new names and are left alone; a merged
+file that holds both is refused unless --force is given (then build and
+run the tests: the compiler finds a name captured twice).
 
     tools/dev/rename_identifiers.py [--list tools/dev/english_names.txt]
-                                    [--dry-run] [FOLDER ...]
+                                    [--dry-run] [--force] [FOLDER ...]
 
 Without folders it works on frontend/, book/, hash/learnfile.*, fuzz/ and
 tests/.
@@ -105,6 +107,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", default=str(ROOT / "tools/dev/english_names.txt"))
     parser.add_argument("--dry-run", action="store_true", help="report what would change, write nothing")
+    parser.add_argument("--force", action="store_true",
+                        help="rename despite clashes (after a merge whose file already holds the new names)")
     parser.add_argument("folders", nargs="*", default=DEFAULT_FOLDERS)
     args = parser.parse_args()
 
@@ -142,7 +146,8 @@ def main():
                 clashes.append(f"{f.relative_to(ROOT)}: several names become {t}")
     if clashes:
         print("\n".join(clashes), file=sys.stderr)
-        sys.exit("refused: no file written")
+        if not args.force:
+            sys.exit("refused: no file written (--force renames all the same; build and test afterwards)")
 
     changed = 0
     for f, table in tables.items():
