@@ -138,7 +138,7 @@ void playAnalysisMove(int move, const char* text) {
 enum class AfterLine { kNewSearch, kGoOn, kEnd };
 
 // Carries out a line of the analysis mode.
-AfterLine analyseZeile(char* line, PositionCommand positionCommand) {
+AfterLine runAnalysisLine(char* line, PositionCommand positionCommand) {
     if (std::strcmp(line, "exit") == 0) return AfterLine::kEnd;
     if (std::strcmp(line, "quit") == 0) endProgram();
     if (answeredAtOnce(line)) return AfterLine::kGoOn;
@@ -170,7 +170,7 @@ void analysisMode(PositionCommand positionCommand) {
             std::memcpy(waitingLine, inputLine, sizeof waitingLine);
         }
         lineWaiting = false;
-        const AfterLine afterLine = analyseZeile(waitingLine, positionCommand);
+        const AfterLine afterLine = runAnalysisLine(waitingLine, positionCommand);
         if (afterLine == AfterLine::kEnd) return;
         searching = afterLine == AfterLine::kNewSearch || !finished;
     }

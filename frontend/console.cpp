@@ -156,7 +156,7 @@ void writeText(const char* text) {
     }
 }
 
-void ausgabeFormat(const char* format, ...) {
+void writeFormatted(const char* format, ...) {
     char buffer[1024];
     va_list args;
     va_start(args, format);
@@ -190,7 +190,7 @@ void clearToEndOfLine() { std::printf("%c[0K", 27); }
 
 void setCursor(int column, int row) { std::printf("%c[%d;%df", 27, row, column); }
 
-void farbenSetzen(int background, int foreground) {
+void setColours(int background, int foreground) {
     std::printf("%c[%dm", 27, background);
     std::printf("%c[%dm", 27, foreground);
 }
@@ -233,7 +233,7 @@ void clearMessage() {
 bool messageShown() { return messageVisible; }
 
 void redrawConsole(const int* board) {
-    farbenSetzen(40, 37);
+    setColours(40, 37);
     clearScreen();
     messageVisible = false;
     brettZeichnen(board);
@@ -254,7 +254,7 @@ void restoreTerminal() {
 
 void brettZeichnen(const int* board) {
     setCursor(1, 1);
-    farbenSetzen(40, 32);
+    setColours(40, 32);
     const char kVertical = '\xBA', kThin = '\xB3';
     frameLine(" \xC9", '\xCD', '\xD1', '\xBB');
     for (int rank = 8; rank >= 1; --rank) {
@@ -264,20 +264,20 @@ void brettZeichnen(const int* board) {
     }
     frameLine(" \xC8", '\xCD', '\xCF', '\xBC');
     writeText("   A   B   C   D   E   F   G   H \n");
-    farbenSetzen(40, 31);
+    setColours(40, 31);
     setCursor(24, 25);
     writeText("Morvik V0.5.14a");
     for (int f = 1; f <= 8; ++f)
         for (int r = 1; r <= 8; ++r) {
             const int code = board[squareOf(f + 1, r)];
-            farbenSetzen((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
+            setColours((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
             setCursor(4 * f - 1, 18 - 2 * r);
             writeText(pieceLetters(code));
         }
-    farbenSetzen(40, 37);
+    setColours(40, 37);
 }
 
-void wertungZeigen(int score) {
+void showScore(int score) {
     const int m = score < 0 ? -score : score;
     setCursor(1, 23);
     std::printf("%c%02d.%02d\n", score < 0 ? '-' : '+', m / 100, m % 100);

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-// ausgabeFormat, farbenSetzen, textAn, brettZeichnen and wertungZeigen, which
+// writeFormatted, setColours, textAn, brettZeichnen and showScore, which
 // the search calls too.
 #include "frontend/report.h"
 

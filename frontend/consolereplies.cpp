@@ -171,7 +171,7 @@ static_assert(kHelpRows <= 22, "the help page must leave the prompt row of a 24-
 }  // namespace
 
 void showHelp() {
-    farbenSetzen(40, 37);
+    setColours(40, 37);
     clearScreen();
     for (int row = 0; row < kHelpRows; ++row) textAn(1, row + 1, kHelpPage[row]);
     textAn(1, kHelpRows + 2, "Weiter mit der Eingabetaste: ");

@@ -19,6 +19,6 @@ void denkZeile(int depth, int score) {
     chosen->thinkingLine(depth, score);
 }
 
-void wurzelZugBegonnen(int number, int move) { chosen->rootMoveBegun(number, move); }
+void rootMoveStarted(int number, int move) { chosen->rootMoveBegun(number, move); }
 
 void greetNewGame() { chosen->newGameGreeting(); }

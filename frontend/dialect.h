@@ -1,7 +1,7 @@
 // The output that differs between the two protocol dialects, chosen once when
 // the dialect is: XBoard's (which the console shares) from the start, UCI's
 // once the first line has asked for it. The search's thinking lines and
-// root-move progress (denkZeile, wurzelZugBegonnen in frontend/report.h) and
+// root-move progress (denkZeile, rootMoveStarted in frontend/report.h) and
 // the greeting of a new game go through it.
 #pragma once
 

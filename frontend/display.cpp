@@ -29,10 +29,10 @@ void extensionsRow(int row, const char* const names[3], int first) {
 
 }  // namespace
 
-void statistikBlock(const TimeStatistics& s) {
+void showStatisticsBlock(const TimeStatistics& s) {
     setCursor(40, 1);
     clearToEndOfLine();
-    ausgabeFormat("Z\x81" "ge:  %d/%d  Zeit:  %lu/%lu s | %lu", s.moveNumber, s.movesPerPeriod, s.usedSeconds,
+    writeFormatted("Z\x81" "ge:  %d/%d  Zeit:  %lu/%lu s | %lu", s.moveNumber, s.movesPerPeriod, s.usedSeconds,
                   s.totalSeconds, s.thisMoveSeconds);
     setCursor(40, 2);
     clearToEndOfLine();
@@ -60,10 +60,10 @@ void statistikBlock(const TimeStatistics& s) {
 // position on the board. The row is cleared to its end instead of with blanks
 // and holds as many moves as the terminal's width leaves room for (at most
 // 31), so that nothing wraps onto the next row.
-void hauptvarianteZeigen() {
+void showPrincipalVariation() {
     setCursor(9, 23);
     clearToEndOfLine();
-    farbenSetzen(40, 37);
+    setColours(40, 37);
     int room = terminalColumns() - 9;
     if (bPondering && ponderMove != 0) {
         std::fputc('(', stdout);
@@ -81,22 +81,22 @@ void hauptvarianteZeigen() {
     }
 }
 
-void tiefeZeigen(int depth) {
+void showDepth(int depth) {
     setCursor(1, 22);
     std::printf("Tiefe: %2d\n", depth);
 }
 
-void failMarkeZeigen(const char* mark) {
+void showFailMark(const char* mark) {
     setCursor(11, 22);
     std::printf("%s", mark);
 }
 
-void wurzelZugNummerZeigen(int number) {
+void showRootMoveNumber(int number) {
     setCursor(13, 22);
     std::printf("(%2d)\n", number);
 }
 
-void wurzelZugZeigen(int move) {
+void showRootMove(int move) {
     setCursor(20, 22);
     zugAusgeben(move, stdout);
 }

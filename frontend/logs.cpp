@@ -52,7 +52,7 @@ void logOpponentMove(int move) {
     std::fputs(" (opponent's move)\n\n", pLogFile);
 }
 
-void analyseZeile(std::FILE* stream, int depth, int score) {
+void writeAnalysisLine(std::FILE* stream, int depth, int score) {
     std::fprintf(stream, "Tiefe %d: ", depth);
     writeVariation(stream);
     std::fprintf(stream, "  => Wert: %d", score);
@@ -65,7 +65,7 @@ long thousands(std::uint64_t n) { return static_cast<long>(n / 1000); }
 
 }  // namespace
 
-void statistikZeilen(std::FILE* s) {
+void writeStatisticsLines(std::FILE* s) {
     // The nodes of every search thread; the other counters are the main thread's.
     const std::uint64_t nodes = searchNodes();
     const unsigned long perSecond =

@@ -11,9 +11,9 @@
 // ------------------------------------------ defined in frontend/console.cpp
 
 // Formatted output of code page 437 text in the console's character set.
-void ausgabeFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void writeFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-void farbenSetzen(int background, int foreground);
+void setColours(int background, int foreground);
 // Cursor to (column, row), clear to end of line, then the text. Column and
 // row count from 1.
 void textAn(int column, int row, const char* text);
@@ -22,7 +22,7 @@ void textAn(int column, int row, const char* text);
 void brettZeichnen(const int* board);
 
 // Writes a score as +pp.hh or -pp.hh at (1, 23), then a line end.
-void wertungZeigen(int score);
+void showScore(int score);
 
 // ------------------------------------------ defined in frontend/display.cpp
 
@@ -35,16 +35,16 @@ struct TimeStatistics {
     long nodeLimit;
     unsigned long nodesPerSecond;
 };
-void statistikBlock(const TimeStatistics& s);
+void showStatisticsBlock(const TimeStatistics& s);
 
 // The principal variation (row 1 of HVar, at most 31 moves) at (9, 23).
-void hauptvarianteZeigen();
+void showPrincipalVariation();
 
 // Search progress on row 22: the depth, the fail mark, the root move's number and the root move.
-void tiefeZeigen(int depth);
-void failMarkeZeigen(const char* mark);
-void wurzelZugNummerZeigen(int number);
-void wurzelZugZeigen(int move);
+void showDepth(int depth);
+void showFailMark(const char* mark);
+void showRootMoveNumber(int number);
+void showRootMove(int move);
 
 // ------------------------------------------ defined in frontend/xboard.cpp
 
@@ -65,7 +65,7 @@ void denkZeile(int depth, int score);
 
 // The search begins root move `move`, number `number` of the root list: the
 // progress that the status line and the interfaces show.
-void wurzelZugBegonnen(int number, int move);
+void rootMoveStarted(int number, int move);
 
 // ------------------------------------------ defined in frontend/logs.cpp
 
@@ -73,7 +73,7 @@ void wurzelZugBegonnen(int number, int move);
 extern std::FILE* pLogFile;
 
 // The analysis line "Tiefe %d: ..." to `stream`.
-void analyseZeile(std::FILE* stream, int depth, int score);
+void writeAnalysisLine(std::FILE* stream, int depth, int score);
 
 // The number of a move in the log as chess numbers it: "\n12. " before a
 // move of White, "\n12. ... " before one of Black (`mover`), for half-move
@@ -86,4 +86,4 @@ extern std::FILE* pAnalysisFileIn;
 extern std::FILE* pAnalysisFileOut;
 
 // The statistics lines after a searched move or a test position.
-void statistikZeilen(std::FILE* stream);
+void writeStatisticsLines(std::FILE* stream);

@@ -132,7 +132,7 @@ void startProgram(int argc, char** argv) {
     if (bXBoard) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     installSignalHandlers();
     chooseCharacterSet();
-    optionenVorbelegen();
+    presetOptions();
     einstellungenLesen();
     if (ascii) bAsciiBoard = 1;
     const bool bookFound = chooseBookFile();

@@ -80,7 +80,7 @@ void analysePosition(int* board, const char* blanks, const char* prompt) {
     setCursor(10, 20);
     computerZug();
     std::fputc('\n', pAnalysisFileOut);
-    statistikZeilen(pAnalysisFileOut);
+    writeStatisticsLines(pAnalysisFileOut);
 }
 
 }  // namespace

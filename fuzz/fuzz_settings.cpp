@@ -21,7 +21,7 @@
 namespace {
 
 std::string applied(const std::string& text, int times) {
-    optionenVorbelegen();
+    presetOptions();
     for (int i = 0; i < times; ++i) {
         std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
         fuzz::require(f != nullptr, "the file opens");
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(applied(text, 2) == once, "applying the file twice gives the same settings");
     fuzz::require(applied(lower, 1) == once, "keys are read in any letter case");
     const std::uint64_t tableEntries = ttblsz;
-    optionenVorbelegen();
+    presetOptions();
     ttblsz = tableEntries;
     return 0;
 }

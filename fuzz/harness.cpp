@@ -272,7 +272,7 @@ void reset(bool xboard, bool firstHalfMove, bool startNewGame) {
     bXBoard = xboard ? 1 : 0;
     // The defaults name another table size than the start-up's chess.ini.
     const std::uint64_t tableEntries = ttblsz;
-    optionenVorbelegen();
+    presetOptions();
     ttblsz = startTableEntries;
     // An input that asked for other tables gets the start-up's again:
     // clearing larger ones at every new game would be most of the time.

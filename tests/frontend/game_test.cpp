@@ -22,7 +22,7 @@ namespace {
 class GameEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         bXBoard = 1;
         startInitialisierung(brett);
         testing::internal::CaptureStdout();

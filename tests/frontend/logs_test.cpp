@@ -66,7 +66,7 @@ TEST(AnalysisLine, VariationScoreAndWholeSeconds) {
         gNow = 5000000;
         startMoveClock();
         gNow += c.micros;
-        EXPECT_EQ(writtenText([&](std::FILE* f) { analyseZeile(f, c.depth, c.score); }), c.line);
+        EXPECT_EQ(writtenText([&](std::FILE* f) { writeAnalysisLine(f, c.depth, c.score); }), c.line);
     }
     setClockSource(nullptr);
 }
@@ -125,7 +125,7 @@ const char* const kLearn = "Learnfile inserts: 5, Learnfile hits: 5, Unresolved 
 
 TEST_F(Statistics, LinesInTheirFormats) {
     gesamtZeitMinuten = 50;
-    EXPECT_EQ(writtenText(statistikZeilen),
+    EXPECT_EQ(writtenText(writeStatisticsLines),
               std::string("V: 12345  V/sec: 2469\n") + kTail +
                   "HW: 12%  HB: 00%  HW: 45K HB: 0K , Unresolved Collisions: 2K\n"
                   "ECInsW: 1K ECInsB: 2K ECHitsW: 3K ECHitsB: 0K \n" +
@@ -136,7 +136,7 @@ TEST_F(Statistics, NoTimeAndAFullTable) {
     gesamtZeitMinuten = 0;
     nHashInsW = 1000;
     nHashInsB = 5000;
-    const std::string text = writtenText(statistikZeilen);
+    const std::string text = writtenText(writeStatisticsLines);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "V: 12345  V/sec: 0\n");
     EXPECT_NE(text.find("\nHW: 99%  HB: 99%  HW: 45K"), std::string::npos) << text;
 }

@@ -76,7 +76,7 @@ TEST_F(Report, MoveAnnouncementAndMateResult) {
 
 TEST_F(Report, AnalysisLine) {
     setVariation({6264, 6765, 8173});
-    analyseZeile(stdout, 3, 25);
+    writeAnalysisLine(stdout, 3, 25);
     EXPECT_EQ(output(), "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 0\n");
 }
 
@@ -86,7 +86,7 @@ TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     // and back: a legal line of 40 moves.
     const int shuffle[4] = {8173, 8876, 7381, 7688};  // g1f3 g8f6 f3g1 f6g8
     for (int i = 1; i <= 40; ++i) HVar[1][i] = shuffle[(i - 1) % 4];
-    hauptvarianteZeigen();
+    showPrincipalVariation();
     const std::string head = "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37m";
     std::string moves;
     for (int i = 0; i < 14; ++i) moves += std::string(&"g1f3 g8f6 f3g1 f6g8 "[(i % 4) * 5], 5);
@@ -96,11 +96,11 @@ TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     bPondering = 1;
     ponderMove = 6765;  // e7e5
     testing::internal::CaptureStdout();
-    hauptvarianteZeigen();
+    showPrincipalVariation();
     EXPECT_EQ(output(), head + "(e7e5) " + moves.substr(0, 12 * 5));
     for (int i = 4; i <= 40; ++i) HVar[1][i] = 0;
     testing::internal::CaptureStdout();
-    hauptvarianteZeigen();
+    showPrincipalVariation();
     EXPECT_EQ(output(), head + "(e7e5) g1f3 g8f6 f3g1 ");
 }
 
@@ -108,8 +108,8 @@ TEST_F(Report, EveryRowStopsBeforeTheFirstIllegalMove) {
     // e2e4 e7e5, then e2e4 again: the pawn is no longer on e2.
     setVariation({6264, 6765, 6264, 8173});
     denkZeile(4, 10);
-    analyseZeile(stdout, 4, 10);
-    hauptvarianteZeigen();
+    writeAnalysisLine(stdout, 4, 10);
+    showPrincipalVariation();
     const std::string out = output();
     const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
     EXPECT_EQ(out.substr(0, a).substr(16), "       0   e2e4 e7e5 \n");  // after depth, score and time
@@ -132,6 +132,6 @@ TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {
 }
 
 TEST_F(Report, ScoreOnTheConsole) {
-    for (int score : {250, -5, 0, -12345}) wertungZeigen(score);
+    for (int score : {250, -5, 0, -12345}) showScore(score);
     EXPECT_EQ(output(), "\x1b[23;1f+02.50\n\x1b[23;1f-00.05\n\x1b[23;1f+00.00\n\x1b[23;1f-123.45\n");
 }

@@ -21,7 +21,7 @@ int square(const int* board, const char* name) { return board[(name[0] - 'a' + 2
 class PositionSetUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         bXBoard = 1;
         startInitialisierung(brett);
     }

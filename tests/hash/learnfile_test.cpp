@@ -101,7 +101,7 @@ namespace {
 class LearnFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         startInitialisierung(brett);
         ftable = std::tmpfile();
         ASSERT_NE(ftable, nullptr);

@@ -3,7 +3,10 @@
 
 Only identifier tokens are renamed: string and character literals are left
 exactly as they are (the program's output texts stay byte for byte), and so
-are the parts of comments in double quotes. A pair with a path
+are the parts of comments in double quotes. A comment names an identifier
+by its compound name (one with a capital inside) in a file that uses it or
+only mentions it; a single word is renamed in comments only where the code
+of the file uses it. A pair with a path
 applies only to files under that path (a file or a folder), for a short
 name that means different things in different files; the first pair that
 applies to a file wins, so a pair with a path goes before the general one.
@@ -103,6 +106,17 @@ def code_tokens(text):
     return {t for kind, piece in segments(text) if kind == "code" for t in TOKEN.findall(piece)}
 
 
+def comment_tokens(text):
+    return {t for kind, piece in segments(text) if kind == "comment"
+            for part in re.split(r'"[^"\n]*"', piece) for t in TOKEN.findall(part)}
+
+
+def compound(name):
+    # A name with a capital inside (zeileKomplett, kMaxZeile) is no word of
+    # prose: a comment that holds it names the identifier.
+    return re.search(r"[a-z0-9][A-Z]", name) is not None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", default=str(ROOT / "tools/dev/english_names.txt"))
@@ -132,7 +146,7 @@ def main():
             if not applies(pair_path, f):
                 continue
             tokens = code_tokens(texts[f])
-            if old not in tokens:
+            if old not in tokens and not (compound(old) and old in comment_tokens(texts[f])):
                 continue
             if old in tables[f]:
                 continue  # an earlier pair for this file wins
