@@ -14,88 +14,88 @@
 
 namespace {
 
-enum class TokenArt { kTrenner, kZug, kEnde };
+enum class TokenKind { kSeparator, kMoveToken, kEnd };
 
-constexpr int kTokenZeichen = 32;
+constexpr int kTokenChars = 32;
 
 struct Token {
-    TokenArt art = TokenArt::kEnde;
-    char text[kTokenZeichen] = {};  // the first characters, for the move and messages
-    int laenge = 0;
-    bool schlecht = false;  // the move is marked "?"
-    long textzeile = 0;     // text line on which the token begins
+    TokenKind kind = TokenKind::kEnd;
+    char text[kTokenChars] = {};  // the first characters, for the move and messages
+    int length = 0;
+    bool markedBad = false;  // the move is marked "?"
+    long textLine = 0;     // text line on which the token begins
 };
 
-bool istZeilenende(int c) { return c == '\n' || c == '\r'; }
+bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 
 // Splits the text book into tokens. A comment ("!", ";") or a one-character
 // token takes the rest of its text line with it and separates book lines.
-class BuchLeser {
+class BookReader {
 public:
-    explicit BuchLeser(std::FILE* text) : text_(text) {}
+    explicit BookReader(std::FILE* text) : text_(text) {}
 
-    Token naechstes() {
+    Token next() {
         Token t;
         int c;
-        do c = lesen();
-        while (c == ' ' || istZeilenende(c));
+        do c = readByte();
+        while (c == ' ' || isLineEnd(c));
         if (c == EOF) return t;
-        t.textzeile = zeile_;
-        anhaengen(t, c);
+        t.textLine = line_;
+        appendChar(t, c);
         for (;;) {
-            c = lesen();
+            c = readByte();
             if (c == EOF) return Token{};  // cut off by the end of the file: dropped
-            if (c == ' ' || c == '\t' || istZeilenende(c) || c == '?') break;
-            anhaengen(t, c);
+            if (c == ' ' || c == '\t' || isLineEnd(c) || c == '?') break;
+            appendChar(t, c);
         }
-        if (t.text[0] == '!' || t.text[0] == ';' || t.laenge == 1) {
-            t.art = TokenArt::kTrenner;
-            if (c != '\n') zeileUeberspringen();
+        if (t.text[0] == '!' || t.text[0] == ';' || t.length == 1) {
+            t.kind = TokenKind::kSeparator;
+            if (c != '\n') skipLine();
             return t;
         }
-        t.art = TokenArt::kZug;
+        t.kind = TokenKind::kMoveToken;
         if (c == '?') {
-            t.schlecht = true;
-            lesen();  // the character after the mark is dropped
+            t.markedBad = true;
+            readByte();  // the character after the mark is dropped
         }
         return t;
     }
 
 private:
-    int lesen() {
+    int readByte() {
         const int c = std::fgetc(text_);
-        if (c == '\n') ++zeile_;
+        if (c == '\n') ++line_;
         return c;
     }
 
-    void zeileUeberspringen() {
+    void skipLine() {
         int c;
-        do c = lesen();
+        do c = readByte();
         while (c != '\n' && c != EOF);
     }
 
-    static void anhaengen(Token& t, int c) {
-        if (t.laenge < kTokenZeichen - 1) t.text[t.laenge] = static_cast<char>(c);
-        ++t.laenge;
+    static void appendChar(Token& t, int c) {
+        if (t.length < kTokenChars - 1) t.text[t.length] = static_cast<char>(c);
+        ++t.length;
     }
 
     std::FILE* text_;
-    long zeile_ = 1;
+    long line_ = 1;
 };
 
 // The move a token names for `sideToMove`: castling by "o" tokens, otherwise
 // the first four characters (low seven bits) as coordinates; 0 when they
 // name no two squares a1..h8.
-int tokenZug(const Token& t, int sideToMove) {
-    if (t.laenge >= 5 && t.text[4] == 'o') return sideToMove == kWhite ? kWhiteLongCastle : kBlackLongCastle;
+int tokenMove(const Token& t, int sideToMove) {
+    if (t.length >= 5 && t.text[4] == 'o') return sideToMove == kWhite ? kWhiteLongCastle : kBlackLongCastle;
     if (t.text[0] == 'o') return sideToMove == kWhite ? kWhiteShortCastle : kBlackShortCastle;
-    char feld[5] = {};
-    for (int i = 0; i < 4 && i < t.laenge; ++i) feld[i] = static_cast<char>(t.text[i] & 0x7F);
-    return zugAusNotation(feld);
+    char squareText[5] = {};
+    for (int i = 0; i < 4 && i < t.length; ++i) squareText[i] = static_cast<char>(t.text[i] & 0x7F);
+    return zugAusNotation(squareText);
 }
 
 // True when `move` is a legal move of brett.
-bool zugLegalHier(int move) {
+bool legalHere(int move) {
     if (move == 0) return false;
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
@@ -104,7 +104,7 @@ bool zugLegalHier(int move) {
     return false;
 }
 
-void gewichten(BuchEintrag& r, bool bad) {
+void addWeight(BookEntry& r, bool bad) {
     if (bad)
         r.weight = kBadBookMove;
     else if (r.weight != kBadBookMove && r.weight != kMaxBookWeight)
@@ -113,12 +113,12 @@ void gewichten(BuchEintrag& r, bool bad) {
 
 // The start of a book line: the starting position as half-move 1 of a game
 // whose opening line is empty.
-struct Grundstellung {
+struct StartLine {
     int brett[kBoardWords];
     std::uint64_t key, check;
 };
 
-void zeileBeginnen(const Grundstellung& g) {
+void beginLine(const StartLine& g) {
     std::memcpy(brett, g.brett, sizeof g.brett);
     hashkey = g.key;
     hashbd = g.check;
@@ -129,21 +129,21 @@ void zeileBeginnen(const Grundstellung& g) {
 }
 
 // Plays a book move as a game move, so that en passant and take-back see it.
-void buchZugSpielen(int move) {
+void playBookLineMove(int move) {
     partieZugAusfuehren(brett, move, 0);
     if (spielzugnr - 1 < kOpeningLineMoves) eroeffnungszuege[spielzugnr - 1] = move;
     ++spielzugnr;
     eroeffnungszugnr = spielzugnr - 1;
 }
 
-void zugAblehnen(const Token& t, long buchzeile, const char* grund) {
-    std::fprintf(stderr, "schach.boo, line %ld: \"%s\" %s; book line %06ld ends there\n", t.textzeile, t.text, grund,
-                 buchzeile);
+void refuseMove(const Token& t, long bookLine, const char* reason) {
+    std::fprintf(stderr, "schach.boo, line %ld: \"%s\" %s; book line %06ld ends there\n", t.textLine, t.text, reason,
+                 bookLine);
 }
 
 // Why the token cannot be played as the next move of the book line, or null.
-const char* ablehnungsGrund(int move) {
-    if (!zugLegalHier(move)) return "is no legal move here";
+const char* refusalReason(int move) {
+    if (!legalHere(move)) return "is no legal move here";
     // The game record holds the line's moves; it has room for several hundred.
     if (spiellisteVoll()) return "makes the book line too long";
     return nullptr;
@@ -151,54 +151,54 @@ const char* ablehnungsGrund(int move) {
 
 }  // namespace
 
-BuchAblage buchPositionEintragen(BuchEintrag* table, int sideToMove, bool bad) {
+BookStore storeBookPosition(BookEntry* table, int sideToMove, bool bad) {
     for (int j = 0; j <= kBookProbeSlots; ++j) {
-        BuchEintrag& r = table[buchSlot(hashkey, sideToMove, j)];
+        BookEntry& r = table[bookSlot(hashkey, sideToMove, j)];
         if (r.check == 0) {
             r.check = hashbd;
             r.key = hashkey;
-            gewichten(r, bad);
-            return BuchAblage::kNeu;
+            addWeight(r, bad);
+            return BookStore::kNew;
         }
         if (r.check == hashbd) {
-            if (r.key != hashkey) return BuchAblage::kKollision;
-            gewichten(r, bad);
-            return BuchAblage::kGefunden;
+            if (r.key != hashkey) return BookStore::kCollision;
+            addWeight(r, bad);
+            return BookStore::kFound;
         }
     }
-    return BuchAblage::kKollision;
+    return BookStore::kCollision;
 }
 
-BuchStatistik buchUebersetzen(std::FILE* text, BuchEintrag* table) {
-    BuchStatistik s{};
-    Grundstellung start;
+BookStatistics compileTextBook(std::FILE* text, BookEntry* table) {
+    BookStatistics s{};
+    StartLine start;
     std::memcpy(start.brett, brett, sizeof start.brett);
     start.key = hashkey;
     start.check = hashbd;
 
-    BuchLeser leser(text);
-    Token t = leser.naechstes();  // the first token only opens the book
-    while (t.art != TokenArt::kEnde) {
-        ++s.zeilen;
-        std::printf("Buchzeile: %06ld\n", s.zeilen);
-        zeileBeginnen(start);
-        bool beendet = false;
-        while ((t = leser.naechstes()).art == TokenArt::kZug) {
-            if (beendet) continue;
-            const int move = tokenZug(t, brett[kSideToMove]);
-            if (const char* grund = ablehnungsGrund(move); grund != nullptr) {
+    BookReader reader(text);
+    Token t = reader.next();  // the first token only opens the book
+    while (t.kind != TokenKind::kEnd) {
+        ++s.bookLines;
+        std::printf("Buchzeile: %06ld\n", s.bookLines);
+        beginLine(start);
+        bool lineEnded = false;
+        while ((t = reader.next()).kind == TokenKind::kMoveToken) {
+            if (lineEnded) continue;
+            const int move = tokenMove(t, brett[kSideToMove]);
+            if (const char* reason = refusalReason(move); reason != nullptr) {
                 // A token that is no move of this position would corrupt the
                 // board and every position after it: the book line ends.
-                ++s.abgelehnt;
-                zugAblehnen(t, s.zeilen, grund);
-                beendet = true;
+                ++s.refusedMoves;
+                refuseMove(t, s.bookLines, reason);
+                lineEnded = true;
                 continue;
             }
-            buchZugSpielen(move);
-            switch (buchPositionEintragen(table, brett[kSideToMove], t.schlecht)) {
-                case BuchAblage::kNeu: ++s.positionen; break;
-                case BuchAblage::kGefunden: break;
-                case BuchAblage::kKollision: ++s.kollisionen; break;
+            playBookLineMove(move);
+            switch (storeBookPosition(table, brett[kSideToMove], t.markedBad)) {
+                case BookStore::kNew: ++s.positionCount; break;
+                case BookStore::kFound: break;
+                case BookStore::kCollision: ++s.collisionCount; break;
             }
         }
     }
@@ -206,8 +206,8 @@ BuchStatistik buchUebersetzen(std::FILE* text, BuchEintrag* table) {
     return s;
 }
 
-BuchStatistik buchErstellen() {
-    const int lernen = bPosLearn;
+BookStatistics buchErstellen() {
+    const int learning = bPosLearn;
     bPosLearn = 0;
     std::FILE* text = std::fopen("schach.boo", "r");
     if (text == nullptr) {
@@ -219,22 +219,22 @@ BuchStatistik buchErstellen() {
         std::fputs("Can't create binary book \"schach.bin\"!\n", stderr);
         std::exit(1);
     }
-    auto* table = static_cast<BuchEintrag*>(std::calloc(kBookRecords, sizeof(BuchEintrag)));
+    auto* table = static_cast<BookEntry*>(std::calloc(kBookRecords, sizeof(BookEntry)));
     if (table == nullptr) std::exit(1);
     // The zero records first: the file has its full size even if the final write fails.
-    std::fwrite(table, sizeof(BuchEintrag), kBookRecords, bin);
+    std::fwrite(table, sizeof(BookEntry), kBookRecords, bin);
 
     neuesSpiel(brett);
-    const BuchStatistik s = buchUebersetzen(text, table);
+    const BookStatistics s = compileTextBook(text, table);
 
     std::fseek(bin, 0, SEEK_SET);
-    std::fwrite(table, sizeof(BuchEintrag), kBookRecords, bin);
+    std::fwrite(table, sizeof(BookEntry), kBookRecords, bin);
     std::free(table);
     std::fclose(bin);
     std::fclose(text);
-    bPosLearn = lernen;
+    bPosLearn = learning;
 
-    std::printf("\n\nPositions:       %09ld\nCollisions:      %09ld\n\n\nREADY!\n", s.positionen, s.kollisionen);
+    std::printf("\n\nPositions:       %09ld\nCollisions:      %09ld\n\n\nREADY!\n", s.positionCount, s.collisionCount);
     std::fflush(stdout);
     return s;
 }

@@ -14,27 +14,27 @@
 namespace {
 
 // Record number `slot` of the book; false when the file ends before it.
-bool satzLesen(std::FILE* book, std::uint64_t slot, BuchEintrag* r) {
-    if (std::fseek(book, static_cast<long>(slot * sizeof(BuchEintrag)), SEEK_SET) != 0) return false;
+bool readRecord(std::FILE* book, std::uint64_t slot, BookEntry* r) {
+    if (std::fseek(book, static_cast<long>(slot * sizeof(BookEntry)), SEEK_SET) != 0) return false;
     return std::fread(r, sizeof *r, 1, book) == 1;
 }
 
 // The weight of the current position (hashkey, hashbd) in the book, or the
 // bad mark when the book does not hold it.
-std::int64_t gewichtDerStellung(std::FILE* book, int sideToMove) {
-    BuchEintrag r;
+std::int64_t positionWeight(std::FILE* book, int sideToMove) {
+    BookEntry r;
     for (int j = 0; j <= kBookProbeSlots; ++j) {
-        if (!satzLesen(book, buchSlot(hashkey, sideToMove, j), &r) || r.check != hashbd) continue;
+        if (!readRecord(book, bookSlot(hashkey, sideToMove, j), &r) || r.check != hashbd) continue;
         return r.key == hashkey ? r.weight : kBadBookMove;
     }
     return kBadBookMove;
 }
 
-int zufallszahl() { return std::rand(); }
+int randomNumber() { return std::rand(); }
 
 }  // namespace
 
-int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out) {
+int bookCandidates(std::FILE* book, int* board, BookCandidate* out) {
     alleZuege(board, 1);
     legaleZuege(board, 1);
     const std::uint64_t key = hashkey, check = hashbd;
@@ -44,7 +44,7 @@ int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out) {
         int copy[kBoardWords];
         std::memcpy(copy, board, sizeof copy);
         zugAusfuehren(copy, m);
-        const std::int64_t w = gewichtDerStellung(book, copy[kSideToMove]);
+        const std::int64_t w = positionWeight(book, copy[kSideToMove]);
         if (w != kBadBookMove) out[count++] = {m, w};
         hashkey = key;
         hashbd = check;
@@ -52,20 +52,20 @@ int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out) {
     return count;
 }
 
-int buchZugWaehlen(const BuchKandidat* candidates, int count, int (*zufall)()) {
+int chooseBookMove(const BookCandidate* candidates, int count, int (*randomSource)()) {
     int chosen = 0;
     std::int64_t best = kBadBookMove;
     for (int i = 0; i < count; ++i) {
-        const BuchKandidat& c = candidates[i];
+        const BookCandidate& c = candidates[i];
         bool take;
         if (chosen == 0 || best == kBadBookMove)
             take = true;
         else if (c.weight == best)
-            take = zufall() % 2 == 0;
+            take = randomSource() % 2 == 0;
         else if (c.weight > best)
-            take = zufall() % 3 != 0;
+            take = randomSource() % 3 != 0;
         else
-            take = zufall() % 5 == 0;
+            take = randomSource() % 5 == 0;
         if (take) {
             chosen = c.move;
             best = c.weight;
@@ -74,13 +74,13 @@ int buchZugWaehlen(const BuchKandidat* candidates, int count, int (*zufall)()) {
     return chosen;
 }
 
-int buchZugAusDatei(const char* name, int* board, int* move) {
+int bookMoveFromFile(const char* name, int* board, int* move) {
     std::FILE* book = std::fopen(name, "rb");
     if (book == nullptr) return 0;
-    BuchKandidat candidates[kMaxMoves];
-    const int count = buchKandidaten(book, board, candidates);
+    BookCandidate candidates[kMaxMoves];
+    const int count = bookCandidates(book, board, candidates);
     std::fclose(book);
-    *move = buchZugWaehlen(candidates, count, zufallszahl);
+    *move = chooseBookMove(candidates, count, randomNumber);
     return *move != 0 ? 1 : 0;
 }
 
@@ -94,4 +94,4 @@ void setBookFile(const char* path) { std::snprintf(bookPath, sizeof bookPath, "%
 
 const char* bookFile() { return bookPath; }
 
-int buchZugSuchen(int* board, int* move) { return buchZugAusDatei(bookPath, board, move); }
+int buchZugSuchen(int* board, int* move) { return bookMoveFromFile(bookPath, board, move); }

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 // A legal move whose resulting position is in the book, with its weight.
-struct BuchKandidat {
+struct BookCandidate {
     int move;
     std::int64_t weight;
 };
@@ -22,15 +22,15 @@ const char* bookFile();
 int buchZugSuchen(int* board, int* move);
 
 // The same with the binary book `name`.
-int buchZugAusDatei(const char* name, int* board, int* move);
+int bookMoveFromFile(const char* name, int* board, int* move);
 
 // The candidates of `board` in the order of its legal move list: every move
 // whose position the book `book` holds with a weight other than the bad mark.
 // Returns their number (at most the number of legal moves).
-int buchKandidaten(std::FILE* book, int* board, BuchKandidat* out);
+int bookCandidates(std::FILE* book, int* board, BookCandidate* out);
 
 // Chooses among `count` candidates: a later candidate replaces the chosen one
 // with probability 1/2 at equal weight, 2/3 at higher and 1/5 at lower
-// weight, drawing one number of `zufall` for each candidate after the first.
+// weight, drawing one number of `randomSource` for each candidate after the first.
 // Returns the chosen move, 0 when there are none.
-int buchZugWaehlen(const BuchKandidat* candidates, int count, int (*zufall)());
+int chooseBookMove(const BookCandidate* candidates, int count, int (*randomSource)());

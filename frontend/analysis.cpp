@@ -11,15 +11,14 @@
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "board/movegen.h"
-#include "frontend/commands.h"
 #include "frontend/game.h"
 #include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
-#include "frontend/mainloop.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
-#include "frontend/uci.h"
+#include "frontend/xboard.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -29,51 +28,34 @@
 
 namespace {
 
-// The number in the root list of the root move being searched.
-int wurzelNummer = 0;
-
 // The input line being collected, and a line that ended the search and
 // waits to be carried out.
-char zeile[kSetboardLine];
-int zeilenLaenge = 0;
-bool eingabeEnde = false;
-char wartend[kSetboardLine];
-bool zeileWartet = false;
+char inputLine[kSetboardLine];
+LineCollector inputLines(inputLine, kSetboardLine, LineCollector::AtEnd::kLineDropped);
+char waitingLine[kSetboardLine];
+bool lineWaiting = false;
 
-// Collects bytes of standard input into `zeile`; true once a whole line is
-// there. Without `warten` it returns when no byte is waiting.
-bool zeileKomplett(bool warten) {
-    for (;;) {
-        const int c = eingabeZeichen(warten);
-        if (c == kKeinZeichen) return false;
-        if (c == EOF) {
-            eingabeEnde = true;
-            return false;
-        }
-        if (c == '\n') {
-            if (zeilenLaenge > 0 && zeile[zeilenLaenge - 1] == '\r') --zeilenLaenge;
-            zeile[zeilenLaenge] = '\0';
-            zeilenLaenge = 0;
-            logEingabe(zeile);
-            return true;
-        }
-        if (zeilenLaenge < kSetboardLine - 1) zeile[zeilenLaenge++] = static_cast<char>(c);
-    }
+// The next line of standard input in `inputLine`, written to the log; false
+// when no whole line has come (without `wait`) or the input has ended.
+bool nextLoggedLine(bool wait) {
+    if (!inputLines.collect(wait)) return false;
+    logInput(inputLine);
+    return true;
 }
 
-bool beginntMit(const char* line, const char* word) { return std::strncmp(line, word, std::strlen(word)) == 0; }
+bool startsWith(const char* line, const char* word) { return std::strncmp(line, word, std::strlen(word)) == 0; }
 
 // Lines the GUI sends that mean nothing to an analysis.
-bool ohneBedeutung(const char* line) {
+bool meaningless(const char* line) {
     for (const char* word : {"post", "nopost", "easy", "hard", "computer", "random", "force"})
         if (std::strcmp(line, word) == 0) return true;
     for (const char* word : {"accepted ", "rejected ", "otim ", "time ", "name ", "rating ", "ics ", "result "})
-        if (beginntMit(line, word)) return true;
+        if (startsWith(line, word)) return true;
     return false;
 }
 
 // The best move of the analysis so far, as the hint.
-void analyseHinweis() {
+void analysisHint() {
     if (legalLineLengthHere(&HVar[1][1], 1) == 0) return;
     std::fputs("Hint: ", stdout);
     zugAusgeben(HVar[1][1], stdout);
@@ -82,126 +64,114 @@ void analyseHinweis() {
 }
 
 // Answers a line that needs no end of the search; false for every other.
-bool sofortBeantwortet(const char* line) {
+bool answeredAtOnce(const char* line) {
     if (std::strcmp(line, ".") == 0) {
-        statusZeile();
+        statusLine();
         return true;
     }
-    if (beginntMit(line, "ping ")) {
+    if (startsWith(line, "ping ")) {
         std::printf("pong%s\n", line + 4);
         std::fflush(stdout);
         return true;
     }
     if (std::strcmp(line, "hint") == 0) {
-        analyseHinweis();
+        analysisHint();
         return true;
     }
-    return ohneBedeutung(line);
+    return meaningless(line);
 }
 
 // Read at every clock reading of the analysis: true when a line has come
 // that ends the search.
-bool analyseEingabe() {
-    while (zeileKomplett(false)) {
-        if (sofortBeantwortet(zeile)) continue;
-        std::memcpy(wartend, zeile, sizeof wartend);
-        zeileWartet = true;
+bool analysisInput() {
+    while (nextLoggedLine(false)) {
+        if (answeredAtOnce(inputLine)) continue;
+        std::memcpy(waitingLine, inputLine, sizeof waitingLine);
+        lineWaiting = true;
         return true;
     }
-    return eingabeEnde;
+    return inputLines.inputEnded();
 }
 
 // Searches the current position until a line ends the search (false) or the
 // deepening ends by itself (true): a mate, no legal move, the deepest ply.
-bool analyseSuchen() {
-    const int zeitGrenze = zeitZugGrenze, tiefe = tiefeGrenze;
-    const std::uint64_t knoten = knotenGrenze;
+bool analysisSearch() {
+    const int timeLimit = zeitZugGrenze, depthLimit = tiefeGrenze;
+    const std::uint64_t nodeLimit = knotenGrenze;
     zeitZugGrenze = 0;
     tiefeGrenze = 0;
     knotenGrenze = 0;
-    setSearchInputSource(analyseEingabe);
+    setSearchInputSource(analysisInput);
     killerTabellenLoeschen();
     sucheVorbereiten();
-    // The line of an earlier search belongs to another position.
+    // The line of an earlier search belongs to another position; no root move
+    // of this one has begun.
     for (int k = 0; k < kMaxPly; ++k) HVar[1][k] = 0;
-    wurzelNummer = 0;
+    rememberRootMoveNumber(0, 0);
     int score = wert;
     for (int d = minTiefe;; ++d) {
         score = iterationSuchen(d, score);
         if (keineZeitMehr || d >= kMaxPly - 1 || (bReduceStrength && d >= eloMaxtiefeFullwidth)) break;
         if (!tiefeLohntSich(score, d)) break;
     }
-    const bool fertig = !keineZeitMehr;
+    const bool finished = !keineZeitMehr;
     setSearchInputSource(nullptr);
-    zeitZugGrenze = zeitGrenze;
-    tiefeGrenze = tiefe;
-    knotenGrenze = knoten;
-    return fertig;
+    zeitZugGrenze = timeLimit;
+    tiefeGrenze = depthLimit;
+    knotenGrenze = nodeLimit;
+    return finished;
 }
 
 // Plays the GUI's move on the board and in the game record, as the command
 // loop and the main loop do with an opponent's move.
-void analyseZugSpielen(int move, const char* text) {
+void playAnalysisMove(int move, const char* text) {
     if (spiellisteVoll()) {
-        spiellisteVollMelden();
+        reportGameRecordFull();
         return;
     }
     stellungSpeichern(spielzugnr - 1, brett);
-    gegnerZugSpielen(move, umwandlungsFigurAusZeile(text));
-    halbzugNachbereiten();
+    playOpponentMove(move, promotionPieceFromLine(text));
+    afterHalfMove();
     ++spielzugnr;
 }
 
-enum class Folge { kNeueSuche, kWeiter, kEnde };
+enum class AfterLine { kNewSearch, kGoOn, kEnd };
 
 // Carries out a line of the analysis mode.
-Folge analyseZeile(char* line) {
-    if (std::strcmp(line, "exit") == 0) return Folge::kEnde;
-    if (std::strcmp(line, "quit") == 0) programmBeenden();
-    if (sofortBeantwortet(line)) return Folge::kWeiter;
-    if (std::strcmp(line, "analyze") == 0) return Folge::kNeueSuche;
+AfterLine runAnalysisLine(char* line, PositionCommand positionCommand) {
+    if (std::strcmp(line, "exit") == 0) return AfterLine::kEnd;
+    if (std::strcmp(line, "quit") == 0) endProgram();
+    if (answeredAtOnce(line)) return AfterLine::kGoOn;
+    if (std::strcmp(line, "analyze") == 0) return AfterLine::kNewSearch;
     if (std::strcmp(line, "bk") == 0) {
-        buchZuegeZeigen();
-        return Folge::kWeiter;
+        showBookMoves();
+        return AfterLine::kGoOn;
     }
-    if (stellungsBefehlAusfuehren(line)) return Folge::kNeueSuche;
-    char* move = beginntMit(line, "usermove ") ? line + 9 : line;
-    if (const int code = zugAusZeile(move); code != 0) {
-        analyseZugSpielen(code, move);
-        return Folge::kNeueSuche;
+    if (positionCommand(line)) return AfterLine::kNewSearch;
+    char* move = startsWith(line, "usermove ") ? line + 9 : line;
+    if (const int code = moveFromLine(move); code != 0) {
+        playAnalysisMove(code, move);
+        return AfterLine::kNewSearch;
     }
-    return Folge::kWeiter;
+    return AfterLine::kGoOn;
 }
 
 }  // namespace
 
-void wurzelZugBegonnen(int number, int move) {
-    wurzelNummer = number;
-    if (bUci) uciWurzelZug(number, move);
-}
-
-void statusZeile() {
-    const int total = zugStack[1][kMoveCount];
-    const int left = total - wurzelNummer > 0 ? total - wurzelNummer : 0;
-    std::printf("stat01: %ld %llu %d %d %d\n", static_cast<long>(elapsedTenths() * 10),
-                static_cast<unsigned long long>(varianten), aktRechenTiefe, left, total);
-    std::fflush(stdout);
-}
-
-void analyseModus() {
-    bool suchen = true;
+void analysisMode(PositionCommand positionCommand) {
+    bool searching = true;
     for (;;) {
         // A search that ended by itself waits for the next line; one that a
         // line ended starts again once the line is carried out.
-        const bool fertig = suchen ? analyseSuchen() : true;
-        if (!zeileWartet) {
-            while (!zeileKomplett(true))
-                if (eingabeEnde) programmBeenden();
-            std::memcpy(wartend, zeile, sizeof wartend);
+        const bool finished = searching ? analysisSearch() : true;
+        if (!lineWaiting) {
+            while (!nextLoggedLine(true))
+                if (inputLines.inputEnded()) endProgram();
+            std::memcpy(waitingLine, inputLine, sizeof waitingLine);
         }
-        zeileWartet = false;
-        const Folge folge = analyseZeile(wartend);
-        if (folge == Folge::kEnde) return;
-        suchen = folge == Folge::kNeueSuche || !fertig;
+        lineWaiting = false;
+        const AfterLine afterLine = runAnalysisLine(waitingLine, positionCommand);
+        if (afterLine == AfterLine::kEnd) return;
+        searching = afterLine == AfterLine::kNewSearch || !finished;
     }
 }

@@ -7,10 +7,8 @@
 // "exit" (or "quit"). While it runs, "." is answered with the status line,
 // "ping" and "hint" at once, "bk" after a pause of the search; moves, "undo",
 // "remove", "new", "setboard" and "edit" change the position and the search
-// starts again on the new one.
-void analyseModus();
-
-// The status line of the running (or last) search: "stat01: " with the time
-// in hundredths of a second, the nodes, the depth, the root moves still to
-// be searched in this iteration and all root moves.
-void statusZeile();
+// starts again on the new one. `positionCommand` carries out a line when
+// it is one of the command loop's commands that change the position
+// without a move, and says whether it was.
+using PositionCommand = bool (*)(char* line);
+void analysisMode(PositionCommand positionCommand);

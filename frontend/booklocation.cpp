@@ -33,18 +33,18 @@ bool readable(const char* path) {
 // installed with --prefix) still finds its book; empty when unknown.
 void dataDirectoryOfProgram(char* out, std::size_t size) {
     out[0] = '\0';
-    char exe[kPathBuffer];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    char executable[kPathBuffer];
+    const ssize_t n = readlink("/proc/self/exe", executable, sizeof executable - 1);
     if (n <= 0) return;
-    exe[n] = '\0';
+    executable[n] = '\0';
     for (int cut = 0; cut < 2; ++cut) {
-        char* slash = std::strrchr(exe, '/');
+        char* slash = std::strrchr(executable, '/');
         if (slash == nullptr) return;
         *slash = '\0';
     }
-    if (std::strlen(exe) + sizeof MORVIK_DATA_SUBDIR + 1 > size) return;
-    std::memcpy(out, exe, std::strlen(exe));
-    std::snprintf(out + std::strlen(exe), size - std::strlen(exe), "/%s", MORVIK_DATA_SUBDIR);
+    if (std::strlen(executable) + sizeof MORVIK_DATA_SUBDIR + 1 > size) return;
+    std::memcpy(out, executable, std::strlen(executable));
+    std::snprintf(out + std::strlen(executable), size - std::strlen(executable), "/%s", MORVIK_DATA_SUBDIR);
 }
 
 char chosenDataDirectory[kPathBuffer] = MORVIK_DATA_DIR;
@@ -92,5 +92,5 @@ void writeXBoardStartHints(bool bookFound) {
 }
 
 void reportMissingBook() {
-    meldungZeigen("Kein Er\x94" "ffnungsbuch schach.bin gefunden: Morvik spielt ohne Buch.");
+    showMessage("Kein Er\x94" "ffnungsbuch schach.bin gefunden: Morvik spielt ohne Buch.");
 }

@@ -45,9 +45,9 @@ bool is(const char* arg, const char* a, const char* b) { return std::strcmp(arg,
 // names it, plain ASCII otherwise (no screen is drawn, so nothing is cleared).
 void writeForTerminal(const char* text) {
     bXBoard = 0;
-    zeichensatzWaehlen();
-    bAsciiBoard = bUtf8Konsole ? 0 : 1;
-    ausgabeText(text);
+    chooseCharacterSet();
+    bAsciiBoard = bUtf8Console ? 0 : 1;
+    writeText(text);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "frontend/hints.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 #include "frontend/pgn.h"
 #include "frontend/setup.h"
@@ -44,44 +45,44 @@ namespace {
 
 // A report of what a command did, on the console's message row; XBoard mode
 // says nothing.
-void konsolenMeldung(const char* text) {
-    if (!bXBoard) meldungZeigen(text);
+void consoleMessage(const char* text) {
+    if (!bXBoard) showMessage(text);
 }
 
 // What a strength option set: the rating played at, or full strength and
 // why. `wasReduced` is the reduction before the line, `requested` whether the
 // line asked for it (ELO-Setting=1, or ELO-Value while it is on).
-void spielstaerkeMelden(bool wasReduced, bool requested) {
+void reportStrength(bool wasReduced, bool requested) {
     if (bReduceStrength)
-        meldungFormat("Spielst\x84rke: %d ELO.", nStrengthReduction);
+        showMessageFormat("Spielst\x84rke: %d ELO.", nStrengthReduction);
     else if (requested)
-        meldungFormat("Volle Spielst\x84rke: ELO-Wert %d liegt nicht in 1100-2200.", nStrengthReduction);
+        showMessageFormat("Volle Spielst\x84rke: ELO-Wert %d liegt nicht in 1100-2200.", nStrengthReduction);
     else if (!wasReduced && nStrengthReduction >= 1)
-        meldungFormat("ELO-Wert %d gemerkt; option ELO-Setting=1 begrenzt die Spielst\x84rke.", nStrengthReduction);
+        showMessageFormat("ELO-Wert %d gemerkt; option ELO-Setting=1 begrenzt die Spielst\x84rke.", nStrengthReduction);
     else
-        meldungZeigen("Volle Spielst\x84rke.");
+        showMessage("Volle Spielst\x84rke.");
 }
 
-void optionAbgelehntMelden(const char* word) {
-    meldungFormat("Unbekannte Option: %.20s - nur ELO-Value=N und ELO-Setting=0/1.", word);
+void reportOptionRefused(const char* word) {
+    showMessageFormat("Unbekannte Option: %.20s - nur ELO-Value=N und ELO-Setting=0/1.", word);
 }
 
 // Clears the prompt line.
-void eingabeZeileLeeren() {
-    cursorSetzen(1, 20);
-    zeileLoeschen();
+void clearInputRow() {
+    setCursor(1, 20);
+    clearToEndOfLine();
 }
 
 // Shows a value at row 20 and waits for one line.
-void wertZeigenUndWarten(const char* text) {
+void showValueAndWait(const char* text) {
     textAn(1, 20, text);
-    cursorSetzen(45, 20);
+    setCursor(45, 20);
     char line[kLineBuffer];
-    eingabeLesen(line, sizeof line);
-    eingabeZeileLeeren();
+    readInputLine(line, sizeof line);
+    clearInputRow();
 }
 
-void brettNeuZeichnen() {
+void redrawBoard() {
     brettZeichnen(brett);
     std::fflush(stdout);
 }
@@ -90,8 +91,8 @@ void cmdEdit(char*) {
     if (bXBoard) {
         xboardEditor(brett);
     } else {
-        konsolenEditor(brett);
-        amZugFragen(brett);
+        consoleEditor(brett);
+        askSideToMove(brett);
         redrawConsole(brett);
     }
 }
@@ -139,7 +140,7 @@ void cmdLevel(char* line) {
                     shown);
         std::fflush(stdout);
     } else {
-        brettNeuZeichnen();
+        redrawBoard();
     }
 }
 
@@ -156,14 +157,14 @@ void cmdSd(char* line) {
 }
 
 void cmdMakebook(char*) {
-    const BuchStatistik s = buchErstellen();
+    const BookStatistics s = buchErstellen();
     // The book just written in the working directory is the one played from now.
     chooseBookFile();
     if (bXBoard) return;
     // The compiler's counting lines ran over the picture.
     redrawConsole(brett);
-    meldungFormat("Buch schach.bin \x81" "bersetzt: %ld Stellungen, %ld Kollisionen, %ld abgelehnte Z\x81ge.",
-                  s.positionen, s.kollisionen, s.abgelehnt);
+    showMessageFormat("Buch schach.bin \x81" "bersetzt: %ld Stellungen, %ld Kollisionen, %ld abgelehnte Z\x81ge.",
+                  s.positionCount, s.collisionCount, s.refusedMoves);
 }
 
 void cmdTime(char* line) {
@@ -182,14 +183,14 @@ void cmdTime(char* line) {
         std::printf("\nNew time: %ld\n\n", tenths);
         std::fflush(stdout);
     } else {
-        brettNeuZeichnen();
+        redrawBoard();
     }
 }
 
-void cmdWert(char*) {
+void cmdValue(char*) {
     char text[32];
     std::snprintf(text, sizeof text, "%d", evaluate(brett, brett[kSideToMove], 0));
-    wertZeigenUndWarten(text);
+    showValueAndWait(text);
 }
 
 void cmdHash(char*) {
@@ -197,9 +198,9 @@ void cmdHash(char*) {
     while (answer != 'A' && answer != 'S') {
         textAn(1, 20, hashing == 1 ? "Hashing ist momentan AN.  (A)n oder Au(s):      "
                                    : "Hashing ist momentan AUS. (A)n oder Au(s):      ");
-        cursorSetzen(45, 20);
+        setCursor(45, 20);
         char line[kLineBuffer];
-        eingabeLesen(line, sizeof line);
+        readInputLine(line, sizeof line);
         answer = (line[0] >= 'a' && line[0] <= 'z') ? static_cast<char>(line[0] - 'a' + 'A') : line[0];
     }
     textAn(1, 20, " ");
@@ -207,30 +208,30 @@ void cmdHash(char*) {
 }
 
 void cmdLoad(char*) {
-    stellungDateiLaden(brett);
+    loadPositionFile(brett);
 }
 
 void cmdLoadEpd(char*) {
-    epdDateiLaden(brett);
+    loadEpdFile(brett);
 }
 
 void cmdSave(char*) {
-    stellungSichern(brett);
+    savePosition(brett);
 }
 
 // The file name after the command word of `line`, blanks around it dropped;
 // null (with the message row saying so) when there is none.
-const char* dateinameNach(char* line, std::size_t wordLength, const char* usage) {
+const char* fileNameAfter(char* line, std::size_t wordLength, const char* usage) {
     char* name = line + wordLength;
     if (*name != ' ' && *name != '\0') {
-        konsolenMeldung(usage);
+        consoleMessage(usage);
         return nullptr;
     }
     while (*name == ' ') ++name;
     std::size_t n = std::strlen(name);
     while (n > 0 && name[n - 1] == ' ') name[--n] = '\0';
     if (n == 0) {
-        konsolenMeldung(usage);
+        consoleMessage(usage);
         return nullptr;
     }
     return name;
@@ -238,41 +239,41 @@ const char* dateinameNach(char* line, std::size_t wordLength, const char* usage)
 
 // "pgn DATEI": the game so far as a PGN file.
 void cmdPgn(char* line) {
-    const char* name = dateinameNach(line, 3, "pgn DATEI sichert die Partie als PGN: der Dateiname fehlt.");
+    const char* name = fileNameAfter(line, 3, "pgn DATEI sichert die Partie als PGN: der Dateiname fehlt.");
     if (name == nullptr) return;
     char reason[128];
     if (!writePgn(name, reason, sizeof reason)) {
-        konsolenMeldung(reason);
+        consoleMessage(reason);
         return;
     }
-    if (!bXBoard) meldungFormat("Partie in %s gesichert.", shortFileName(name));
+    if (!bXBoard) showMessageFormat("Partie in %s gesichert.", shortFileName(name));
 }
 
 // "pgnload DATEI": the first game of a PGN file becomes the current game.
 void cmdPgnLoad(char* line) {
-    const char* name = dateinameNach(line, 7, "pgnload DATEI l\x84" "dt eine PGN-Partie: der Dateiname fehlt.");
+    const char* name = fileNameAfter(line, 7, "pgnload DATEI l\x84" "dt eine PGN-Partie: der Dateiname fehlt.");
     if (name == nullptr) return;
     char reason[128];
     if (!loadPgn(name, reason, sizeof reason)) {
-        konsolenMeldung(reason);
+        consoleMessage(reason);
         return;
     }
     if (!bXBoard) {
         redrawConsole(brett);
-        meldungFormat("Partie aus %s geladen: %d Halbz\x81ge.", shortFileName(name), spielzugnr - 1);
+        showMessageFormat("Partie aus %s geladen: %d Halbz\x81ge.", shortFileName(name), spielzugnr - 1);
     }
 }
 
-void cmdQuit(char*) { programmBeenden(); }
+void cmdQuit(char*) { endProgram(); }
 
 // Restores entry k and makes it the current position.
-void eintragWiederherstellen(int k) {
+void restoreEntry(int k) {
     spielzugnr = k;
     stellungZurueckholen(brett);
 }
 
 // Takes back one half-move, keeping the opening line in step.
-void halbzugZuruecknehmen() {
+void takeBackHalfMove() {
     const int n = spielzugnr;
     if (n < 2) return;
     if (n - 1 == eroeffnungszugnr) {
@@ -281,17 +282,17 @@ void halbzugZuruecknehmen() {
     } else if (n - 2 == eroeffnungszugnr) {
         eroeffnung = 1;
     }
-    eintragWiederherstellen(n - 2);
+    restoreEntry(n - 2);
     spielzugnr = n - 1;
 }
 
-void cmdVor(char*) {
+void cmdForward(char*) {
     const int n = spielzugnr;
     if (spielliste[n - 1][kPlayedMove] == 0) {
-        konsolenMeldung("vor: kein zur\x81" "ckgenommener Halbzug.");
+        consoleMessage("vor: kein zur\x81" "ckgenommener Halbzug.");
         return;
     }
-    eintragWiederherstellen(n);
+    restoreEntry(n);
     spielzugnr = n + 1;
     if (n + 1 < 21 && eroeffnungszuege[n - 1] == spielliste[n - 1][kPlayedMove]) {
         ++eroeffnungszugnr;
@@ -302,22 +303,22 @@ void cmdVor(char*) {
 }
 
 void cmdUndo(char*) {
-    if (spielzugnr < 2) konsolenMeldung("Kein Halbzug zum Zur\x81" "cknehmen.");
-    halbzugZuruecknehmen();
+    if (spielzugnr < 2) consoleMessage("Kein Halbzug zum Zur\x81" "cknehmen.");
+    takeBackHalfMove();
 }
 
 void cmdRemove(char*) {
-    if (spielzugnr < 2) konsolenMeldung("Kein Halbzug zum Zur\x81" "cknehmen.");
-    halbzugZuruecknehmen();
-    if (spielzugnr >= 2) halbzugZuruecknehmen();
+    if (spielzugnr < 2) consoleMessage("Kein Halbzug zum Zur\x81" "cknehmen.");
+    takeBackHalfMove();
+    if (spielzugnr >= 2) takeBackHalfMove();
 }
 
 void cmdProtover(char*) {
-    featureZeilen();
+    featureLines();
 }
 
 // The number after `skip` characters of `word`, when there is one.
-bool zahlNach(const char* word, std::size_t skip, int* value) {
+bool numberAfterWord(const char* word, std::size_t skip, int* value) {
     if (std::strlen(word) < skip) return false;
     char* end = nullptr;
     const long v = std::strtol(word + skip, &end, 10);
@@ -331,31 +332,31 @@ void cmdOption(char* line) {
     if (std::sscanf(line, "%7s %79s", first, word) < 2) return;
     int value = 0;
     const bool wasReduced = bReduceStrength != 0;
-    if (std::strncmp(word, "ELO-Value", 9) == 0 && zahlNach(word, 10, &value)) {
+    if (std::strncmp(word, "ELO-Value", 9) == 0 && numberAfterWord(word, 10, &value)) {
         nStrengthReduction = value;
         staerkeSetzen();
-        if (!bXBoard) spielstaerkeMelden(wasReduced, wasReduced);
-    } else if (std::strncmp(word, "ELO-Setting", 11) == 0 && zahlNach(word, 12, &value)) {
+        if (!bXBoard) reportStrength(wasReduced, wasReduced);
+    } else if (std::strncmp(word, "ELO-Setting", 11) == 0 && numberAfterWord(word, 12, &value)) {
         bReduceStrength = value == 1 ? 1 : 0;
         if (bReduceStrength) staerkeSetzen();
-        if (!bXBoard) spielstaerkeMelden(wasReduced, value == 1);
+        if (!bXBoard) reportStrength(wasReduced, value == 1);
     } else if (!bXBoard) {
-        optionAbgelehntMelden(word);
+        reportOptionRefused(word);
     }
 }
 
 // "cores N": the number of search threads the interface allows.
 void cmdCores(char* line) {
     int n = 0;
-    if (zahlNach(line, 6, &n)) nThreads = std::clamp(n, 1, kMaxSearchThreads);
+    if (numberAfterWord(line, 6, &n)) nThreads = std::clamp(n, 1, kMaxSearchThreads);
 }
 
 // "memory N": N megabytes for the table, sized as the UCI option "Hash" is.
 // Without the memory for it the table in use stays.
 void cmdMemory(char* line) {
     int mb = 0;
-    if (!zahlNach(line, 7, &mb) || mb < 1) return;
-    if (!replaceTable(uciTabellenEintraege(mb))) {
+    if (!numberAfterWord(line, 7, &mb) || mb < 1) return;
+    if (!replaceTable(uciTableEntries(mb))) {
         std::puts("tellusererror Not enough memory for a table of that size; the table in use stays");
         std::fflush(stdout);
         return;
@@ -365,12 +366,12 @@ void cmdMemory(char* line) {
 
 void cmdHard(char*) {
     bPonder = 1;
-    konsolenMeldung("Denken in der Zeit des Gegners: an.");
+    consoleMessage("Denken in der Zeit des Gegners: an.");
 }
 
 void cmdEasy(char*) {
     bPonder = 0;
-    konsolenMeldung("Denken in der Zeit des Gegners: aus.");
+    consoleMessage("Denken in der Zeit des Gegners: aus.");
 }
 
 void cmdHung(char*) {
@@ -378,7 +379,7 @@ void cmdHung(char*) {
     evaluate(brett, brett[kSideToMove], 0);
     char text[64];
     std::snprintf(text, sizeof text, "Weiss: %d  | Schwarz: %d", hung[1], hung[0]);
-    wertZeigenUndWarten(text);
+    showValueAndWait(text);
 }
 
 void cmdBt(char*) {
@@ -412,14 +413,19 @@ void cmdPing(char* line) {
 // game goes on from the old position.
 void cmdSetboard(char* line) {
     const char* error = "";
-    if (!fenStellungAufbauen(brett, line + 9, &error)) stellungAbgelehntMelden();
+    if (!setUpFenPosition(brett, line + 9, &error)) reportPositionRefused();
 }
 
-void cmdAnalyze(char*) { analyseModus(); }
+// Runs `line` when it is one of the commands that change the position
+// without a move: new, the take-back and forward commands, edit, setboard.
+// True when it was one. (It searches the command table below.)
+bool runPositionCommand(char* line);
 
-void cmdHint(char*) { hinweisGeben(); }
+void cmdAnalyze(char*) { analysisMode(runPositionCommand); }
 
-void cmdBk(char*) { buchZuegeZeigen(); }
+void cmdHint(char*) { giveHint(); }
+
+void cmdBk(char*) { showBookMoves(); }
 
 void cmdGo(char*) {
     bForceMode = 0;
@@ -427,20 +433,20 @@ void cmdGo(char*) {
     computerMoveReadingInput();
 }
 
-struct Befehl {
-    const char* wort;
-    int praefix;  // compare this many characters; 0: the whole line must match
-    void (*ausfuehren)(char* line);
-    bool verlaesst = false;  // the command loop ends after the command
+struct Command {
+    const char* commandWord;
+    int prefixLength;  // compare this many characters; 0: the whole line must match
+    void (*run)(char* line);
+    bool leavesLoop = false;  // the command loop ends after the command
 };
 
 // Compared in this order; the first match runs. Command words are code page 437.
-const Befehl kBefehle[] = {
+const Command kCommands[] = {
     {"edit", 0, cmdEdit},         {"new", 3, cmdNew},           {"neu", 3, cmdNew},
     {"level", 5, cmdLevel},       {"makebook", 8, cmdMakebook}, {"time", 4, cmdTime},
-    {"wertung", 0, cmdWert},      {"wert", 0, cmdWert},         {"hash", 0, cmdHash},
+    {"wertung", 0, cmdValue},      {"wert", 0, cmdValue},         {"hash", 0, cmdHash},
     {"load", 0, cmdLoad},         {"loadepd", 0, cmdLoadEpd},   {"save", 0, cmdSave},
-    {"quit", 0, cmdQuit},         {"vor", 0, cmdVor},           {"r\x81" "ck", 0, cmdUndo},  {"rueck", 0, cmdUndo},
+    {"quit", 0, cmdQuit},         {"vor", 0, cmdForward},           {"r\x81" "ck", 0, cmdUndo},  {"rueck", 0, cmdUndo},
     {"undo", 0, cmdUndo},         {"remove", 0, cmdRemove},     {"protover", 8, cmdProtover},
     {"option", 6, cmdOption},     {"hard", 0, cmdHard},         {"easy", 0, cmdEasy},
     {"hung", 0, cmdHung},         {"bt", 0, cmdBt},             {"test", 0, cmdTest},
@@ -454,68 +460,42 @@ const Befehl kBefehle[] = {
 
 // True for the console commands that set up a new position, after which the
 // computer moves at once when the position has its side to move.
-bool stelltStellungAuf(const Befehl* b) {
-    return b->ausfuehren == cmdEdit || b->ausfuehren == cmdLoad || b->ausfuehren == cmdLoadEpd ||
-           b->ausfuehren == cmdPgnLoad;
+bool setsUpPosition(const Command* b) {
+    return b->run == cmdEdit || b->run == cmdLoad || b->run == cmdLoadEpd ||
+           b->run == cmdPgnLoad;
 }
 
 // True when the command just run set up a position (the game record or the
 // position key changed) in which the computer, not in force mode, is to move.
-bool computerZiehtNachAufbau(int halfMoveBefore, std::uint64_t keyBefore) {
+bool computerMovesAfterSetUp(int halfMoveBefore, std::uint64_t keyBefore) {
     if (bXBoard || bForceMode) return false;
     if (spielzugnr == halfMoveBefore && hashbd == keyBefore) return false;
     return brett[kSideToMove] == (computerSpieltWeiss ? kWhite : kBlack);
 }
 
-const Befehl* befehlSuchen(const char* line) {
-    for (const auto& b : kBefehle) {
-        const bool match = b.praefix == 0 ? std::strcmp(line, b.wort) == 0
-                                          : std::strncmp(line, b.wort, static_cast<std::size_t>(b.praefix)) == 0;
+const Command* findCommand(const char* line) {
+    for (const auto& b : kCommands) {
+        const bool match = b.prefixLength == 0
+                               ? std::strcmp(line, b.commandWord) == 0
+                               : std::strncmp(line, b.commandWord, static_cast<std::size_t>(b.prefixLength)) == 0;
         if (match) return &b;
     }
     return nullptr;
 }
 
-// The legal move of ply 1 that the line names, or 0.
-int legalerZug(const char* line) {
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
-    const int castling = rochadeAusZeile(line, brett[kSideToMove]);
-    const int code = castling != 0 ? castling : zugCodeAusZeile(line);
-    for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
-        if (zugStack[1][i] == code) return code;
-    return 0;
-}
-
-}  // namespace
-
-int zugAusZeile(const char* line) { return legalerZug(line); }
-
-bool stellungsBefehlAusfuehren(char* line) {
-    const Befehl* b = befehlSuchen(line);
+bool runPositionCommand(char* line) {
+    const Command* b = findCommand(line);
     if (b == nullptr) return false;
-    for (auto* command : {cmdNew, cmdUndo, cmdRemove, cmdVor, cmdEdit, cmdSetboard})
-        if (b->ausfuehren == command) {
+    for (auto* command : {cmdNew, cmdUndo, cmdRemove, cmdForward, cmdEdit, cmdSetboard})
+        if (b->run == command) {
             command(line);
             return true;
         }
     return false;
 }
 
-void gegnerZugSpielen(int move, int piece) {
-    logGegnerZug(move);
-    gegnerZugAusfuehren(brett, move, piece);
-    // The reply the last search expected assumed a queen: its line does not
-    // fit the board after an under-promotion (a knight may give check).
-    if (piece != kQueen) HVar[1][2] = 0;
-    if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
-    if (!bXBoard) brettNeuZeichnen();
-}
-
-namespace {
-
 // Row 19 of the console: who is to move, and the number of the move.
-void amZugZeigen() {
+void showSideToMove() {
     const int side = brett[kSideToMove];
     char text[48];
     std::snprintf(text, sizeof text, "%s ist am Zug (Zug %d).", side == kWhite ? "Wei\xE1" : "Schwarz",
@@ -523,94 +503,57 @@ void amZugZeigen() {
     textAn(1, 19, text);
 }
 
-void zugAufforderung(const char* prompt) {
+void movePrompt(const char* prompt) {
     if (bXBoard) return;
-    amZugZeigen();
+    showSideToMove();
     textAn(1, 20, prompt);
-    cursorSetzen(10, 20);
+    setCursor(10, 20);
 }
 
 }  // namespace
 
-int zugCodeAusZeile(const char* line) {
-    int c[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && line[i] != '\0'; ++i) {
-        int ch = static_cast<unsigned char>(line[i]);
-        if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-        c[i] = ch & 0x7F;
-    }
-    return c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3] - 68478;
-}
 
 namespace {
 
-bool rochadeBuchstabe(char c) { return c == 'o' || c == 'O' || c == '0'; }
 
-bool leerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 // True when `line` holds nothing but white space.
-bool leerZeile(const char* line) {
-    while (leerzeichen(*line)) ++line;
+bool blankLine(const char* line) {
+    while (isBlank(*line)) ++line;
     return *line == '\0';
 }
 
 // The first line that is not blank chooses the dialect: "uci" alone (white
 // space around it allowed) starts the UCI dialect for the rest of the run,
 // anything else is XBoard, which then gets its start report.
-void dialektWaehlen(const char* line) {
-    while (leerzeichen(*line)) ++line;
+void chooseDialect(const char* line) {
+    while (isBlank(*line)) ++line;
     std::size_t n = std::strlen(line);
-    while (n > 0 && leerzeichen(line[n - 1])) --n;
+    while (n > 0 && isBlank(line[n - 1])) --n;
     const bool uci = n == 3 && std::strncmp(line, "uci", 3) == 0;
     finishStartReport(!uci);
-    if (uci) uciSchleife();
+    if (uci) uciLoop();
 }
 
 }  // namespace
 
-int rochadeAusZeile(const char* line, int side) {
-    // Two or three castling letters joined by dashes.
-    int letters = 0;
-    const char* p = line;
-    while (rochadeBuchstabe(*p)) {
-        ++letters;
-        ++p;
-        if (*p != '-' || !rochadeBuchstabe(p[1])) break;
-        ++p;
-    }
-    if (letters < 2 || letters > 3) return 0;
-    if (*p == '+' || *p == '#') ++p;
-    while (*p == ' ') ++p;
-    if (*p != '\0') return 0;
-    if (letters == 2) return side == kWhite ? kWhiteShortCastle : kBlackShortCastle;
-    return side == kWhite ? kWhiteLongCastle : kBlackLongCastle;
-}
 
-int umwandlungsFigurAusZeile(const char* line) {
-    for (int i = 0; i < 4; ++i)
-        if (line[i] == '\0') return kQueen;
-    switch (line[4]) {
-        case 'n': case 'N': return kKnight;
-        case 'b': case 'B': return kBishop;
-        case 'r': case 'R': return kRook;
-        default: return kQueen;
-    }
-}
 
 namespace {
 
 // The commands an XBoard GUI may send under protocol version 2 that this
 // loop has no handler of its own for: known, and taken without an answer.
-constexpr const char* kStilleXBoardBefehle[] = {
+constexpr const char* kQuietXBoardCommands[] = {
     "xboard", "accepted", "rejected", "variant", "random", "playother", "nps", "otim", "usermove", "?",
     "ping", "draw", "result", "setboard", "hint", "bk", "post", "nopost", "analyze", "exit", ".",
     "name", "rating", "ics", "computer", "pause", "resume", "memory", "cores", "egtpath", "exclude",
     "include", "setscore", "lift", "put", "hover", "sd", "st"};
 
 // True when the first word of `line` is one of the quiet protocol commands.
-bool stillerXBoardBefehl(const char* line) {
+bool quietXBoardCommand(const char* line) {
     const std::size_t n = std::strcspn(line, " \t");
-    for (const char* word : kStilleXBoardBefehle)
+    for (const char* word : kQuietXBoardCommands)
         if (std::strlen(word) == n && std::strncmp(line, word, n) == 0) return true;
     return false;
 }
@@ -618,21 +561,21 @@ bool stillerXBoardBefehl(const char* line) {
 // True when `line` is written like a move: two squares (letter and digit
 // each, also off the board as in e2e9), at most a promotion letter after
 // them, or castling written with the letter o or the digit 0.
-bool zugFoermig(const char* line) {
+bool looksLikeMove(const char* line) {
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (letter(line[0]) && digit(line[1]) && letter(line[2]) && digit(line[3]))
         return line[4] == '\0' || (letter(line[4]) && line[5] == '\0');
-    return rochadeAusZeile(line, kWhite) != 0;
+    return castlingFromLine(line, kWhite) != 0;
 }
 
 // The XBoard dialect's answer to a line that is no legal move and no command
 // of this loop: "Illegal move: ..." for a move (illegal here or malformed),
 // "Error (unknown command): ..." for a word outside the protocol, nothing
 // for the protocol's other commands and for a blank line.
-void xboardZeileAblehnen(const char* line) {
-    if (leerZeile(line) || stillerXBoardBefehl(line)) return;
-    if (zugFoermig(line))
+void refuseXBoardLine(const char* line) {
+    if (blankLine(line) || quietXBoardCommand(line)) return;
+    if (looksLikeMove(line))
         std::printf("Illegal move: %s\n", line);
     else
         std::printf("Error (unknown command): %s\n", line);
@@ -648,10 +591,10 @@ namespace {
 // is changed by a take-back or a set-up.
 bool endsTheSearchedMove(const char* line) {
     if (std::strncmp(line, "result", 6) == 0 && (line[6] == '\0' || line[6] == ' ')) return true;
-    const Befehl* b = befehlSuchen(line);
+    const Command* b = findCommand(line);
     if (b == nullptr) return false;
     for (void (*command)(char*) : {cmdForce, cmdNew, cmdQuit, cmdUndo, cmdRemove, cmdSetboard, cmdEdit})
-        if (b->ausfuehren == command) return true;
+        if (b->run == command) return true;
     return false;
 }
 
@@ -693,52 +636,52 @@ void computerMoveReadingInput() {
 void befehlsSchleife() {
     stellungSpeichern(spielzugnr - 1, brett);
     if (!bXBoard) announceCheck();
-    zugAufforderung("Ihr Zug:        ");
+    movePrompt("Ihr Zug:        ");
     alleZuege(brett, 1);
-    static bool ersteZeile = true;
+    static bool firstLine = true;
     for (;;) {
         char line[kSetboardLine];
-        eingabeLesen(line, sizeof line);
+        readInputLine(line, sizeof line);
         // Lines are cut after 79 characters; a FEN may be longer.
         if (std::strncmp(line, "setboard ", 9) != 0) line[kLineBuffer - 1] = '\0';
-        meldungLoeschen();
-        logEingabe(line);
-        if (ersteZeile && bXBoard) {
-            if (leerZeile(line)) continue;
-            ersteZeile = false;
-            dialektWaehlen(line);
+        clearMessage();
+        logInput(line);
+        if (firstLine && bXBoard) {
+            if (blankLine(line)) continue;
+            firstLine = false;
+            chooseDialect(line);
         }
-        const Befehl* b = befehlSuchen(line);
+        const Command* b = findCommand(line);
         if (b != nullptr) {
             // A full game record has no room for the computer's move either.
-            if (b->verlaesst && spiellisteVoll()) {
-                spiellisteVollMelden();
+            if (b->leavesLoop && spiellisteVoll()) {
+                reportGameRecordFull();
                 continue;
             }
             const int halfMoveBefore = spielzugnr;
             const std::uint64_t keyBefore = hashbd;
             const int sideBefore = brett[kSideToMove];
-            b->ausfuehren(line);
+            b->run(line);
             // Without the computer's move (mate, stalemate, or the move withdrawn
             // by a line read during its search) the half-move stays here: the
             // game record has no move to enter for it.
-            if (b->verlaesst && brett[kSideToMove] != sideBefore) return;
-            if (stelltStellungAuf(b) && computerZiehtNachAufbau(halfMoveBefore, keyBefore)) {
+            if (b->leavesLoop && brett[kSideToMove] != sideBefore) return;
+            if (setsUpPosition(b) && computerMovesAfterSetUp(halfMoveBefore, keyBefore)) {
                 computerZug();
                 return;
             }
         }
-        if (const int move = legalerZug(line); move != 0) {
+        if (const int move = moveFromLine(line); move != 0) {
             if (!spiellisteVoll()) {
-                gegnerZugSpielen(move, umwandlungsFigurAusZeile(line));
+                playOpponentMove(move, promotionPieceFromLine(line));
                 return;
             }
-            spiellisteVollMelden();
+            reportGameRecordFull();
         } else if (b == nullptr && bXBoard) {
-            xboardZeileAblehnen(line);
+            refuseXBoardLine(line);
         } else if (b == nullptr) {
             answerConsoleLine(line);
         }
-        zugAufforderung("Ihr Zug:             ");
+        movePrompt("Ihr Zug:             ");
     }
 }

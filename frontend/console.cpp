@@ -11,7 +11,7 @@
 #include "board/board.h"
 #include "frontend/options.h"
 
-int bUtf8Konsole = 0;
+int bUtf8Console = 0;
 
 namespace {
 
@@ -73,7 +73,7 @@ void frameLine(const char* left, char fill, char cross, char right) {
     }
     line[n++] = '\n';
     line[n] = '\0';
-    ausgabeText(line);
+    writeText(line);
 }
 
 // The three characters that show a piece code.
@@ -85,17 +85,17 @@ const char* pieceLetters(int code) {
 
 }  // namespace
 
-bool localeNenntUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
+bool localeNamesUtf8(const char* lcAll, const char* lcCtype, const char* lang) {
     for (const char* name : {lcAll, lcCtype, lang})
         if (name != nullptr && *name != '\0') return namesUtf8(name);
     return false;
 }
 
-void zeichensatzWaehlen() {
-    bUtf8Konsole = localeNenntUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")) ? 1 : 0;
+void chooseCharacterSet() {
+    bUtf8Console = localeNamesUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")) ? 1 : 0;
 }
 
-void cp437NachUtf8(const char* text, char* out, std::size_t outSize) {
+void cp437ToUtf8(const char* text, char* out, std::size_t outSize) {
     std::size_t n = 0;
     for (const char* p = text; *p; ++p) {
         char enc[3];
@@ -136,7 +136,7 @@ void writeAscii(const char* text) {
 
 }  // namespace
 
-void ausgabeText(const char* text) {
+void writeText(const char* text) {
     if (bXBoard) {
         std::fputs(text, stdout);
         return;
@@ -145,7 +145,7 @@ void ausgabeText(const char* text) {
         writeAscii(text);
         return;
     }
-    if (!bUtf8Konsole) {
+    if (!bUtf8Console) {
         std::fputs(text, stdout);
         return;
     }
@@ -156,16 +156,16 @@ void ausgabeText(const char* text) {
     }
 }
 
-void ausgabeFormat(const char* format, ...) {
+void writeFormatted(const char* format, ...) {
     char buffer[1024];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    ausgabeText(buffer);
+    writeText(buffer);
 }
 
-void eingabeNachCp437(char* line) {
+void inputToCp437(char* line) {
     char* out = line;
     for (const char* p = line; *p;) {
         bool replaced = false;
@@ -184,58 +184,58 @@ void eingabeNachCp437(char* line) {
     *out = '\0';
 }
 
-void bildschirmLoeschen() { std::printf("%c[2J", 27); }
+void clearScreen() { std::printf("%c[2J", 27); }
 
-void zeileLoeschen() { std::printf("%c[0K", 27); }
+void clearToEndOfLine() { std::printf("%c[0K", 27); }
 
-void cursorSetzen(int column, int row) { std::printf("%c[%d;%df", 27, row, column); }
+void setCursor(int column, int row) { std::printf("%c[%d;%df", 27, row, column); }
 
-void farbenSetzen(int background, int foreground) {
+void setColours(int background, int foreground) {
     std::printf("%c[%dm", 27, background);
     std::printf("%c[%dm", 27, foreground);
 }
 
 void textAn(int column, int row, const char* text) {
-    cursorSetzen(column, row);
-    zeileLoeschen();
-    ausgabeText(text);
+    setCursor(column, row);
+    clearToEndOfLine();
+    writeText(text);
 }
 
 namespace {
 
-constexpr int kMeldungsZeile = 21;
-bool meldungSichtbar = false;
+constexpr int kMessageRow = 21;
+bool messageVisible = false;
 
 }  // namespace
 
-void meldungZeigen(const char* text) {
-    textAn(1, kMeldungsZeile, text);
+void showMessage(const char* text) {
+    textAn(1, kMessageRow, text);
     std::fflush(stdout);
-    meldungSichtbar = true;
+    messageVisible = true;
 }
 
-void meldungFormat(const char* format, ...) {
+void showMessageFormat(const char* format, ...) {
     char buffer[256];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    meldungZeigen(buffer);
+    showMessage(buffer);
 }
 
-void meldungLoeschen() {
-    if (!meldungSichtbar) return;
-    cursorSetzen(1, kMeldungsZeile);
-    zeileLoeschen();
-    meldungSichtbar = false;
+void clearMessage() {
+    if (!messageVisible) return;
+    setCursor(1, kMessageRow);
+    clearToEndOfLine();
+    messageVisible = false;
 }
 
-bool messageShown() { return meldungSichtbar; }
+bool messageShown() { return messageVisible; }
 
 void redrawConsole(const int* board) {
-    farbenSetzen(40, 37);
-    bildschirmLoeschen();
-    meldungSichtbar = false;
+    setColours(40, 37);
+    clearScreen();
+    messageVisible = false;
     brettZeichnen(board);
     std::fflush(stdout);
 }
@@ -247,14 +247,14 @@ int terminalColumns() {
 }
 
 void restoreTerminal() {
-    cursorSetzen(1, 25);
+    setCursor(1, 25);
     std::printf("%c[0m\n", 27);
     std::fflush(stdout);
 }
 
 void brettZeichnen(const int* board) {
-    cursorSetzen(1, 1);
-    farbenSetzen(40, 32);
+    setCursor(1, 1);
+    setColours(40, 32);
     const char kVertical = '\xBA', kThin = '\xB3';
     frameLine(" \xC9", '\xCD', '\xD1', '\xBB');
     for (int rank = 8; rank >= 1; --rank) {
@@ -263,22 +263,22 @@ void brettZeichnen(const int* board) {
         if (rank > 1) frameLine(" \xC7", '\xC4', '\xC5', '\xB6');
     }
     frameLine(" \xC8", '\xCD', '\xCF', '\xBC');
-    ausgabeText("   A   B   C   D   E   F   G   H \n");
-    farbenSetzen(40, 31);
-    cursorSetzen(24, 25);
-    ausgabeText("Morvik V0.5.14a");
+    writeText("   A   B   C   D   E   F   G   H \n");
+    setColours(40, 31);
+    setCursor(24, 25);
+    writeText("Morvik V0.5.14a");
     for (int f = 1; f <= 8; ++f)
         for (int r = 1; r <= 8; ++r) {
             const int code = board[squareOf(f + 1, r)];
-            farbenSetzen((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
-            cursorSetzen(4 * f - 1, 18 - 2 * r);
-            ausgabeText(pieceLetters(code));
+            setColours((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
+            setCursor(4 * f - 1, 18 - 2 * r);
+            writeText(pieceLetters(code));
         }
-    farbenSetzen(40, 37);
+    setColours(40, 37);
 }
 
-void wertungZeigen(int score) {
+void showScore(int score) {
     const int m = score < 0 ? -score : score;
-    cursorSetzen(1, 23);
+    setCursor(1, 23);
     std::printf("%c%02d.%02d\n", score < 0 ? '-' : '+', m / 100, m % 100);
 }

@@ -5,42 +5,42 @@
 
 #include <cstddef>
 
-// ausgabeFormat, farbenSetzen, textAn, brettZeichnen and wertungZeigen, which
+// writeFormatted, setColours, textAn, brettZeichnen and showScore, which
 // the search calls too.
 #include "frontend/report.h"
 
 // 1 when the console dialogue writes UTF-8 instead of code page 437.
-extern int bUtf8Konsole;
+extern int bUtf8Console;
 
 // True when the first set one of LC_ALL, LC_CTYPE and LANG names UTF-8.
-bool localeNenntUtf8(const char* lcAll, const char* lcCtype, const char* lang);
+bool localeNamesUtf8(const char* lcAll, const char* lcCtype, const char* lang);
 
-// Sets bUtf8Konsole from the environment.
-void zeichensatzWaehlen();
+// Sets bUtf8Console from the environment.
+void chooseCharacterSet();
 
 // Writes code page 437 text to standard output in the console's character set.
-void ausgabeText(const char* text);
+void writeText(const char* text);
 
 // Translates the UTF-8 forms of the code page 437 letters and box characters
 // in `line` to their code page 437 bytes, in place.
-void eingabeNachCp437(char* line);
+void inputToCp437(char* line);
 
 // Translates code page 437 text to UTF-8 into out[outSize] (always terminated).
-void cp437NachUtf8(const char* text, char* out, std::size_t outSize);
+void cp437ToUtf8(const char* text, char* out, std::size_t outSize);
 
-void bildschirmLoeschen();
-void zeileLoeschen();
+void clearScreen();
+void clearToEndOfLine();
 // Column and row count from 1.
-void cursorSetzen(int column, int row);
+void setCursor(int column, int row);
 
 // Writes a one-line message (code page 437) on the message row, row 21, and
-// flushes standard output. It stands until meldungLoeschen.
-void meldungZeigen(const char* text);
-// Formatted meldungZeigen.
-void meldungFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// flushes standard output. It stands until clearMessage.
+void showMessage(const char* text);
+// Formatted showMessage.
+void showMessageFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Clears the message row when a message stands there; the input routines call
 // it once the player has answered, so a message is seen until the next line.
-void meldungLoeschen();
+void clearMessage();
 // True while a message stands on the message row.
 bool messageShown();
 

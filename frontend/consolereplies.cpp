@@ -8,9 +8,9 @@
 #include "board/attacks.h"
 #include "board/board.h"
 #include "board/movegen.h"
-#include "frontend/commands.h"
 #include "frontend/console.h"
 #include "frontend/input.h"
+#include "frontend/movetext.h"
 #include "frontend/options.h"
 
 namespace {
@@ -50,8 +50,8 @@ bool inMoveList(int ply, int move) {
 // The reason for a move in the shape of two squares; `reason` receives it.
 void squareMoveReason(int* board, const char* line, bool castlingWord, char* reason, std::size_t size) {
     const int side = board[kSideToMove];
-    const int castling = rochadeAusZeile(line, side);
-    const int move = castling != 0 ? castling : zugCodeAusZeile(line);
+    const int castling = castlingFromLine(line, side);
+    const int move = castling != 0 ? castling : moveCodeFromLine(line);
     const int from = moveFrom(move), to = moveTo(move);
     alleZuege(board, 1);
     const bool generated = inMoveList(1, move);
@@ -98,7 +98,7 @@ void shortened(const char* line, char* out, std::size_t limit) {
 const char* moveRefusalReason(int* board, const char* line) {
     static char reason[96];
     const int side = board[kSideToMove];
-    if (rochadeAusZeile(line, side) != 0) {
+    if (castlingFromLine(line, side) != 0) {
         squareMoveReason(board, line, true, reason, sizeof reason);
         return reason;
     }
@@ -133,9 +133,9 @@ void answerConsoleLine(const char* line) {
     char shown[32];
     shortened(line, shown, 24);
     if (const char* reason = moveRefusalReason(brett, line))
-        meldungFormat("Ung\x81ltiger Zug: %s - %s", shown, reason);
+        showMessageFormat("Ung\x81ltiger Zug: %s - %s", shown, reason);
     else
-        meldungFormat("Unbekannte Eingabe: %s - hilfe zeigt die Befehle.", shown);
+        showMessageFormat("Unbekannte Eingabe: %s - hilfe zeigt die Befehle.", shown);
 }
 
 namespace {
@@ -171,15 +171,15 @@ static_assert(kHelpRows <= 22, "the help page must leave the prompt row of a 24-
 }  // namespace
 
 void showHelp() {
-    farbenSetzen(40, 37);
-    bildschirmLoeschen();
+    setColours(40, 37);
+    clearScreen();
     for (int row = 0; row < kHelpRows; ++row) textAn(1, row + 1, kHelpPage[row]);
     textAn(1, kHelpRows + 2, "Weiter mit der Eingabetaste: ");
     char line[kLineBuffer];
-    eingabeLesen(line, sizeof line);
+    readInputLine(line, sizeof line);
     redrawConsole(brett);
 }
 
 void announceCheck() {
-    if (!messageShown() && imSchach(brett)) meldungZeigen("Schach!");
+    if (!messageShown() && imSchach(brett)) showMessage("Schach!");
 }

@@ -10,9 +10,9 @@
 #include "board/movegen.h"
 #include "eval/nodeeval.h"
 #include "frontend/console.h"
+#include "frontend/dialect.h"
 #include "frontend/logs.h"
 #include "frontend/options.h"
-#include "frontend/xboard.h"
 #include "hash/keys.h"
 #include "hash/learnfile.h"
 #include "hash/ttable.h"
@@ -35,7 +35,7 @@ int claimedHalfMove = -1;
 std::uint64_t claimedKey = 0;
 
 // Both result lines of a game end, flushed; the claim is remembered.
-void ergebnisMelden(const char* announcement, const char* result) {
+void announceResult(const char* announcement, const char* result) {
     std::puts(announcement);
     std::puts(result);
     std::fflush(stdout);
@@ -45,7 +45,7 @@ void ergebnisMelden(const char* announcement, const char* result) {
 
 // True when the computer has lost by more than the resign threshold in each
 // of its last four moves (scores stored in entries n-1, n-3, n-5, n-7).
-bool aufgebenAngebracht(int n) {
+bool resignationDue(int n) {
     if (!bCanResign || n < 7) return false;
     if (spielliste[n - 1][kMoveScore] < -8999) return false;
     for (int k = 1; k <= 7; k += 2)
@@ -55,12 +55,12 @@ bool aufgebenAngebracht(int n) {
 
 }  // namespace
 
-void referenzWertSetzen(int* board) {
+void setReferenceScore(int* board) {
     letzteTiefeScore[0] = 0;
     letzteTiefeScore[1] = evaluate(board, board[kSideToMove], 0);
 }
 
-void lernDateiLaden() {
+void loadLearnFileIfOn() {
     if (!bPosLearn) return;
     const int skipped = loadLearnFile();
     if (skipped > 0 && bLogFile && pLogFile != nullptr)
@@ -77,9 +77,9 @@ void spielZuruecksetzen(int* board) {
     spiellisteLoeschen();
     suchTabellenZuruecksetzen();
     clearTablesAndKey(board);
-    lernDateiLaden();
+    loadLearnFileIfOn();
     materialZaehlen(board);
-    referenzWertSetzen(board);
+    setReferenceScore(board);
     zeitzugnr = 1;
     spielzugnr = 1;
 }
@@ -96,7 +96,7 @@ void neuesSpiel(int* board) {
     stellungSpeichern(0, board);
     alleZuege(board, 1);
     if (bXBoard)
-        kibitzGruss();
+        greetNewGame();
     else
         redrawConsole(board);
 }
@@ -105,7 +105,7 @@ void stellungZurueckholen(int* board) {
     stellungLaden(spielzugnr, board);
     materialZaehlen(board);
     killerTabellenLoeschen();
-    referenzWertSetzen(board);
+    setReferenceScore(board);
     alleZuege(board, 1);
     // Nothing of the position taken back or played forward stays on the screen.
     if (!bXBoard) redrawConsole(board);
@@ -117,7 +117,7 @@ namespace {
 // generated at ply 2, whose en passant test reads the move just played
 // (entry spielzugnr - 1); the command loop and the search make their own
 // lists afterwards.
-bool zugMoeglich() {
+bool moveExists() {
     alleZuege(brett, 2);
     legaleZuege(brett, 2);
     return zugStack[2][kMoveCount] > 0;
@@ -126,20 +126,20 @@ bool zugMoeglich() {
 // The end of the game at the console, on the message row: mate and stalemate
 // first (a mating move ends the game even when it also completes fifty
 // moves), then the draws by the fifty-move rule, repetition and bare kings.
-void konsolenSpielende() {
+void consoleGameEnd() {
     const int n = spielzugnr;
-    if (!zugMoeglich()) {
+    if (!moveExists()) {
         if (imSchach(brett))
-            meldungZeigen(brett[kSideToMove] == kWhite ? "Matt! Schwarz gewinnt." : "Matt! Wei\xE1 gewinnt.");
+            showMessage(brett[kSideToMove] == kWhite ? "Matt! Schwarz gewinnt." : "Matt! Wei\xE1 gewinnt.");
         else
-            meldungZeigen(brett[kSideToMove] == kWhite ? "Patt: Wei\xE1 kann nicht ziehen. Remis."
+            showMessage(brett[kSideToMove] == kWhite ? "Patt: Wei\xE1 kann nicht ziehen. Remis."
                                                        : "Patt: Schwarz kann nicht ziehen. Remis.");
     } else if (fuenfzigZuegeErreicht(n)) {
-        meldungZeigen("Remis: 50 Z\x81ge ohne Bauernzug und ohne Schlagen.");
+        showMessage("Remis: 50 Z\x81ge ohne Bauernzug und ohne Schlagen.");
     } else if (wiederholungenZaehlen(n, 2) >= 2) {
-        meldungZeigen("Remis: dieselbe Stellung zum dritten Mal.");
+        showMessage("Remis: dieselbe Stellung zum dritten Mal.");
     } else if (brett[kWhiteMaterial] == 0 && brett[kBlackMaterial] == 0) {
-        meldungZeigen("Remis: nur noch die beiden K\x94nige.");
+        showMessage("Remis: nur noch die beiden K\x94nige.");
     }
 }
 
@@ -147,32 +147,32 @@ void konsolenSpielende() {
 
 void spielendePruefen() {
     if (!bXBoard) {
-        konsolenSpielende();
+        consoleGameEnd();
         return;
     }
     const int n = spielzugnr;
     // A mate ends the game, also by the move that completes fifty moves:
     // the mating side announces it, and no draw is claimed.
-    if (imSchach(brett) && !zugMoeglich()) return;
+    if (imSchach(brett) && !moveExists()) return;
     bool drawn = false;
     if (fuenfzigZuegeErreicht(n)) {
-        ergebnisMelden("Game is drawn by 50-move rule.", "1/2-1/2 {Drawn by 50-move rule}");
+        announceResult("Game is drawn by 50-move rule.", "1/2-1/2 {Drawn by 50-move rule}");
         drawn = true;
     } else {
         if (wiederholungenZaehlen(n, 2) >= 2) {
-            ergebnisMelden("Game is drawn by 3-fold repetition.", "1/2-1/2 {Draw by repetition}");
+            announceResult("Game is drawn by 3-fold repetition.", "1/2-1/2 {Draw by repetition}");
             drawn = true;
         }
         if (brett[kWhiteMaterial] == 0 && brett[kBlackMaterial] == 0) {
-            ergebnisMelden("Game is drawn, insufficient material.", "1/2-1/2 {Insufficient material}");
+            announceResult("Game is drawn, insufficient material.", "1/2-1/2 {Insufficient material}");
             drawn = true;
         }
     }
-    if (drawn || !aufgebenAngebracht(n)) return;
+    if (drawn || !resignationDue(n)) return;
     if (computerSpieltWeiss)
-        ergebnisMelden("White resigns.", "0-1 {White resigns}");
+        announceResult("White resigns.", "0-1 {White resigns}");
     else
-        ergebnisMelden("Black resigns.", "1-0 {Black resigns}");
+        announceResult("Black resigns.", "1-0 {Black resigns}");
 }
 
 bool gameEndClaimedBefore() {
@@ -180,14 +180,32 @@ bool gameEndClaimedBefore() {
     return claimedHalfMove >= 0 && spielzugnr == claimedHalfMove + 1 && hashbd == claimedKey;
 }
 
-void spiellisteVollMelden() {
-    const int halbzuege = kGameRecordEntries - kMaxPly - 1;
+void reportGameRecordFull() {
+    const int halfMoves = kGameRecordEntries - kMaxPly - 1;
     if (bXBoard) {
-        std::printf("tellusererror Game too long: Morvik plays at most %d half-moves\n", halbzuege);
+        std::printf("tellusererror Game too long: Morvik plays at most %d half-moves\n", halfMoves);
         std::fflush(stdout);
     } else {
         char text[80];
-        std::snprintf(text, sizeof text, "Partie zu lang: h\x94" "chstens %d Halbz\x81" "ge", halbzuege);
-        meldungZeigen(text);
+        std::snprintf(text, sizeof text, "Partie zu lang: h\x94" "chstens %d Halbz\x81" "ge", halfMoves);
+        showMessage(text);
     }
+}
+
+void playOpponentMove(int move, int piece) {
+    logOpponentMove(move);
+    gegnerZugAusfuehren(brett, move, piece);
+    // The reply the last search expected assumed a queen: its line does not
+    // fit the board after an under-promotion (a knight may give check).
+    if (piece != kQueen) HVar[1][2] = 0;
+    if (eroeffnung && eroeffnungszugnr <= 40) eroeffnungszuege[eroeffnungszugnr] = move;
+    if (!bXBoard) {
+        brettZeichnen(brett);
+        std::fflush(stdout);
+    }
+}
+
+void afterHalfMove() {
+    if (!bPonder && bHashClearBetweenMoves) clearTables();
+    if (eroeffnung) ++eroeffnungszugnr;
 }

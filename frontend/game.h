@@ -14,11 +14,11 @@ constexpr int kOpeningLineMoves = 41;
 extern int eroeffnungszuege[kOpeningLineMoves];
 
 // The reference score of the next search: depth 0 and the static value of `board`.
-void referenzWertSetzen(int* board);
+void setReferenceScore(int* board);
 
 // With learning on, loads the learning file into the table; the log tells
 // how many records were skipped as implausible.
-void lernDateiLaden();
+void loadLearnFileIfOn();
 
 // Resets the game record and the search state for the position on `board`.
 void spielZuruecksetzen(int* board);
@@ -39,6 +39,15 @@ void spielendePruefen();
 // since: the next half-move of that game would be played in an ended game.
 bool gameEndClaimedBefore();
 
+// Plays the opponent's legal move `move` (promoting to `piece`) from the
+// current position: the log, the game record, the opening line, and the
+// console's board.
+void playOpponentMove(int move, int piece);
+
+// The per-move bookkeeping after every half-move: the table cleared between
+// moves when asked (never while pondering), the opening line's move counted.
+void afterHalfMove();
+
 // Tells the user that the game record is full and no further half-move can
 // be played (XBoard mode: a tellusererror line the GUI shows).
-void spiellisteVollMelden();
+void reportGameRecordFull();

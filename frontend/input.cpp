@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frontend/commands.h"
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "frontend/signals.h"
@@ -20,7 +19,7 @@ namespace {
 // Collects one line from `next` (a byte, or EOF) into line[size]; false when
 // the source ended before a single byte.
 template <typename Source>
-bool zeileSammeln(Source next, char* line, int size) {
+bool collectLine(Source next, char* line, int size) {
     int n = 0;
     int c = next();
     if (c == EOF) return false;
@@ -32,10 +31,10 @@ bool zeileSammeln(Source next, char* line, int size) {
 }
 
 // Milliseconds between two looks at the end request while waiting for input.
-constexpr int kWarteSchritt = 100;
+constexpr int kWaitStepMs = 100;
 
 // One byte of standard input, waiting for it.
-int stdinZeichen() { return eingabeZeichen(true); }
+int stdinByte() { return inputByte(true); }
 
 // Lines read ahead during a search, oldest first, and the start of a line
 // that was still coming when the search last looked.
@@ -44,8 +43,7 @@ char readAhead[kReadAheadLines][kSetboardLine];
 int readAheadFirst = 0;
 int readAheadCount = 0;
 char partialLine[kSetboardLine];
-int partialLength = 0;
-bool inputEnded = false;
+LineCollector readAheadCollector(partialLine, kSetboardLine, LineCollector::AtEnd::kLineDropped);
 
 // Takes the oldest line read ahead into line[size].
 void takeReadAheadLine(char* line, int size) {
@@ -56,27 +54,31 @@ void takeReadAheadLine(char* line, int size) {
 
 }  // namespace
 
-bool lineWithoutWaiting(char* line, int size) {
+bool LineCollector::collect(bool wait) {
     for (;;) {
-        const int c = eingabeZeichen(false);
-        if (c == kKeinZeichen) return false;
+        const int c = inputByte(wait);
+        if (c == kNoByte) return false;
         if (c == EOF) {
-            inputEnded = true;
-            return false;
+            inputEnded_ = true;
+            if (atEnd_ == AtEnd::kLineDropped || length_ == 0) return false;
         }
-        if (c == '\n') {
-            int n = partialLength < size - 1 ? partialLength : size - 1;
-            if (n > 0 && partialLine[n - 1] == '\r') --n;
-            std::memcpy(line, partialLine, static_cast<std::size_t>(n));
-            line[n] = '\0';
-            partialLength = 0;
+        if (c == EOF || c == '\n') {
+            if (length_ > 0 && buffer_[length_ - 1] == '\r') --length_;
+            buffer_[length_] = '\0';
+            length_ = 0;
             return true;
         }
-        if (partialLength < kSetboardLine - 1) partialLine[partialLength++] = static_cast<char>(c);
+        if (length_ < capacity_ - 1) buffer_[length_++] = static_cast<char>(c);
     }
 }
 
-bool standardInputEnded() { return inputEnded; }
+bool lineWithoutWaiting(char* line, int size) {
+    if (!readAheadCollector.collect(false)) return false;
+    std::snprintf(line, static_cast<std::size_t>(size), "%s", readAheadCollector.line());
+    return true;
+}
+
+bool standardInputEnded() { return readAheadCollector.inputEnded(); }
 
 bool keepLineForCommandLoop(const char* line) {
     if (readAheadFull()) return false;
@@ -85,7 +87,7 @@ bool keepLineForCommandLoop(const char* line) {
     return true;
 }
 
-bool linesReadAhead() { return readAheadCount > 0 || partialLength > 0; }
+bool linesReadAhead() { return readAheadCount > 0 || readAheadCollector.lineBegun(); }
 
 bool readAheadFull() { return readAheadCount == kReadAheadLines; }
 
@@ -105,13 +107,13 @@ void setInputSource(InputSource source) { inputSource = source; }
 
 // Nothing is read ahead into a stdio buffer (what a search reads ahead is
 // kept in the lines above), so eingabeWartet sees exactly the unread input.
-int eingabeZeichen(bool warten) {
-    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(warten);
+int inputByte(bool waitForByte) {
+    if (inputSource != nullptr) return bBeendenAngefordert ? EOF : inputSource(waitForByte);
     for (;;) {
         if (bBeendenAngefordert) return EOF;
         pollfd p{0, POLLIN, 0};
-        if (poll(&p, 1, warten ? kWarteSchritt : 0) == 0) {
-            if (!warten) return kKeinZeichen;
+        if (poll(&p, 1, waitForByte ? kWaitStepMs : 0) == 0) {
+            if (!waitForByte) return kNoByte;
             continue;
         }
         unsigned char c = 0;
@@ -121,11 +123,11 @@ int eingabeZeichen(bool warten) {
     }
 }
 
-bool dateiZeileLesen(std::FILE* stream, char* line, int size) {
-    return zeileSammeln([stream] { return std::fgetc(stream); }, line, size);
+bool readFileLine(std::FILE* stream, char* line, int size) {
+    return collectLine([stream] { return std::fgetc(stream); }, line, size);
 }
 
-void eingabeLesen(char* line, int size) {
+void readInputLine(char* line, int size) {
     std::fflush(stdout);
     if (readAheadCount > 0) {
         takeReadAheadLine(line, size);
@@ -133,18 +135,17 @@ void eingabeLesen(char* line, int size) {
     }
     // A line the search began to read goes on where it stopped.
     int taken = 0;
-    const int begun = partialLength;
-    partialLength = 0;
-    const bool gelesen = zeileSammeln(
+    const int begun = readAheadCollector.takeBegunLine();
+    const bool lineRead = collectLine(
         [&taken, begun] {
-            return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinZeichen();
+            return taken < begun ? static_cast<unsigned char>(partialLine[taken++]) : stdinByte();
         },
         line, size);
-    if (!gelesen || bBeendenAngefordert) programmBeenden();
-    if (bUtf8Konsole && !bXBoard) eingabeNachCp437(line);
+    if (!lineRead || bBeendenAngefordert) endProgram();
+    if (bUtf8Console && !bXBoard) inputToCp437(line);
 }
 
-void programmBeenden() {
+void endProgram() {
     if (!bXBoard) restoreTerminal();
     // Input that ends before its first line leaves the run in XBoard mode.
     finishStartReport(true);

@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/gamerecord.h"
+#include "frontend/display.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "frontend/xboard.h"
@@ -21,7 +22,7 @@ int bAnalysisToFile = 0;
 std::FILE* pAnalysisFileIn = nullptr;
 std::FILE* pAnalysisFileOut = nullptr;
 
-void logDateiAnlegen() {
+void createLogFile() {
     // The name is made and the file created in one exclusive step, so no other
     // file of that name can be opened in its place.
     char name[] = "morvik-XXXXXX.log";
@@ -33,7 +34,7 @@ void logDateiAnlegen() {
     }
 }
 
-void logEingabe(const char* line) {
+void logInput(const char* line) {
     if (!bLogFile || pLogFile == nullptr) return;
     std::fprintf(pLogFile, "%s\n", line);
 }
@@ -44,27 +45,27 @@ void logMoveNumber(std::FILE* stream, int mover, int halfMove) {
     std::fprintf(stream, mover == kWhite ? "\n%d. " : "\n%d. ... ", fullMoveNumber(mover, halfMove));
 }
 
-void logGegnerZug(int move) {
+void logOpponentMove(int move) {
     if (!bLogFile || pLogFile == nullptr) return;
     logMoveNumber(pLogFile, brett[kSideToMove], spielzugnr);
     zugAusgeben(move, pLogFile);
     std::fputs(" (opponent's move)\n\n", pLogFile);
 }
 
-void analyseZeile(std::FILE* stream, int depth, int score) {
+void writeAnalysisLine(std::FILE* stream, int depth, int score) {
     std::fprintf(stream, "Tiefe %d: ", depth);
-    variationAusgeben(stream);
+    writeVariation(stream);
     std::fprintf(stream, "  => Wert: %d", score);
     std::fprintf(stream, "  => Zeit: %ld\n", static_cast<long>(elapsedTenths() / 10));
 }
 
 namespace {
 
-long tausend(std::uint64_t n) { return static_cast<long>(n / 1000); }
+long thousands(std::uint64_t n) { return static_cast<long>(n / 1000); }
 
 }  // namespace
 
-void statistikZeilen(std::FILE* s) {
+void writeStatisticsLines(std::FILE* s) {
     // The nodes of every search thread; the other counters are the main thread's.
     const std::uint64_t nodes = searchNodes();
     const unsigned long perSecond =
@@ -80,12 +81,12 @@ void statistikZeilen(std::FILE* s) {
     std::fprintf(s, "History researches: %ld\n", static_cast<long>(nHistoryResearches));
     std::fprintf(s, "History prunings: %ld ", static_cast<long>(nHistoryPruningCount));
     std::fprintf(s, "Fail-High reductions: %ld\n", static_cast<long>(nFailHighReductionCount));
-    std::fprintf(s, "HW: %02ld%%  ", tabellenFuellung(nHashInsW));
-    std::fprintf(s, "HB: %02ld%%  ", tabellenFuellung(nHashInsB));
-    std::fprintf(s, "HW: %ldK HB: %ldK , Unresolved Collisions: %ldK\n", tausend(nHashHitsW), tausend(nHashHitsB),
-                 tausend(nTTableUnresolvedCollisions));
-    std::fprintf(s, "ECInsW: %ldK ECInsB: %ldK ECHitsW: %ldK ECHitsB: %ldK \n", tausend(nECacheInsW),
-                 tausend(nECacheInsB), tausend(nECacheHitsW), tausend(nECacheHitsB));
+    std::fprintf(s, "HW: %02ld%%  ", tableFill(nHashInsW));
+    std::fprintf(s, "HB: %02ld%%  ", tableFill(nHashInsB));
+    std::fprintf(s, "HW: %ldK HB: %ldK , Unresolved Collisions: %ldK\n", thousands(nHashHitsW), thousands(nHashHitsB),
+                 thousands(nTTableUnresolvedCollisions));
+    std::fprintf(s, "ECInsW: %ldK ECInsB: %ldK ECHitsW: %ldK ECHitsB: %ldK \n", thousands(nECacheInsW),
+                 thousands(nECacheInsB), thousands(nECacheHitsW), thousands(nECacheHitsB));
     std::fprintf(s, "Learnfile inserts: %ld, Learnfile hits: %ld, Unresolved Collisions: %ld\n",
                  static_cast<long>(nFTableInsW + nFTableInsB), static_cast<long>(nFTableHitsW + nFTableHitsB),
                  static_cast<long>(nFTableUnresolvedCollisions));

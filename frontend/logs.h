@@ -9,10 +9,10 @@
 
 // Creates the log file under a new unique name "morvik-XXXXXX.log" in the
 // working directory; switches logging off when that fails.
-void logDateiAnlegen();
+void createLogFile();
 
 // Writes an input line and a line end to the log.
-void logEingabe(const char* line);
+void logInput(const char* line);
 
 // The chess move number of half-move `halfMove` (counted from 1 in the game
 // record) played by `mover`: White's moves count up from 1 when the record
@@ -21,4 +21,4 @@ void logEingabe(const char* line);
 int fullMoveNumber(int mover, int halfMove);
 
 // Writes the opponent's move of half-move spielzugnr to the log.
-void logGegnerZug(int move);
+void logOpponentMove(int move);

@@ -3,6 +3,6 @@
 #include "frontend/startup.h"
 
 int main(int argc, char** argv) {
-    programmStarten(argc, argv);
-    hauptSchleife();
+    startProgram(argc, argv);
+    mainLoop();
 }

@@ -13,24 +13,24 @@
 
 namespace {
 
-bool computerAmZug() {
+bool computerToMove() {
     if (bForceMode || brett[kSideToMove] != (computerSpieltWeiss ? kWhite : kBlack)) return false;
     // Having claimed the end of the game, the computer does not also move in
     // it; lines read during its last search (which ended it without a move)
     // are carried out first.
     if (gameEndClaimedBefore() || linesReadAhead()) return false;
     if (!spiellisteVoll()) return true;
-    spiellisteVollMelden();
+    reportGameRecordFull();
     return false;
 }
 
 }  // namespace
 
-void halbzugSpielen() {
+void playHalfMove() {
     const int previous = spielzugnr;
     ++spielzugnr;
     bool moved = false;
-    if (computerAmZug()) {
+    if (computerToMove()) {
         const int side = brett[kSideToMove];
         computerMoveReadingInput();
         moved = brett[kSideToMove] != side;
@@ -40,23 +40,18 @@ void halbzugSpielen() {
     // the half-move to the command loop instead of trying again forever.
     // Lines read during the search come before any pondering.
     if (!moved) {
-        erwarteteAntwortMerken();
+        rememberExpectedReply();
         if (bPonder && previous >= 1 && !linesReadAhead() && !gameEndClaimedBefore()) ponder();
         befehlsSchleife();
     }
     spielendePruefen();
-    halbzugNachbereiten();
+    afterHalfMove();
 }
 
-void halbzugNachbereiten() {
-    if (!bPonder && bHashClearBetweenMoves) clearTables();
-    if (eroeffnung) ++eroeffnungszugnr;
-}
-
-void hauptSchleife() {
+void mainLoop() {
     for (;;) {
         ++zeitzugnr;
-        halbzugSpielen();
-        halbzugSpielen();
+        playHalfMove();
+        playHalfMove();
     }
 }

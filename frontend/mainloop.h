@@ -3,11 +3,7 @@
 
 // One half-move: the computer's move or the command loop, then the game-end
 // test and the per-move bookkeeping.
-void halbzugSpielen();
-
-// The per-move bookkeeping after every half-move: the table cleared between
-// moves when asked (never while pondering), the opening line's move counted.
-void halbzugNachbereiten();
+void playHalfMove();
 
 // Runs half-moves until the program ends from inside the command loop.
-[[noreturn]] void hauptSchleife();
+[[noreturn]] void mainLoop();

@@ -8,7 +8,7 @@ MORVIK_OPTIONS(MORVIK_DEFINE_OPTION)
 int bXBoard = 1;
 int bUci = 0;
 
-void optionenVorbelegen() {
+void presetOptions() {
 #define MORVIK_RESET_OPTION(type, name, value, key) name = value;
     MORVIK_OPTIONS(MORVIK_RESET_OPTION)
 #undef MORVIK_RESET_OPTION

@@ -73,4 +73,4 @@ extern int bXBoard;
 extern int bUci;
 
 // Gives every option of MORVIK_OPTIONS its default.
-void optionenVorbelegen();
+void presetOptions();

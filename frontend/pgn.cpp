@@ -81,25 +81,21 @@ void legalMoves(int* board, int ply) {
 // The position of game-record entry k, with its derived words, on `board`;
 // the position keys are left as they were.
 void entryPosition(int k, int* board) {
-    const std::uint64_t key = hashkey, check = hashbd;
+    const SavedKeys keys;
     std::memcpy(board, brett, kBoardWords * sizeof(int));
     stellungLaden(k, board);
     materialZaehlen(board);
-    hashkey = key;
-    hashbd = check;
 }
 
 // `move` (promoting to `piece`) made on a copy of `board` into `after`; the
 // position keys are left as they were.
 void madeOn(const int* board, int move, int piece, int* after) {
-    const std::uint64_t key = hashkey, check = hashbd;
+    const SavedKeys keys;
     std::memcpy(after, board, kBoardWords * sizeof(int));
     if (isPromotion(board, move) && piece != kQueen)
         makeUnderpromotion(after, move, piece);
     else
         zugAusfuehren(after, move);
-    hashkey = key;
-    hashbd = check;
 }
 
 bool sameStart(const int* a, const int* b) {
@@ -487,30 +483,13 @@ int sanMove(const int* board, const std::string& token, int* piece) {
 // A saved copy of the game record while a game is tried on it.
 int savedRecord[kGameRecordEntries][kGameRecordInts];
 
-// The moves of `game` played from its start position on a copy of the board,
-// with the game record lent for the en passant rule and restored afterwards.
-// The start position goes to start[], the moves and promotion pieces to the
-// vectors; false with the reason when a move cannot be played.
-bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vector<int>* pieces, char* reason,
-             std::size_t size) {
-    std::memcpy(start, brett, kBoardWords * sizeof(int));
-    if (game.fen.empty()) {
-        grundstellungAufbauen(start);
-    } else {
-        int doubleStep = 0;
-        const char* error = nullptr;
-        if (!fenLesen(game.fen.c_str(), start, &doubleStep, &error)) {
-            std::snprintf(reason, size, "die FEN-Stellung ist nicht lesbar.");
-            return false;
-        }
-    }
-    materialZaehlen(start);
-    if (const char* fehler = stellungsFehler(start)) {
-        std::snprintf(reason, size, "%s", fehler);
-        return false;
-    }
+// The moves of `game` played from `start` on a copy of it, on the game record
+// and the position keys, which are given back afterwards; false with the
+// reason when a move cannot be played.
+bool playOnLentRecord(const PgnGame& game, const int* start, std::vector<int>* moves, std::vector<int>* pieces,
+                      char* reason, std::size_t size) {
     const int savedNumber = spielzugnr;
-    const std::uint64_t savedKey = hashkey, savedCheck = hashbd;
+    const SavedKeys keys;
     std::memcpy(savedRecord, spielliste, sizeof savedRecord);
 
     int board[kBoardWords];
@@ -546,8 +525,32 @@ bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vect
     }
     std::memcpy(spielliste, savedRecord, sizeof savedRecord);
     spielzugnr = savedNumber;
-    hashkey = savedKey;
-    hashbd = savedCheck;
+    return ok;
+}
+
+// The moves of `game` played from its start position on a copy of the board,
+// with the game record lent for the en passant rule and restored afterwards.
+// The start position goes to start[], the moves and promotion pieces to the
+// vectors; false with the reason when a move cannot be played.
+bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vector<int>* pieces, char* reason,
+             std::size_t size) {
+    std::memcpy(start, brett, kBoardWords * sizeof(int));
+    if (game.fen.empty()) {
+        grundstellungAufbauen(start);
+    } else {
+        int doubleStep = 0;
+        const char* error = nullptr;
+        if (!fenLesen(game.fen.c_str(), start, &doubleStep, &error)) {
+            std::snprintf(reason, size, "die FEN-Stellung ist nicht lesbar.");
+            return false;
+        }
+    }
+    materialZaehlen(start);
+    if (const char* errorText = positionError(start)) {
+        std::snprintf(reason, size, "%s", errorText);
+        return false;
+    }
+    const bool ok = playOnLentRecord(game, start, moves, pieces, reason, size);
     legalMoves(brett, 1);
     return ok;
 }
@@ -591,7 +594,7 @@ bool loadPgn(const char* name, char* reason, std::size_t size) {
         return false;
     }
     std::memcpy(brett, start, sizeof start);
-    neueStellungSchritt(brett);
+    newPositionStep(brett);
     for (std::size_t k = 0; k < moves.size(); ++k) {
         gegnerZugAusfuehren(brett, moves[k], pieces[k]);
         ++spielzugnr;

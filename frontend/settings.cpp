@@ -82,7 +82,7 @@ const SettingKey kKeys[] = {
 // Reads the next white-space separated word into word[kMaxKeyLength + 1],
 // upper-casing a..z. A longer word is read to its end and marked too long
 // (it then matches no key). Returns false at the end of the stream.
-bool wortLesen(std::FILE* stream, char* word, bool* tooLong) {
+bool readWord(std::FILE* stream, char* word, bool* tooLong) {
     int c;
     do c = std::fgetc(stream);
     while (c != EOF && std::isspace(c));
@@ -101,7 +101,7 @@ bool wortLesen(std::FILE* stream, char* word, bool* tooLong) {
 }
 
 // A whole decimal int, or false.
-bool zahlLesen(const char* word, int* value) {
+bool readNumber(const char* word, int* value) {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(word, &end, 10);
@@ -110,13 +110,13 @@ bool zahlLesen(const char* word, int* value) {
     return true;
 }
 
-const SettingKey* schluesselSuchen(const char* word) {
+const SettingKey* findSettingKey(const char* word) {
     for (const auto& k : kKeys)
         if (std::strcmp(k.key, word) == 0) return &k;
     return nullptr;
 }
 
-void anwenden(const SettingKey& k, int value) {
+void applySetting(const SettingKey& k, int value) {
     switch (k.kind) {
         case Kind::kFlag: *k.variable = value != 0 ? 1 : 0; break;
         case Kind::kAmount: *k.variable = value; break;
@@ -129,27 +129,27 @@ void anwenden(const SettingKey& k, int value) {
     }
 }
 
-const char* einAus(int flag) { return flag ? "enabled" : "disabled"; }
+const char* enabledOrDisabled(int flag) { return flag ? "enabled" : "disabled"; }
 
 }  // namespace
 
-void einstellungenAnwenden(std::FILE* stream) {
+void applySettings(std::FILE* stream) {
     char key[kMaxKeyLength + 1];
     char value[kMaxKeyLength + 1];
     bool keyTooLong = false, valueTooLong = false;
-    bool haveKey = wortLesen(stream, key, &keyTooLong);
+    bool haveKey = readWord(stream, key, &keyTooLong);
     while (haveKey) {
-        if (!wortLesen(stream, value, &valueTooLong)) return;
+        if (!readWord(stream, value, &valueTooLong)) return;
         int number = 0;
-        if (valueTooLong || !zahlLesen(value, &number)) {
+        if (valueTooLong || !readNumber(value, &number)) {
             // Not a number: the key is dropped and the word is read as the next key.
             std::memcpy(key, value, sizeof key);
             keyTooLong = valueTooLong;
             continue;
         }
-        const SettingKey* k = keyTooLong ? nullptr : schluesselSuchen(key);
-        if (k != nullptr) anwenden(*k, number);
-        haveKey = wortLesen(stream, key, &keyTooLong);
+        const SettingKey* k = keyTooLong ? nullptr : findSettingKey(key);
+        if (k != nullptr) applySetting(*k, number);
+        haveKey = readWord(stream, key, &keyTooLong);
     }
 }
 
@@ -163,7 +163,7 @@ void einstellungenLesen() {
                           : "Initialization file not found. Using default values...");
         return;
     }
-    einstellungenAnwenden(stream);
+    applySettings(stream);
     std::fclose(stream);
 }
 
@@ -186,17 +186,17 @@ void einstellungenAusgeben(std::FILE* s) {
                  nHRCext);
     std::fprintf(s, "PPT=%d:[%3d], MAT=%d:[%3d], DEE=%d:[%3d]\n", bUsePPT, nPPText, bUseMAT, nMAText, bUseDEE,
                  nDEEext);
-    std::fprintf(s, "\ntransposition table: %s\n", einAus(hashing));
+    std::fprintf(s, "\ntransposition table: %s\n", enabledOrDisabled(hashing));
     if (hashing) {
         std::fprintf(s, "clear transposition table between moves: %s\n", bHashClearBetweenMoves ? "yes" : "no");
-        std::fprintf(s, "hashing in quiescence search: %s\n", einAus(bHashInQuiesce));
+        std::fprintf(s, "hashing in quiescence search: %s\n", enabledOrDisabled(bHashInQuiesce));
         // The size of the table the start-up allocates: a power of two of at
         // least two entries. From 2^61 entries on the byte count exceeds 64
         // bits; three times a power of two is exact in a long double.
         const long double bytes = static_cast<long double>(usableTableEntries(ttblsz)) * sizeof(TTEntry);
         std::fprintf(s, "transposition table size: %.0Lf Bytes\n", bytes);
     }
-    std::fprintf(s, "Position Learning: %s\n", einAus(bPosLearn));
+    std::fprintf(s, "Position Learning: %s\n", enabledOrDisabled(bPosLearn));
     // One thread is the default and is not mentioned.
     if (nThreads > 1) std::fprintf(s, "search threads: %d\n", nThreads);
     if (bCanResign)

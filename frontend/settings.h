@@ -7,7 +7,7 @@
 void einstellungenLesen();
 
 // Applies the key-value pairs of an open settings stream (keys of any letter case).
-void einstellungenAnwenden(std::FILE* stream);
+void applySettings(std::FILE* stream);
 
 // Writes the settings report to `stream`.
 void einstellungenAusgeben(std::FILE* stream);

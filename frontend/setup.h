@@ -7,7 +7,7 @@
 constexpr int kPositionFileBytes = 496;
 
 // Why a set-up was refused: one line in code page 437 for the message row.
-struct Ablehnung {
+struct Refusal {
     char text[128] = "";
 };
 
@@ -16,23 +16,23 @@ struct Ablehnung {
 // the unmoved pawn code only on a pawn's start rank, exactly one king of
 // each colour on the square its king-square word names, side to move 1 or
 // -1, and the side not to move not in check.
-const char* stellungsFehler(const int* board);
+const char* positionError(const int* board);
 
-// True when stellungsFehler finds nothing.
-bool stellungGueltig(const int* board);
+// True when positionError finds nothing.
+bool isValidPosition(const int* board);
 
 // Sets up `board` from an EPD line and copies the rest of the line after the
 // side to move into rest[restSize]. A malformed line (a rank of more or fewer
 // than eight files, a line ending inside or right after the placement) or a
-// position that stellungsFehler refuses is refused: false, board unchanged,
-// and the reason in `grund` when given.
-bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Ablehnung* grund = nullptr);
+// position that positionError refuses is refused: false, board unchanged,
+// and the reason in `reason` when given.
+bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Refusal* reason = nullptr);
 
 // Reads a file name of at most size - 1 characters into name[size] (size
-// below kMaxZeile). A longer name is refused, never cut to another name:
+// below kMaxLine). A longer name is refused, never cut to another name:
 // a message on the message row and false.
-constexpr int kMaxZeile = 1024;
-bool dateinameLesen(char* name, int size);
+constexpr int kMaxLine = 1024;
+bool readFileName(char* name, int size);
 
 // The file name as a message shows it: at most 28 characters, a longer name
 // cut in the middle, so that its start and its end stay readable. The text
@@ -41,7 +41,7 @@ const char* shortFileName(const char* name);
 
 // The step that ends every set-up: a new game at half-move 1 outside the book
 // with the position in entry 0 and the ply-1 moves generated.
-void neueStellungSchritt(int* board);
+void newPositionStep(int* board);
 
 // Sets up the position of `fen` as the start of a new game outside the book:
 // entry 1 holds it, behind an entry with the double step that its en-passant
@@ -49,28 +49,28 @@ void neueStellungSchritt(int* board);
 // fifty-move rule look for them; spielzugnr becomes 2. A malformed FEN or an
 // unplayable position is refused: false, nothing changed, and the reason in
 // *error.
-bool fenStellungAufbauen(int* board, const char* fen, const char** error);
+bool setUpFenPosition(int* board, const char* fen, const char** error);
 
 // "loadepd": asks for a file and a position number and sets the position up.
-void epdDateiLaden(int* board);
+void loadEpdFile(int* board);
 
 // "save": asks for a file name and writes the position file.
-void stellungSichern(const int* board);
+void savePosition(const int* board);
 
 // "load": asks for a file name and installs the position file if it is valid.
-void stellungDateiLaden(int* board);
+void loadPositionFile(int* board);
 
 // Reads a position file into `board` when it has exactly the right size and
 // holds a valid position; false otherwise, board unchanged, and the reason
-// in `grund` when given.
-bool positionsDateiLesen(const char* name, int* board, Ablehnung* grund = nullptr);
+// in `reason` when given.
+bool readPositionFile(const char* name, int* board, Refusal* reason = nullptr);
 
 // The console editor ("edit" in the console dialogue), ending with the new-position step.
-void konsolenEditor(int* board);
+void consoleEditor(int* board);
 
 // The side-to-move question after the console editor; brings the ply-1 moves,
 // entry 0 and the reference score into line with the answer.
-void amZugFragen(int* board);
+void askSideToMove(int* board);
 
 // The XBoard edit mode ("edit" in XBoard mode), ending with the new-position step.
 void xboardEditor(int* board);

@@ -8,11 +8,11 @@
 
 namespace {
 
-void beiSigterm(int) { bBeendenAngefordert = 1; }
+void onSigterm(int) { bBeendenAngefordert = 1; }
 
-void beiSigint(int) { bUnterbrechungErhalten = 1; }
+void onSigint(int) { bUnterbrechungErhalten = 1; }
 
-void handlerSetzen(int signal, void (*handler)(int), int flags) {
+void setHandler(int signal, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -22,10 +22,10 @@ void handlerSetzen(int signal, void (*handler)(int), int flags) {
 
 }  // namespace
 
-void signaleEinrichten() {
+void installSignalHandlers() {
     // SIGINT restarts interrupted calls: it must not look like the end of
     // input. At the console Ctrl-C keeps ending the program.
-    if (bXBoard) handlerSetzen(SIGINT, beiSigint, SA_RESTART);
+    if (bXBoard) setHandler(SIGINT, onSigint, SA_RESTART);
     // SIGTERM does not, so that a read waiting for input returns at once.
-    handlerSetzen(SIGTERM, beiSigterm, 0);
+    setHandler(SIGTERM, onSigterm, 0);
 }

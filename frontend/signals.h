@@ -7,4 +7,4 @@
 // Installs the handlers: in XBoard mode SIGINT only sets its flag (it never
 // ends the program; at the console Ctrl-C still does), SIGTERM sets its flag
 // and interrupts a blocked read.
-void signaleEinrichten();
+void installSignalHandlers();

@@ -36,18 +36,18 @@ void startInitialisierung(int* board) {
     fillSquareAndMoveTables();
     suchTabellenZuruecksetzen();
     allocateTables(board);
-    lernDateiLaden();
+    loadLearnFileIfOn();
     spiellisteLoeschen();
 }
 
-bool xboardModusGewaehlt(int argc, char** argv) {
+bool xboardModeChosen(int argc, char** argv) {
     if (argc < 2) return true;
     for (char* p = argv[1]; *p; ++p)
         if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
     return std::strcmp(argv[1], "XBOARD") == 0;
 }
 
-void lernDateiOeffnen() {
+void openLearnFile() {
     if (bPosLearn && !prepareLearnFile()) {
         bPosLearn = 0;
         if (bLogFile && pLogFile != nullptr)
@@ -57,7 +57,7 @@ void lernDateiOeffnen() {
     if (bPosLearn) ftable = std::fopen("position.lrn", "r+b");
 }
 
-void zeitkontrolleVorbelegen() {
+void presetTimeControl() {
     zeitZugGrenze = 1;
     gesamtZeitMinuten = 2;
     gesamtZeitSekunden = 0;
@@ -68,7 +68,7 @@ void zeitkontrolleVorbelegen() {
     bAnalysisToFile = 0;
 }
 
-void spielWerteVorbelegen() {
+void presetGameValues() {
     eroeffnung = 1;
     eroeffnungszugnr = 0;
     zeitzugnr = 0;
@@ -122,29 +122,29 @@ void finishStartReport(bool write) {
     startSettings = nullptr;
 }
 
-void programmStarten(int argc, char** argv) {
+void startProgram(int argc, char** argv) {
     answerInfoArguments(argc, argv);
     // Read before the dialect test upper-cases the first argument.
     const bool ascii = asciiRequested(argc, argv);
-    bXBoard = xboardModusGewaehlt(argc, argv) ? 1 : 0;
+    bXBoard = xboardModeChosen(argc, argv) ? 1 : 0;
     // A GUI reads standard output and standard error from one pipe: every
     // line goes out as soon as it is complete, flushed or not.
     if (bXBoard) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    signaleEinrichten();
-    zeichensatzWaehlen();
-    optionenVorbelegen();
+    installSignalHandlers();
+    chooseCharacterSet();
+    presetOptions();
     einstellungenLesen();
     if (ascii) bAsciiBoard = 1;
     const bool bookFound = chooseBookFile();
-    if (bLogFile) logDateiAnlegen();
-    lernDateiOeffnen();
-    zeitkontrolleVorbelegen();
+    if (bLogFile) createLogFile();
+    openLearnFile();
+    presetTimeControl();
     if (bXBoard) {
         // The start report waits for the first line: a UCI interface must
         // not read it before "id name", an XBoard GUI speaks first anyway.
         keepStartSettings(bookFound);
     } else {
-        bildschirmLoeschen();
+        clearScreen();
     }
     startInitialisierung(brett);
     // The board self-test: a border square must hold the off-board value.
@@ -153,7 +153,7 @@ void programmStarten(int argc, char** argv) {
         brettZeichnen(brett);
         if (!bookFound) reportMissingBook();
     }
-    spielWerteVorbelegen();
+    presetGameValues();
     if (bReduceStrength && nStrengthReduction >= 1)
         staerkeSetzen();
     else

@@ -8,24 +8,24 @@ void startInitialisierung(int* board);
 
 // True when the command line asks for XBoard mode: no argument, or a first
 // argument that upper-cases (a..z only, in place) to "XBOARD".
-bool xboardModusGewaehlt(int argc, char** argv);
+bool xboardModeChosen(int argc, char** argv);
 
 // Prepares and opens the learning file "position.lrn" when learning is on;
 // without a usable file learning stays off, the only trace a line in the log.
-void lernDateiOeffnen();
+void openLearnFile();
 
 // The level settings of the start (2 minutes for the whole game) and the
 // test-suite analysis switch off.
-void zeitkontrolleVorbelegen();
+void presetTimeControl();
 
 // The values a game starts the main loop with: the opening line, the move
 // counters, the reference score, the time-control period (from the level
 // settings) and the search depths.
-void spielWerteVorbelegen();
+void presetGameValues();
 
 // The whole start-up sequence before the main loop; ends the program with
 // exit code 1 when the board self-test fails.
-void programmStarten(int argc, char** argv);
+void startProgram(int argc, char** argv);
 
 // The XBoard start report (banner and settings report, the settings as they
 // were at start-up) waits for the first line of input to choose the dialect:

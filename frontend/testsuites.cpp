@@ -28,24 +28,24 @@ constexpr int kPromptWidth = 79;
 const char* const kBlanks23 = "                       ";
 const char* const kBlanks57 = "                                                         ";
 
-void frage(const char* text, char* answer, int size) {
+void ask(const char* text, char* answer, int size) {
     textAn(1, 20, text);
-    eingabeLesen(answer, size);
+    readInputLine(answer, size);
 }
 
 // Opens the input file and creates the result file `result`; false (with
 // nothing left open) when either fails.
-bool suiteOeffnen(const char* input, const char* result) {
+bool openSuite(const char* input, const char* result) {
     pAnalysisFileIn = std::fopen(input, "r");
     if (pAnalysisFileIn == nullptr) {
-        if (!bXBoard) meldungFormat("Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(input));
+        if (!bXBoard) showMessageFormat("Die Datei %s fehlt oder kann nicht gelesen werden.", shortFileName(input));
         return false;
     }
     pAnalysisFileOut = std::fopen(result, "w+");
     if (pAnalysisFileOut == nullptr) {
         // Every result would be lost: the suite is not run.
         std::fprintf(stderr, "Can't create result file \"%s\"!\n", result);
-        if (!bXBoard) meldungFormat("Die Ergebnisdatei %s kann nicht angelegt werden.", result);
+        if (!bXBoard) showMessageFormat("Die Ergebnisdatei %s kann nicht angelegt werden.", result);
         std::fclose(pAnalysisFileIn);
         pAnalysisFileIn = nullptr;
         return false;
@@ -56,7 +56,7 @@ bool suiteOeffnen(const char* input, const char* result) {
 
 // Closes both files. The board holds the last position with the computer's
 // move made: it becomes the current game position, with its ply-1 moves.
-void suiteBeenden(int* board) {
+void finishSuite(int* board) {
     std::fclose(pAnalysisFileIn);
     std::fclose(pAnalysisFileOut);
     pAnalysisFileIn = pAnalysisFileOut = nullptr;
@@ -68,8 +68,8 @@ void suiteBeenden(int* board) {
 
 // Sets up the position just read as a new game and lets the computer move,
 // with `prompt` on the prompt line.
-void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
-    neueStellungSchritt(board);
+void analysePosition(int* board, const char* blanks, const char* prompt) {
+    newPositionStep(board);
     // Each position starts from a clean screen: no line of the one before stays.
     if (bXBoard)
         brettZeichnen(board);
@@ -77,15 +77,15 @@ void stellungAnalysieren(int* board, const char* blanks, const char* prompt) {
         redrawConsole(board);
     textAn(1, 20, blanks);
     textAn(1, 20, prompt);
-    cursorSetzen(10, 20);
+    setCursor(10, 20);
     computerZug();
     std::fputc('\n', pAnalysisFileOut);
-    statistikZeilen(pAnalysisFileOut);
+    writeStatisticsLines(pAnalysisFileOut);
 }
 
 }  // namespace
 
-bool epdZeileLesen(std::FILE* f, char* line, int size) {
+bool readEpdLine(std::FILE* f, char* line, int size) {
     if (std::fgets(line, size, f) == nullptr) return false;
     bool complete = false;
     for (const char* p = line; *p; ++p) complete = *p == '\n';
@@ -99,58 +99,58 @@ void testsuiteBt(int* board) {
     eroeffnung = 0;
     char name[kNameBuffer];
     textAn(1, 20, "Dateiname:   ");
-    if (!dateinameLesen(name, sizeof name) || !suiteOeffnen(name, "bt_out.erg")) return;
+    if (!readFileName(name, sizeof name) || !openSuite(name, "bt_out.erg")) return;
     int tenths = 0;
     if (std::fscanf(pAnalysisFileIn, "%d", &tenths) != 1) tenths = 0;
     gesamtZeitMinuten = tenths;
     zeitProZugZuege = 1;
-    char datei[kNameBuffer];
-    while (std::fscanf(pAnalysisFileIn, "%255s", datei) == 1) {
+    char fileName[kNameBuffer];
+    while (std::fscanf(pAnalysisFileIn, "%255s", fileName) == 1) {
         // The checked loader of "load": a file that holds no playable
         // position counts as one that cannot be read.
-        if (positionsDateiLesen(datei, board)) {
-            std::fprintf(pAnalysisFileOut, "%s:\n", datei);
+        if (readPositionFile(fileName, board)) {
+            std::fprintf(pAnalysisFileOut, "%s:\n", fileName);
             // The prompt row holds 79 characters: a longer name is cut.
             char prompt[kNameBuffer + 16];
-            std::snprintf(prompt, sizeof prompt, "Anlysiere: %s", datei);
+            std::snprintf(prompt, sizeof prompt, "Anlysiere: %s", fileName);
             prompt[kPromptWidth] = '\0';
-            stellungAnalysieren(board, kBlanks23, prompt);
+            analysePosition(board, kBlanks23, prompt);
         }
         std::fputs("\n\n", pAnalysisFileOut);
     }
-    suiteBeenden(board);
+    finishSuite(board);
 }
 
 void testsuiteTest(int* board) {
     eroeffnung = 0;
     char name[kNameBuffer];
     textAn(1, 20, "Dateiname:   ");
-    if (!dateinameLesen(name, sizeof name) || !suiteOeffnen(name, "testout.erg")) return;
+    if (!readFileName(name, sizeof name) || !openSuite(name, "testout.erg")) return;
     char answer[kLineBuffer];
-    frage("Sekunden pro Stellung: ", answer, sizeof answer);
+    ask("Sekunden pro Stellung: ", answer, sizeof answer);
     // Seconds beyond what the period (in tenths) can hold are cut to the largest period.
     const long seconds = std::strtol(answer, nullptr, 10);
     gesamtZeitMinuten = static_cast<int>(std::clamp(seconds, long{INT_MIN / 10}, long{INT_MAX / 10})) * 10;
     zeitProZugZuege = 1;
 
     char line[kEpdLine];
-    epdZeileLesen(pAnalysisFileIn, line, sizeof line);  // the first line is a heading
-    for (int nr = 1; epdZeileLesen(pAnalysisFileIn, line, sizeof line); ++nr) {
-        char loesung[kEpdLine];
-        if (!epdLesen(board, line, loesung, sizeof loesung)) {
+    readEpdLine(pAnalysisFileIn, line, sizeof line);  // the first line is a heading
+    for (int nr = 1; readEpdLine(pAnalysisFileIn, line, sizeof line); ++nr) {
+        char solution[kEpdLine];
+        if (!epdLesen(board, line, solution, sizeof solution)) {
             // A line that describes no position keeps its number and, like an
             // unreadable position file of "bt", adds only two line ends.
             std::fputs("\n\n", pAnalysisFileOut);
             continue;
         }
-        std::fprintf(pAnalysisFileOut, "Stellung: %d, L\x94sung: %s\n", nr, loesung);
+        std::fprintf(pAnalysisFileOut, "Stellung: %d, L\x94sung: %s\n", nr, solution);
         // The prompt row holds 79 characters: a longer solution is cut.
         char prompt[kEpdLine + 48];
-        std::snprintf(prompt, sizeof prompt, "Analysiere Stellung: %d, L\x94sung: %s", nr, loesung);
+        std::snprintf(prompt, sizeof prompt, "Analysiere Stellung: %d, L\x94sung: %s", nr, solution);
         prompt[kPromptWidth] = '\0';
-        stellungAnalysieren(board, kBlanks57, prompt);
+        analysePosition(board, kBlanks57, prompt);
         std::fputs("\n\n", pAnalysisFileOut);
     }
-    suiteBeenden(board);
+    finishSuite(board);
     textAn(1, 20, kBlanks57);
 }

@@ -13,4 +13,4 @@ void testsuiteTest(int* board);
 
 // Reads one line of a suite's EPD file into line[size] with its line end; the
 // rest of a longer line is dropped. False at the end of the file.
-bool epdZeileLesen(std::FILE* f, char* line, int size);
+bool readEpdLine(std::FILE* f, char* line, int size);

@@ -6,14 +6,13 @@
 #include "board/gamerecord.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
-#include "frontend/uci.h"
 #include "search/computermove.h"
 #include "search/nodemoves.h"
 #include "search/searchstate.h"
 #include "search/threads.h"
 #include "timectl/timecontrol.h"
 
-void variationAusgeben(std::FILE* stream) {
+void writeVariation(std::FILE* stream) {
     const int length = legalRootLineLength();
     zugAusgeben(length > 0 ? HVar[1][1] : 0, stream);
     std::fputc(' ', stream);
@@ -34,14 +33,26 @@ void zugAusgeben(int move, std::FILE* stream) {
     std::fputc(move % 10 + 48, stream);
 }
 
-bool denkzeilenAus = false;
+bool thinkingLinesOff = false;
 
-void denkZeile(int depth, int score) {
-    if (denkzeilenAus) return;
-    if (bUci) {
-        uciInfoZeile(depth, score);
-        return;
-    }
+namespace {
+
+// The number in the root list of the root move being searched.
+int rootMoveNumber = 0;
+
+}  // namespace
+
+void rememberRootMoveNumber(int number, int) { rootMoveNumber = number; }
+
+void statusLine() {
+    const int total = zugStack[1][kMoveCount];
+    const int left = total - rootMoveNumber > 0 ? total - rootMoveNumber : 0;
+    std::printf("stat01: %ld %llu %d %d %d\n", static_cast<long>(elapsedTenths() * 10),
+                static_cast<unsigned long long>(varianten), aktRechenTiefe, left, total);
+    std::fflush(stdout);
+}
+
+void xboardThinkingLine(int depth, int score) {
     std::printf(" %2d ", depth);
     std::printf("%6d ", score);
     std::printf("%4ld ", static_cast<long>(elapsedTenths() * 10));
@@ -51,7 +62,7 @@ void denkZeile(int depth, int score) {
         zugAusgeben(ponderMove, stdout);
         std::fputs(") ", stdout);
     }
-    variationAusgeben(stdout);
+    writeVariation(stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
@@ -72,7 +83,7 @@ void mattMelden(int score, int side) {
 
 void xboardBanner() { std::fputs("\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n", stdout); }
 
-void featureZeilen() {
+void featureLines() {
     std::puts("feature analyze=1 ping=1 setboard=1");
     std::puts("feature nps=0");
     std::puts("feature myname=\"Morvik 0.5.14a\"");
@@ -83,13 +94,12 @@ void featureZeilen() {
     std::fflush(stdout);
 }
 
-void kibitzGruss() {
-    if (bUci) return;
+void kibitzGreeting() {
     std::printf("kibitz Hello from %s experimental!\n", "Morvik V0.5.14a");
     std::fflush(stdout);
 }
 
-void stellungAbgelehntMelden() {
+void reportPositionRefused() {
     std::puts("tellusererror Illegal position");
     std::fflush(stdout);
 }

@@ -20,7 +20,7 @@ namespace fuzz {
 
 void compileBook(const void* text, std::size_t size) {
     std::FILE* f = fmemopen(const_cast<void*>(text), size, "r");
-    pruefen(f != nullptr, "the text book opens");
+    require(f != nullptr, "the text book opens");
     clearBookTable();
     // The starting position of a new game, set up once: the compiler takes
     // the board and its keys and begins every line's game record itself.
@@ -40,13 +40,13 @@ void compileBook(const void* text, std::size_t size) {
     spielzugnr = 1;
     spielliste[0][kPlayedMove] = 0;
     ref::Position line = referenceOf(brett);
-    const BuchStatistik s = buchUebersetzen(f, bookTable());
+    const BookStatistics s = compileTextBook(f, bookTable());
     std::fclose(f);
 
-    pruefen(stellungGueltig(brett), "the last book line leaves a playable position");
+    require(isValidPosition(brett), "the last book line leaves a playable position");
     std::uint64_t key = 0, check = 0;
     schluesselBerechnen(brett, &key, &check);
-    pruefen(key == hashkey && check == hashbd, "the keys are those of the board");
+    require(key == hashkey && check == hashbd, "the keys are those of the board");
     // The game record holds the last line's moves.
     for (int i = 0; i + 1 < spielzugnr; ++i) {
         const int move = spielliste[i][kPlayedMove];
@@ -57,14 +57,14 @@ void compileBook(const void* text, std::size_t size) {
                 legal = true;
                 break;
             }
-        pruefen(legal, "every move of a book line is legal");
+        require(legal, "every move of a book line is legal");
     }
     const ref::Position board = referenceOf(brett);
-    pruefen(std::memcmp(line.square, board.square, sizeof line.square) == 0 && line.whiteToMove == board.whiteToMove,
+    require(std::memcmp(line.square, board.square, sizeof line.square) == 0 && line.whiteToMove == board.whiteToMove,
             "the last book line ends in the board's position");
     const long tokens = static_cast<long>(size / 2 + 1);
-    pruefen(s.zeilen >= 0 && s.positionen >= 0 && s.kollisionen >= 0 && s.abgelehnt >= 0, "the counts");
-    pruefen(s.positionen + s.kollisionen <= tokens && s.zeilen <= tokens, "no more counted than the text holds");
+    require(s.bookLines >= 0 && s.positionCount >= 0 && s.collisionCount >= 0 && s.refusedMoves >= 0, "the counts");
+    require(s.positionCount + s.collisionCount <= tokens && s.bookLines <= tokens, "no more counted than the text holds");
 }
 
 }  // namespace fuzz

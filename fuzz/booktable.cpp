@@ -8,20 +8,20 @@
 namespace fuzz {
 
 namespace {
-constexpr std::size_t kBytes = kBookRecords * sizeof(BuchEintrag);
-BuchEintrag* table = nullptr;
+constexpr std::size_t kBytes = kBookRecords * sizeof(BookEntry);
+BookEntry* table = nullptr;
 }  // namespace
 
-BuchEintrag* bookTable() {
+BookEntry* bookTable() {
     if (table == nullptr) {
         void* m = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        pruefen(m != MAP_FAILED, "the book table");
-        table = static_cast<BuchEintrag*>(m);
+        require(m != MAP_FAILED, "the book table");
+        table = static_cast<BookEntry*>(m);
     }
     return table;
 }
 
 // Private anonymous pages read as zero again once dropped.
-void clearBookTable() { pruefen(madvise(bookTable(), kBytes, MADV_DONTNEED) == 0, "the book table is emptied"); }
+void clearBookTable() { require(madvise(bookTable(), kBytes, MADV_DONTNEED) == 0, "the book table is emptied"); }
 
 }  // namespace fuzz

@@ -8,7 +8,7 @@
 namespace fuzz {
 
 // The kBookRecords records, all empty at the first call.
-BuchEintrag* bookTable();
+BookEntry* bookTable();
 
 // Empties every record again.
 void clearBookTable();

@@ -21,7 +21,7 @@ int previousMove() { return spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayed
 
 ref::Position referenceOf(const int* board) {
     ref::Position p;
-    pruefen(ref::fromBoard(board, previousMove(), &p), "the reference generator reads the engine's board");
+    require(ref::fromBoard(board, previousMove(), &p), "the reference generator reads the engine's board");
     return p;
 }
 
@@ -43,12 +43,12 @@ void sameMovesAsReference(int* board) {
         for (int m : expected) dprintf(2, " %d", m);
         dprintf(2, "\n");
     }
-    pruefen(engine == expected, "the engine's legal moves are the reference generator's");
+    require(engine == expected, "the engine's legal moves are the reference generator's");
     for (int m : engine) {
         int copy[kBoardWords];
         std::memcpy(copy, board, sizeof copy);
         zugAusfuehren(copy, m);
-        pruefen(brettKonsistent(copy), "a legal move keeps the board consistent");
+        require(brettKonsistent(copy), "a legal move keeps the board consistent");
     }
 }
 
@@ -56,7 +56,7 @@ void legalInReference(const ref::Position& p, int move, const char* what) {
     for (const ref::Move& m : ref::legalMoves(p))
         if (ref::engineCode(m) == move) return;
     dprintf(2, "move %d is not legal\n", move);
-    pruefen(false, what);
+    require(false, what);
 }
 
 }  // namespace fuzz

@@ -14,10 +14,10 @@
 namespace fuzz {
 
 void stablePosition(const char* when) {
-    pruefen(stellungGueltig(brett) && brettKonsistent(brett), when);
+    require(isValidPosition(brett) && brettKonsistent(brett), when);
     std::uint64_t key = 0, check = 0;
     schluesselBerechnen(brett, &key, &check);
-    pruefen(key == hashkey && check == hashbd, "the keys are those of the board");
+    require(key == hashkey && check == hashbd, "the keys are those of the board");
 }
 
 void opponentMoveLegal() {
@@ -43,7 +43,7 @@ void opponentMoveLegal() {
         ref::play(q, m);
         found = found || (std::memcmp(q.square, after.square, sizeof q.square) == 0 && q.whiteToMove == after.whiteToMove);
     }
-    pruefen(found, "the opponent's move is legal and leads to the board");
+    require(found, "the opponent's move is legal and leads to the board");
 }
 
 std::string commandInput(const std::uint8_t* data, std::size_t size) {

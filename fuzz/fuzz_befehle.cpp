@@ -26,7 +26,7 @@
 
 namespace {
 
-std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
+std::string programInputFrom(const std::uint8_t* data, std::size_t size) {
     std::string out;
     std::size_t i = 1;
     while (i < size) {
@@ -47,19 +47,19 @@ std::string programmEingabe(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 3.0);
+    fuzz::startHarness(argc, argv, 3.0);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    fuzz::zuruecksetzen((data[0] & 1) == 0, false);
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
-    fuzz::eingabeSetzen(programmEingabe(data, size));
+    fuzz::reset((data[0] & 1) == 0, false);
+    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
+    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
+    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::setInput(programInputFrom(data, size));
     // The main loop ends only with the program: at the latest when the input ends.
-    const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
-    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    const int status = fuzz::catchEnd([] { mainLoop(); });
+    fuzz::require(status == 0, "the program ends with exit code 0");
     return 0;
 }

@@ -81,10 +81,10 @@ void startRestore(int n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     fuzz::bookTable();
-    for (int n = 0; n < fuzz::kEpdStellungenAnzahl; ++n) {
-        fuzz::stellungAufbauen(n);
+    for (int n = 0; n < fuzz::kEpdPositionCount; ++n) {
+        fuzz::setUpPosition(n);
         Start s;
         std::memcpy(s.board, brett, sizeof s.board);
         s.key = hashkey;
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
-    const int start = data[0] % fuzz::kEpdStellungenAnzahl;
+    const int start = data[0] % fuzz::kEpdPositionCount;
     startRestore(start);
     const bool full = data[1] % 2 == 0;
     const std::size_t records = full ? kBookRecords : (static_cast<std::size_t>(data[2]) << 8 | data[3]) * 64;
@@ -106,45 +106,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Only the records an input writes are emptied again afterwards: the
     // pages the probe reads stay mapped.
-    BuchEintrag* table = fuzz::bookTable();
+    BookEntry* table = fuzz::bookTable();
     static std::vector<std::uint64_t> written;
-    for (std::uint64_t n : written) table[n] = BuchEintrag{};
+    for (std::uint64_t n : written) table[n] = BookEntry{};
     written.clear();
     std::vector<int> mustFind;
     for (std::size_t at = 4; at + 27 <= size; at += 27) {
         const std::size_t place = static_cast<std::size_t>(data[at]) << 8 | data[at + 1];
         const int slot = data[at + 2];
-        BuchEintrag r;
+        BookEntry r;
         std::memcpy(&r, data + at + 3, sizeof r);
         std::uint64_t number = place % kBookRecords;
         if (place < after.size()) {
             const After& a = after[place];
             if ((slot & 16) == 0) r.key = a.key;
             if ((slot & 32) == 0) r.check = a.check;
-            number = buchSlot(a.key, a.side, (slot & 15) % (kBookProbeSlots + 1));
+            number = bookSlot(a.key, a.side, (slot & 15) % (kBookProbeSlots + 1));
             if ((slot & 63) == 0 && r.check != 0 && r.weight != kBadBookMove) mustFind.push_back(a.move);
         }
         table[number] = r;
         written.push_back(number);
     }
 
-    std::FILE* book = fmemopen(table, records * sizeof(BuchEintrag), "rb");
-    fuzz::pruefen(book != nullptr, "the book opens");
+    std::FILE* book = fmemopen(table, records * sizeof(BookEntry), "rb");
+    fuzz::require(book != nullptr, "the book opens");
     int before[kBoardWords];
     std::memcpy(before, brett, sizeof before);
     const std::uint64_t key = hashkey, check = hashbd;
-    BuchKandidat candidates[kMaxMoves];
-    const int count = buchKandidaten(book, brett, candidates);
+    BookCandidate candidates[kMaxMoves];
+    const int count = bookCandidates(book, brett, candidates);
     std::fclose(book);
-    fuzz::pruefen(std::memcmp(before, brett, sizeof before) == 0 && key == hashkey && check == hashbd,
+    fuzz::require(std::memcmp(before, brett, sizeof before) == 0 && key == hashkey && check == hashbd,
                   "the probe leaves board and keys as they were");
-    fuzz::pruefen(count >= 0 && count <= static_cast<int>(after.size()), "no more candidates than legal moves");
+    fuzz::require(count >= 0 && count <= static_cast<int>(after.size()), "no more candidates than legal moves");
     const std::vector<int>& legal = starts[start].legal;
     for (int i = 0; i < count; ++i) {
-        fuzz::pruefen(std::find(legal.begin(), legal.end(), candidates[i].move) != legal.end(),
+        fuzz::require(std::find(legal.begin(), legal.end(), candidates[i].move) != legal.end(),
                       "a book candidate is a legal move");
-        fuzz::pruefen(candidates[i].weight != kBadBookMove, "a book candidate has a weight");
-        for (int j = 0; j < i; ++j) fuzz::pruefen(candidates[j].move != candidates[i].move, "candidates are distinct");
+        fuzz::require(candidates[i].weight != kBadBookMove, "a book candidate has a weight");
+        for (int j = 0; j < i; ++j) fuzz::require(candidates[j].move != candidates[i].move, "candidates are distinct");
     }
     if (full)
         for (int m : mustFind) {
@@ -152,17 +152,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool stillThere = false;
             for (const After& a : after)
                 if (a.move == m) {
-                    const BuchEintrag& r = table[buchSlot(a.key, a.side, 0)];
+                    const BookEntry& r = table[bookSlot(a.key, a.side, 0)];
                     stillThere = r.key == a.key && r.check == a.check && r.weight != kBadBookMove;
                 }
             if (!stillThere) continue;
             bool found = false;
             for (int i = 0; i < count; ++i) found = found || candidates[i].move == m;
-            fuzz::pruefen(found, "a position at its home slot is found");
+            fuzz::require(found, "a position at its home slot is found");
         }
-    const int chosen = buchZugWaehlen(candidates, count, fixedRandom);
+    const int chosen = chooseBookMove(candidates, count, fixedRandom);
     bool among = count == 0 && chosen == 0;
     for (int i = 0; i < count; ++i) among = among || candidates[i].move == chosen;
-    fuzz::pruefen(among, "the chosen move is a candidate, none without candidates");
+    fuzz::require(among, "the chosen move is a candidate, none without candidates");
     return 0;
 }

@@ -36,17 +36,17 @@ extern "C" void __wrap__Z15befehlsSchleifev() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::zuruecksetzen(FUZZ_XBOARD != 0, false);
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
-    fuzz::eingabeSetzen(fuzz::commandInput(data, size));
-    const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
-    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    fuzz::reset(FUZZ_XBOARD != 0, false);
+    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
+    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
+    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::setInput(fuzz::commandInput(data, size));
+    const int status = fuzz::catchEnd([] { mainLoop(); });
+    fuzz::require(status == 0, "the program ends with exit code 0");
     return 0;
 }

@@ -26,21 +26,21 @@
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=64"; }
 
 namespace {
-constexpr std::uint64_t kGroessteTabelle = 64ULL << 20;
+constexpr std::uint64_t kLargestTable = 64ULL << 20;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.5);
+    fuzz::startHarness(argc, argv, 0.5);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::zuruecksetzen();
-    fuzz::dateiSchreiben("chess.ini", data, size);
-    const int status = fuzz::endeAbfangen([] {
-        char programm[] = "morvik", dialekt[] = "xboard";
-        char* argv[] = {programm, dialekt, nullptr};
-        programmStarten(2, argv);
+    fuzz::reset();
+    fuzz::writeFile("chess.ini", data, size);
+    const int status = fuzz::catchEnd([] {
+        char program[] = "morvik", dialect[] = "xboard";
+        char* argv[] = {program, dialect, nullptr};
+        startProgram(2, argv);
     });
     if (status != -1) {
         // Only a table the machine cannot give may end the start-up. The
@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // repeated with the working settings. A table refused by its
         // allocation had the old tables freed first (the table pointer is
         // then null); one refused for its byte count left them in place.
-        fuzz::pruefen(status == 1 && ttblsz > kGroessteTabelle / sizeof(TTEntry), "the start-up ends only for a table too large");
+        fuzz::require(status == 1 && ttblsz > kLargestTable / sizeof(TTEntry), "the start-up ends only for a table too large");
         if (ttable == nullptr) etab[0] = etab[1] = nullptr;
-        fuzz::dateiSchreiben("chess.ini", "HASH_SIZE " + std::to_string(fuzz::kHashSizeSetting) + "\n");
-        fuzz::pruefen(fuzz::endeAbfangen([] {
-                          char programm[] = "morvik", dialekt[] = "xboard";
-                          char* argv[] = {programm, dialekt, nullptr};
-                          programmStarten(2, argv);
+        fuzz::writeFile("chess.ini", "HASH_SIZE " + std::to_string(fuzz::kHashSizeSetting) + "\n");
+        fuzz::require(fuzz::catchEnd([] {
+                          char program[] = "morvik", dialect[] = "xboard";
+                          char* argv[] = {program, dialect, nullptr};
+                          startProgram(2, argv);
                       }) == -1,
                       "the program starts again");
         return 0;
@@ -66,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The main loop's first cycle, before the computer's move.
     ++zeitzugnr;
     ++spielzugnr;
-    const int zug = fuzz::endeAbfangen([] {
+    const int moveStatus = fuzz::catchEnd([] {
         computerZug();
-        fuzz::stellungAufbauen(1);
+        fuzz::setUpPosition(1);
         computerZug();
     });
-    fuzz::pruefen(zug == -1, "the computer's moves return");
-    fuzz::pruefen(stellungGueltig(brett), "the board holds a playable position");
+    fuzz::require(moveStatus == -1, "the computer's moves return");
+    fuzz::require(isValidPosition(brett), "the board holds a playable position");
     return 0;
 }

@@ -13,21 +13,21 @@
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.1);
+    fuzz::startHarness(argc, argv, 0.1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::zuruecksetzen();
-    std::string datei = "EPD\n";
-    datei.append(reinterpret_cast<const char*>(data), size);
-    fuzz::dateiSchreiben("suite.epd", datei);
-    fuzz::eingabeSetzen("suite.epd\n1\nsuite.epd\n1\n");
-    const int status = fuzz::endeAbfangen([] {
+    fuzz::reset();
+    std::string fileText = "EPD\n";
+    fileText.append(reinterpret_cast<const char*>(data), size);
+    fuzz::writeFile("suite.epd", fileText);
+    fuzz::setInput("suite.epd\n1\nsuite.epd\n1\n");
+    const int status = fuzz::catchEnd([] {
         testsuiteTest(brett);
-        epdDateiLaden(brett);
+        loadEpdFile(brett);
     });
-    fuzz::pruefen(status == -1, "the suite and loadepd return");
-    fuzz::pruefen(stellungGueltig(brett), "the board holds a playable position");
+    fuzz::require(status == -1, "the suite and loadepd return");
+    fuzz::require(isValidPosition(brett), "the board holds a playable position");
     return 0;
 }

@@ -26,14 +26,14 @@ void parse(const char* line) {
     std::memcpy(before, brett, sizeof before);
     char rest[kLine];
     std::memset(rest, 'x', sizeof rest);
-    Ablehnung grund;
-    if (!epdLesen(brett, line, rest, sizeof rest, &grund)) {
-        fuzz::pruefen(std::memcmp(before, brett, sizeof before) == 0, "a refused line leaves the board as it was");
-        fuzz::pruefen(grund.text[0] != '\0', "a refused line has a reason");
+    Refusal refusal;
+    if (!epdLesen(brett, line, rest, sizeof rest, &refusal)) {
+        fuzz::require(std::memcmp(before, brett, sizeof before) == 0, "a refused line leaves the board as it was");
+        fuzz::require(refusal.text[0] != '\0', "a refused line has a reason");
         return;
     }
-    fuzz::pruefen(std::memchr(rest, '\0', sizeof rest) != nullptr, "the rest of the line is terminated");
-    fuzz::pruefen(stellungGueltig(brett), "an accepted line is a playable position");
+    fuzz::require(std::memchr(rest, '\0', sizeof rest) != nullptr, "the rest of the line is terminated");
+    fuzz::require(isValidPosition(brett), "an accepted line is a playable position");
     fuzz::sameMovesAsReference(brett);
 }
 
@@ -41,7 +41,7 @@ void parse(const char* line) {
 template <typename Reader>
 void readAll(const std::uint8_t* data, std::size_t size, Reader reader) {
     std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-    fuzz::pruefen(f != nullptr, "the file opens");
+    fuzz::require(f != nullptr, "the file opens");
     char line[kLine];
     while (reader(f, line, sizeof line)) parse(line);
     std::fclose(f);
@@ -50,14 +50,14 @@ void readAll(const std::uint8_t* data, std::size_t size, Reader reader) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // No reset between inputs: a line's outcome depends on nothing but the
     // line, and an accepted line starts a new game itself.
-    readAll(data, size, epdZeileLesen);
-    readAll(data, size, dateiZeileLesen);
+    readAll(data, size, readEpdLine);
+    readAll(data, size, readFileLine);
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
@@ -26,20 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int doubleStep = -1;
     const char* error = nullptr;
     if (!fenLesen(fen.c_str(), board, &doubleStep, &error)) {
-        fuzz::pruefen(error != nullptr && *error != '\0', "a refused FEN has a reason");
+        fuzz::require(error != nullptr && *error != '\0', "a refused FEN has a reason");
         return 0;
     }
-    fuzz::pruefen(stellungGueltig(board), "an accepted FEN is a playable position");
+    fuzz::require(isValidPosition(board), "an accepted FEN is a playable position");
     // En passant at ply 1 looks at the move before the position.
     spielzugnr = 2;
     spielliste[0][kPlayedMove] = doubleStep;
     ref::Position own;
-    fuzz::pruefen(ref::fromFen(fen.c_str(), &own), "the reference FEN reader accepts what the engine accepts");
+    fuzz::require(ref::fromFen(fen.c_str(), &own), "the reference FEN reader accepts what the engine accepts");
     const ref::Position engine = fuzz::referenceOf(board);
-    fuzz::pruefen(std::memcmp(own.square, engine.square, sizeof own.square) == 0, "the same squares");
-    fuzz::pruefen(own.whiteToMove == engine.whiteToMove, "the same side to move");
-    fuzz::pruefen(std::memcmp(own.castle, engine.castle, sizeof own.castle) == 0, "the same castling rights");
-    fuzz::pruefen(own.enPassant == engine.enPassant, "the same en-passant square");
+    fuzz::require(std::memcmp(own.square, engine.square, sizeof own.square) == 0, "the same squares");
+    fuzz::require(own.whiteToMove == engine.whiteToMove, "the same side to move");
+    fuzz::require(std::memcmp(own.castle, engine.castle, sizeof own.castle) == 0, "the same castling rights");
+    fuzz::require(own.enPassant == engine.enPassant, "the same en-passant square");
     fuzz::sameMovesAsReference(board);
     return 0;
 }

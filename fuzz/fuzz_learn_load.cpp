@@ -30,7 +30,7 @@ bool namesTwoSquares(int move) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (data[at + 2] & 1) r.key = (r.key & ~(kLearnHalf - 1)) | (number & (kLearnHalf - 1));
         if (data[at + 2] & 2) r.padding = 0;
         const int skipped = loadLearnRecords(&r, number, 1);
-        fuzz::pruefen(skipped == 0 || skipped == 1, "one record is loaded or skipped");
+        fuzz::require(skipped == 0 || skipped == 1, "one record is loaded or skipped");
         if (skipped == 0 && r.check != 0) loaded.push_back(r);
     }
     for (const TTEntry& r : loaded) {
@@ -55,15 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 int alpha = -20000, beta = 20000, score = 0;
                 std::uint8_t flags = 0;
                 const int hit = probeTable(side, 1, ply, alpha, beta, score, flags);
-                fuzz::pruefen(PV == 0 || namesTwoSquares(PV), "a stored move names two squares");
+                fuzz::require(PV == 0 || namesTwoSquares(PV), "a stored move names two squares");
                 if (!hit) continue;
                 if (beta == kExactProbeBeta) {
-                    fuzz::pruefen(std::abs(score) <= kMateValue, "an exact score within the engine's range");
+                    fuzz::require(std::abs(score) <= kMateValue, "an exact score within the engine's range");
                     if (std::abs(score) > kMateScoreLimit)
-                        fuzz::pruefen(kMateValue - std::abs(score) > ply, "a mate lies beyond the node's ply");
+                        fuzz::require(kMateValue - std::abs(score) > ply, "a mate lies beyond the node's ply");
                 } else {
-                    fuzz::pruefen(std::abs(alpha) <= kMateValue + 1 || alpha == -20000, "a lower bound within range");
-                    fuzz::pruefen(std::abs(beta) <= kMateValue + 1 || beta == 20000, "an upper bound within range");
+                    fuzz::require(std::abs(alpha) <= kMateValue + 1 || alpha == -20000, "a lower bound within range");
+                    fuzz::require(std::abs(beta) <= kMateValue + 1 || beta == 20000, "an upper bound within range");
                 }
             }
     }

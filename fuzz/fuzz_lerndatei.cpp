@@ -39,20 +39,20 @@
 
 namespace {
 
-struct Schluessel {
+struct PositionKey {
     std::uint64_t key, check;
     int side;
 };
 
 // The keys of brett, of the positions after its moves and after the replies.
-std::vector<Schluessel> naheStellungen() {
-    std::vector<Schluessel> out;
+std::vector<PositionKey> nearbyPositions() {
+    std::vector<PositionKey> out;
     const std::uint64_t key = hashkey, check = hashbd;
     out.push_back({key, check, brett[kSideToMove]});
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
-    std::vector<int> zuege(zugStack[1] + 1, zugStack[1] + 1 + zugStack[1][kMoveCount]);
-    for (int m : zuege) {
+    std::vector<int> moveList(zugStack[1] + 1, zugStack[1] + 1 + zugStack[1][kMoveCount]);
+    for (int m : moveList) {
         int kind[kBoardWords];
         std::memcpy(kind, brett, sizeof kind);
         zugAusfuehren(kind, m);
@@ -60,10 +60,10 @@ std::vector<Schluessel> naheStellungen() {
         const std::uint64_t k1 = hashkey, c1 = hashbd;
         alleZuege(kind, 2);
         for (int i = 1; i <= zugStack[2][kMoveCount]; ++i) {
-            int enkel[kBoardWords];
-            std::memcpy(enkel, kind, sizeof enkel);
-            zugAusfuehren(enkel, zugStack[2][i]);
-            out.push_back({hashkey, hashbd, enkel[kSideToMove]});
+            int grandchild[kBoardWords];
+            std::memcpy(grandchild, kind, sizeof grandchild);
+            zugAusfuehren(grandchild, zugStack[2][i]);
+            out.push_back({hashkey, hashbd, grandchild[kSideToMove]});
             hashkey = k1;
             hashbd = c1;
         }
@@ -74,25 +74,25 @@ std::vector<Schluessel> naheStellungen() {
     return out;
 }
 
-void lerndateiSchreiben(const std::uint8_t* data, std::size_t size, const std::vector<Schluessel>& nahe, std::size_t extra) {
+void writeLearnFile(const std::uint8_t* data, std::size_t size, const std::vector<PositionKey>& nearPositions, std::size_t extra) {
     const int fd = open("position.lrn", O_RDWR | O_CREAT | O_TRUNC, 0600);
-    fuzz::pruefen(fd >= 0, "the learning file can be written");
-    fuzz::pruefen(ftruncate(fd, static_cast<off_t>(kLearnFileBytes + extra)) == 0, "the learning file's size");
+    fuzz::require(fd >= 0, "the learning file can be written");
+    fuzz::require(ftruncate(fd, static_cast<off_t>(kLearnFileBytes + extra)) == 0, "the learning file's size");
     for (std::size_t at = 0; at + sizeof(TTEntry) <= size; at += sizeof(TTEntry)) {
         TTEntry r;
         std::memcpy(&r, data + at, sizeof r);
-        std::uint64_t nummer = r.padding;
-        if (r.padding < nahe.size()) {
-            const Schluessel& s = nahe[r.padding];
+        std::uint64_t recordNumber = r.padding;
+        if (r.padding < nearPositions.size()) {
+            const PositionKey& s = nearPositions[r.padding];
             r.check = s.check;
             r.key = s.key;
-            nummer = lernSatzNummer(s.key, s.side);
+            recordNumber = learnRecordNumber(s.key, s.side);
         }
-        pwrite(fd, &r, sizeof r, static_cast<off_t>(nummer * sizeof r));
+        pwrite(fd, &r, sizeof r, static_cast<off_t>(recordNumber * sizeof r));
     }
     if (extra > 0) {
-        const std::uint8_t dahinter[23] = {0x5a, 0xa5, 1, 2, 3};
-        pwrite(fd, dahinter, extra, static_cast<off_t>(kLearnFileBytes));
+        const std::uint8_t trailing[23] = {0x5a, 0xa5, 1, 2, 3};
+        pwrite(fd, trailing, extra, static_cast<off_t>(kLearnFileBytes));
     }
     close(fd);
 }
@@ -100,35 +100,35 @@ void lerndateiSchreiben(const std::uint8_t* data, std::size_t size, const std::v
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.5);
+    fuzz::startHarness(argc, argv, 0.5);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    fuzz::zuruecksetzen();
-    fuzz::stellungAufbauen(data[0] % fuzz::kEpdStellungenAnzahl);
+    fuzz::reset();
+    fuzz::setUpPosition(data[0] % fuzz::kEpdPositionCount);
     const int form = data[1] % 3;
     if (form == 2) {
-        fuzz::dateiSchreiben("position.lrn", data + 2, size - 2);
+        fuzz::writeFile("position.lrn", data + 2, size - 2);
     } else {
-        lerndateiSchreiben(data + 2, size - 2, naheStellungen(), form == 1 ? 1 + data[1] % 23 : 0);
+        writeLearnFile(data + 2, size - 2, nearbyPositions(), form == 1 ? 1 + data[1] % 23 : 0);
     }
 
     // As the start-up with POS_LEARN 1: prepare, open, count from 0; then
     // the position is set up again, which loads the file into the table.
     bPosLearn = 1;
-    fuzz::pruefen(prepareLearnFile(), "the learning file can be prepared");
+    fuzz::require(prepareLearnFile(), "the learning file can be prepared");
     nFTableHitsB = nFTableHitsW = nFTableInsB = nFTableInsW = nFTableUnresolvedCollisions = 0;
     ftable = std::fopen("position.lrn", "r+b");
-    fuzz::pruefen(ftable != nullptr, "the learning file opens");
-    fuzz::stellungAufbauen(data[0] % fuzz::kEpdStellungenAnzahl);
-    const int status = fuzz::endeAbfangen([] { computerZug(); });
-    fuzz::pruefen(status == -1, "the computer's move returns");
-    fuzz::pruefen(stellungGueltig(brett), "the board holds a playable position");
+    fuzz::require(ftable != nullptr, "the learning file opens");
+    fuzz::setUpPosition(data[0] % fuzz::kEpdPositionCount);
+    const int status = fuzz::catchEnd([] { computerZug(); });
+    fuzz::require(status == -1, "the computer's move returns");
+    fuzz::require(isValidPosition(brett), "the board holds a playable position");
     std::fseek(ftable, 0, SEEK_END);
-    const long groesse = std::ftell(ftable);
-    fuzz::pruefen(groesse >= static_cast<long>(kLearnFileBytes) && groesse <= static_cast<long>(kLearnFileMaxBytes),
+    const long fileSize = std::ftell(ftable);
+    fuzz::require(fileSize >= static_cast<long>(kLearnFileBytes) && fileSize <= static_cast<long>(kLearnFileMaxBytes),
                   "the learning file keeps its size");
     return 0;
 }

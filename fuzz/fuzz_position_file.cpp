@@ -13,23 +13,23 @@
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::dateiSchreiben("stellung.pos", data, size);
+    fuzz::writeFile("stellung.pos", data, size);
     int board[kBoardWords];
     std::memcpy(board, brett, sizeof board);
     int before[kBoardWords];
     std::memcpy(before, board, sizeof before);
-    Ablehnung grund;
-    if (!positionsDateiLesen("stellung.pos", board, &grund)) {
-        fuzz::pruefen(std::memcmp(before, board, sizeof before) == 0, "a refused file leaves the board as it was");
-        fuzz::pruefen(grund.text[0] != '\0', "a refused file has a reason");
+    Refusal refusal;
+    if (!readPositionFile("stellung.pos", board, &refusal)) {
+        fuzz::require(std::memcmp(before, board, sizeof before) == 0, "a refused file leaves the board as it was");
+        fuzz::require(refusal.text[0] != '\0', "a refused file has a reason");
         return 0;
     }
-    fuzz::pruefen(stellungGueltig(board), "an accepted file is a playable position");
+    fuzz::require(isValidPosition(board), "an accepted file is a playable position");
     // The callers start a game on the position, which counts its material
     // (the file holds squares, kings and side only); no move before it, so
     // no en passant.

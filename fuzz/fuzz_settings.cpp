@@ -21,15 +21,15 @@
 namespace {
 
 std::string applied(const std::string& text, int times) {
-    optionenVorbelegen();
+    presetOptions();
     for (int i = 0; i < times; ++i) {
         std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-        fuzz::pruefen(f != nullptr, "the file opens");
-        einstellungenAnwenden(f);
+        fuzz::require(f != nullptr, "the file opens");
+        applySettings(f);
         std::fclose(f);
     }
-    fuzz::pruefen((ttblsz & (ttblsz - 1)) == 0, "the table size asked for is a power of two or none");
-    fuzz::pruefen(bCanResign == (nResignValue != 0 ? 1 : 0), "resigning is on exactly with a resign value");
+    fuzz::require((ttblsz & (ttblsz - 1)) == 0, "the table size asked for is a power of two or none");
+    fuzz::require(bCanResign == (nResignValue != 0 ? 1 : 0), "resigning is on exactly with a resign value");
     char* report = nullptr;
     std::size_t length = 0;
     std::FILE* out = open_memstream(&report, &length);
@@ -44,7 +44,7 @@ std::string applied(const std::string& text, int times) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     const std::string once = applied(text, 1);
-    fuzz::pruefen(applied(text, 2) == once, "applying the file twice gives the same settings");
-    fuzz::pruefen(applied(lower, 1) == once, "keys are read in any letter case");
-    const std::uint64_t tabelle = ttblsz;
-    optionenVorbelegen();
-    ttblsz = tabelle;
+    fuzz::require(applied(text, 2) == once, "applying the file twice gives the same settings");
+    fuzz::require(applied(lower, 1) == once, "keys are read in any letter case");
+    const std::uint64_t tableEntries = ttblsz;
+    presetOptions();
+    ttblsz = tableEntries;
     return 0;
 }

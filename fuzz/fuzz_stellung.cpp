@@ -10,20 +10,20 @@
 #include "fuzz/harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.1);
+    fuzz::startHarness(argc, argv, 0.1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::zuruecksetzen();
-    fuzz::dateiSchreiben("stellung.pos", data, size);
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
-    fuzz::eingabeSetzen("bt.lst\nstellung.pos\n");
-    const int status = fuzz::endeAbfangen([] {
+    fuzz::reset();
+    fuzz::writeFile("stellung.pos", data, size);
+    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::setInput("bt.lst\nstellung.pos\n");
+    const int status = fuzz::catchEnd([] {
         testsuiteBt(brett);
-        stellungDateiLaden(brett);
+        loadPositionFile(brett);
     });
-    fuzz::pruefen(status == -1, "the suite and load return");
-    fuzz::pruefen(stellungGueltig(brett), "the board holds a playable position");
+    fuzz::require(status == -1, "the suite and load return");
+    fuzz::require(isValidPosition(brett), "the board holds a playable position");
     return 0;
 }

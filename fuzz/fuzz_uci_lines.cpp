@@ -16,17 +16,17 @@ extern "C" void __wrap__Z11computerZugv() { fuzz::uci::searchStarts(); }
 extern "C" void __wrap__Z6ponderv() {}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv);
+    fuzz::startHarness(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The dialect starts its own new game.
-    fuzz::zuruecksetzen(true, true, false);
-    fuzz::eingabeSetzen(fuzz::uci::programInput(std::string(reinterpret_cast<const char*>(data), size)));
+    fuzz::reset(true, true, false);
+    fuzz::setInput(fuzz::uci::programInput(std::string(reinterpret_cast<const char*>(data), size)));
     fuzz::uci::begin(false);
-    const int status = fuzz::endeAbfangen([] { uciSchleife(); });
+    const int status = fuzz::catchEnd([] { uciLoop(); });
     fuzz::uci::end();
-    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    fuzz::require(status == 0, "the program ends with exit code 0");
     return 0;
 }

@@ -27,19 +27,19 @@ extern "C" void __wrap__Z11computerZugv() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.01);
+    fuzz::startHarness(argc, argv, 0.01);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // The dialect starts its own new game.
-    fuzz::zuruecksetzen(true, true, false);
+    fuzz::reset(true, true, false);
     const std::string lines(reinterpret_cast<const char*>(data) + 1, size - 1);
-    fuzz::eingabeSetzen(fuzz::uci::programInput(lines), data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
+    fuzz::setInput(fuzz::uci::programInput(lines), data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     fuzz::uci::begin(true);
-    const int status = fuzz::endeAbfangen([] { uciSchleife(); });
+    const int status = fuzz::catchEnd([] { uciLoop(); });
     fuzz::uci::end();
-    fuzz::pruefen(status == 0, "the program ends with exit code 0");
+    fuzz::require(status == 0, "the program ends with exit code 0");
     return 0;
 }

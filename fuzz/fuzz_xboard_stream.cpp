@@ -83,7 +83,7 @@ void thinkingLine(const std::string& line) {
                 board += r ? '/' : ' ';
             }
             dprintf(2, "thinking line: %s\nfrom %s%c\n", line.c_str(), board.c_str(), s.searched.whiteToMove ? 'w' : 'b');
-            fuzz::pruefen(false, "every move of a thinking line is legal");
+            fuzz::require(false, "every move of a thinking line is legal");
         }
         ref::play(p, m);
     }
@@ -126,7 +126,7 @@ void lineRead(const std::string& line) {
 }  // namespace
 
 extern "C" void __wrap__Z11computerZugv() {
-    fuzz::pruefen(!s.searching, "one search at a time");
+    fuzz::require(!s.searching, "one search at a time");
     const ref::Position before = fuzz::referenceOf(brett);
     s.searched = before;
     s.searching = true;
@@ -137,22 +137,22 @@ extern "C" void __wrap__Z11computerZugv() {
     const bool moved = std::memcmp(before.square, after.square, sizeof after.square) != 0 ||
                        before.whiteToMove != after.whiteToMove;
     if (!moved) {
-        fuzz::pruefen(s.announced.empty(), "a computer's move that does not move announces nothing");
+        fuzz::require(s.announced.empty(), "a computer's move that does not move announces nothing");
         return;
     }
-    fuzz::pruefen(s.announced.size() == 1, "a computer's move announces one move");
+    fuzz::require(s.announced.size() == 1, "a computer's move announces one move");
     // FUZZ_TRACE=1 shows the moves checked, for following a finding.
     if (std::getenv("FUZZ_TRACE") != nullptr) dprintf(2, "computer's move %s\n", s.announced[0].c_str());
     ref::Move m;
-    fuzz::pruefen(isMoveText(s.announced[0]) && moveOf(before, s.announced[0], &m), "the announced move is legal");
+    fuzz::require(isMoveText(s.announced[0]) && moveOf(before, s.announced[0], &m), "the announced move is legal");
     ref::Position q = before;
     ref::play(q, m);
-    fuzz::pruefen(std::memcmp(q.square, after.square, sizeof q.square) == 0 && q.whiteToMove == after.whiteToMove,
+    fuzz::require(std::memcmp(q.square, after.square, sizeof q.square) == 0 && q.whiteToMove == after.whiteToMove,
                   "the announced move is the move made");
 }
 
 extern "C" void __wrap__Z6ponderv() {
-    fuzz::pruefen(!s.searching, "one search at a time");
+    fuzz::require(!s.searching, "one search at a time");
     const ref::Position before = fuzz::referenceOf(brett);
     int board[kBoardWords];
     std::memcpy(board, brett, sizeof board);
@@ -163,9 +163,9 @@ extern "C" void __wrap__Z6ponderv() {
     s.announced.clear();
     __real__Z6ponderv();
     s.searching = false;
-    fuzz::pruefen(std::memcmp(board, brett, kSquareWords * sizeof(int)) == 0 && board[kSideToMove] == brett[kSideToMove],
+    fuzz::require(std::memcmp(board, brett, kSquareWords * sizeof(int)) == 0 && board[kSideToMove] == brett[kSideToMove],
                   "pondering leaves the board as it found it");
-    fuzz::pruefen(s.announced.empty(), "pondering announces no move");
+    fuzz::require(s.announced.empty(), "pondering announces no move");
 }
 
 extern "C" void __wrap__Z15befehlsSchleifev() {
@@ -176,26 +176,26 @@ extern "C" void __wrap__Z15befehlsSchleifev() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::starten(argc, argv, 0.01);
+    fuzz::startHarness(argc, argv, 0.01);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    fuzz::zuruecksetzen(true, false);
+    fuzz::reset(true, false);
     knotenGrenze = kNodes;
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
-    fuzz::eingabeSetzen(fuzz::commandInput(data + 1, size - 1),
+    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
+    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
+    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::setInput(fuzz::commandInput(data + 1, size - 1),
                         data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     s = Session{};
     fuzz::setLineObserver(lineRead);
     fuzz::captureOutput(written);
-    const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
+    const int status = fuzz::catchEnd([] { mainLoop(); });
     fuzz::captureOutput(nullptr);
     knotenGrenze = 0;
-    fuzz::pruefen(status == 0, "the program ends with exit code 0");
-    fuzz::pruefen(!s.quitRead || s.afterQuit.empty() || s.afterQuit == "quit\n", "after quit only its echo");
+    fuzz::require(status == 0, "the program ends with exit code 0");
+    fuzz::require(!s.quitRead || s.afterQuit.empty() || s.afterQuit == "quit\n", "after quit only its echo");
     return 0;
 }

@@ -28,16 +28,16 @@
 #include "timectl/timecontrol.h"
 
 // The program ends through exit(); the fuzz targets are linked with
-// --wrap=exit so that an end inside an input jumps back to endeAbfangen.
+// --wrap=exit so that an end inside an input jumps back to catchEnd.
 extern "C" [[noreturn]] void __real_exit(int status);
 
 namespace {
 
-std::jmp_buf* endeSprung = nullptr;
-int endeStatus = 0;
+std::jmp_buf* endJump = nullptr;
+int endStatus = 0;
 
 std::string basis;        // the private directory
-std::string arbeit;       // basis + "/arbeit": the program's working directory
+std::string workDirectory;       // basis + "/arbeit": the program's working directory
 
 // Standard input, served from memory.
 std::string input;
@@ -46,15 +46,15 @@ fuzz::Delivery delivery = fuzz::Delivery::kEager;
 std::string currentLine;
 fuzz::LineObserver lineObserver = nullptr;
 
-int memoryInput(bool warten) {
+int memoryInput(bool waitForByte) {
     if (inputAt >= input.size()) {
         if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
         // Waiting for a line after the last one: the program went on reading.
-        else if (warten && currentLine.empty() && lineObserver != nullptr) lineObserver(fuzz::kReadPastTheEnd);
+        else if (waitForByte && currentLine.empty() && lineObserver != nullptr) lineObserver(fuzz::kReadPastTheEnd);
         currentLine.clear();
         return EOF;
     }
-    if (!warten && delivery == fuzz::Delivery::kPatient) return kKeinZeichen;
+    if (!waitForByte && delivery == fuzz::Delivery::kPatient) return kNoByte;
     const unsigned char c = static_cast<unsigned char>(input[inputAt++]);
     if (c == '\n') {
         if (lineObserver != nullptr) lineObserver(currentLine);
@@ -69,7 +69,7 @@ int memoryInput(bool warten) {
 bool ponderInput() { return delivery == fuzz::Delivery::kEager && inputAt < input.size(); }
 
 std::FILE* devNull = nullptr;
-std::uint64_t startTabelle = 0;  // table entries after the start-up
+std::uint64_t startTableEntries = 0;  // table entries after the start-up
 fuzz::OutputSink outputSink = nullptr;
 
 ssize_t discard(void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); }
@@ -79,24 +79,24 @@ ssize_t sinkWrite(void*, const char* data, std::size_t size) {
     return static_cast<ssize_t>(size);
 }
 
-// The fuzz clock: every reading moves it on by `schritt` microseconds. A
+// The fuzz clock: every reading moves it on by `clockStep` microseconds. A
 // search therefore ends after a fixed number of clock readings, whatever
 // the machine's speed, and the same input always searches the same nodes.
 // An input may hand the program more time than any clock can run out (a
-// "time" of millions of years); after kAblesungenProEingabe readings in one
+// "time" of millions of years); after kReadingsPerInput readings in one
 // input its time is over as if the clock had passed the limit.
-constexpr int kAblesungenProEingabe = 200;
-std::int64_t uhr = 0;
-std::int64_t schritt = 1000000;
-int ablesungen = 0;
+constexpr int kReadingsPerInput = 200;
+std::int64_t clockNow = 0;
+std::int64_t clockStep = 1000000;
+int readings = 0;
 
-std::int64_t fuzzUhr() {
-    uhr += schritt;
-    if (++ablesungen > kAblesungenProEingabe) keineZeitMehr = 1;
-    return uhr;
+std::int64_t fuzzClock() {
+    clockNow += clockStep;
+    if (++readings > kReadingsPerInput) keineZeitMehr = 1;
+    return clockNow;
 }
 
-void verzeichnisLeeren(const std::string& dir) {
+void emptyDirectory(const std::string& dir) {
     DIR* d = opendir(dir.c_str());
     if (d == nullptr) return;
     while (dirent* e = readdir(d)) {
@@ -106,13 +106,13 @@ void verzeichnisLeeren(const std::string& dir) {
     closedir(d);
 }
 
-void aufraeumen() {
-    verzeichnisLeeren(arbeit);
-    rmdir(arbeit.c_str());
+void cleanUp() {
+    emptyDirectory(workDirectory);
+    rmdir(workDirectory.c_str());
     rmdir(basis.c_str());
 }
 
-void dateiSchliessen(std::FILE*& f) {
+void closeFile(std::FILE*& f) {
     if (f != nullptr) std::fclose(f);
     f = nullptr;
 }
@@ -120,45 +120,45 @@ void dateiSchliessen(std::FILE*& f) {
 }  // namespace
 
 extern "C" void __wrap_exit(int status) {
-    if (endeSprung != nullptr) {
-        endeStatus = status;
-        std::longjmp(*endeSprung, 1);
+    if (endJump != nullptr) {
+        endStatus = status;
+        std::longjmp(*endJump, 1);
     }
     __real_exit(status);
 }
 
 namespace fuzz {
 
-void pruefen(bool ok, const char* was) {
+void require(bool ok, const char* was) {
     if (ok) return;
     dprintf(2, "fuzz check failed: %s\n", was);
     std::abort();
 }
 
-int endeAbfangen(void (*lauf)()) {
-    std::jmp_buf sprung;
-    endeSprung = &sprung;
-    if (setjmp(sprung) == 0) {
-        lauf();
-        endeSprung = nullptr;
+int catchEnd(void (*run)()) {
+    std::jmp_buf jump;
+    endJump = &jump;
+    if (setjmp(jump) == 0) {
+        run();
+        endJump = nullptr;
         return -1;
     }
-    endeSprung = nullptr;
-    return endeStatus;
+    endJump = nullptr;
+    return endStatus;
 }
 
-void dateiSchreiben(const char* name, const void* content, std::size_t size) {
+void writeFile(const char* name, const void* content, std::size_t size) {
     std::FILE* f = std::fopen(name, "wb");
-    pruefen(f != nullptr, "the working directory takes a file");
+    require(f != nullptr, "the working directory takes a file");
     if (size > 0) std::fwrite(content, 1, size, f);
     std::fclose(f);
 }
 
-void dateiSchreiben(const char* name, const std::string& content) {
-    dateiSchreiben(name, content.data(), content.size());
+void writeFile(const char* name, const std::string& content) {
+    writeFile(name, content.data(), content.size());
 }
 
-void eingabeSetzen(const std::string& text, Delivery how) {
+void setInput(const std::string& text, Delivery how) {
     input = text;
     inputAt = 0;
     currentLine.clear();
@@ -173,7 +173,7 @@ void captureOutput(OutputSink sink) {
     static std::FILE* captured = nullptr;
     if (captured == nullptr) {
         captured = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, sinkWrite, nullptr, nullptr});
-        pruefen(captured != nullptr, "an output stream");
+        require(captured != nullptr, "an output stream");
         std::setvbuf(captured, nullptr, _IONBF, 0);
     }
     std::fflush(stdout);
@@ -183,105 +183,105 @@ void captureOutput(OutputSink sink) {
 
 namespace {
 
-std::string absolut(const std::string& start, const std::string& pfad) {
-    return pfad.empty() || pfad[0] == '/' ? pfad : start + "/" + pfad;
+std::string absolutePath(const std::string& start, const std::string& relativePath) {
+    return relativePath.empty() || relativePath[0] == '/' ? relativePath : start + "/" + relativePath;
 }
 
-void argumenteAbsolut(int* argc, char*** argv) {
+void absoluteArguments(int* argc, char*** argv) {
     char start[4096];
-    pruefen(getcwd(start, sizeof start) != nullptr, "the start directory");
-    static std::vector<std::string> neu;
+    require(getcwd(start, sizeof start) != nullptr, "the start directory");
+    static std::vector<std::string> freshArguments;
     bool prefix = false;
     for (int i = 0; i < *argc; ++i) {
         std::string a = (*argv)[i];
         if (i > 0 && a[0] != '-') {
-            a = absolut(start, a);
+            a = absolutePath(start, a);
         } else {
             for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
                 const std::size_t n = std::strlen(flag);
-                if (a.compare(0, n, flag) == 0) a = flag + absolut(start, a.substr(n));
+                if (a.compare(0, n, flag) == 0) a = flag + absolutePath(start, a.substr(n));
             }
             prefix = prefix || a.compare(0, 17, "-artifact_prefix=") == 0;
         }
-        neu.push_back(a);
+        freshArguments.push_back(a);
     }
-    if (!prefix) neu.insert(neu.begin() + 1, std::string("-artifact_prefix=") + start + "/");
-    static std::vector<char*> zeiger;
-    for (auto& a : neu) zeiger.push_back(a.data());
-    zeiger.push_back(nullptr);
-    *argc = static_cast<int>(neu.size());
-    *argv = zeiger.data();
+    if (!prefix) freshArguments.insert(freshArguments.begin() + 1, std::string("-artifact_prefix=") + start + "/");
+    static std::vector<char*> pointers;
+    for (auto& a : freshArguments) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(freshArguments.size());
+    *argv = pointers.data();
 }
 
 }  // namespace
 
-void starten(int* argc, char*** argv, double seconds) {
-    argumenteAbsolut(argc, argv);
+void startHarness(int* argc, char*** argv, double seconds) {
+    absoluteArguments(argc, argv);
     // In memory where the machine has a tmpfs: the targets write and remove
     // files for every input.
     char inMemory[] = "/dev/shm/morvik-fuzz-XXXXXX";
     char onDisk[] = "/tmp/morvik-fuzz-XXXXXX";
     char* name = mkdtemp(inMemory) != nullptr ? inMemory : onDisk;
-    pruefen(name == inMemory || mkdtemp(onDisk) != nullptr, "a private directory");
+    require(name == inMemory || mkdtemp(onDisk) != nullptr, "a private directory");
     basis = name;
-    arbeit = basis + "/arbeit";
-    pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
-    std::atexit(aufraeumen);
+    workDirectory = basis + "/arbeit";
+    require(mkdir(workDirectory.c_str(), 0700) == 0 && chdir(workDirectory.c_str()) == 0, "the working directory");
+    std::atexit(cleanUp);
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
-    pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
+    require(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
     // Output nobody reads goes to a stream that drops it, fully buffered:
     // no system call per line.
     devNull = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, discard, nullptr, nullptr});
-    pruefen(devNull != nullptr, "a stream for the program's output");
+    require(devNull != nullptr, "a stream for the program's output");
     std::setvbuf(devNull, nullptr, _IOFBF, 1 << 16);
     stdout = devNull;
     ::stderr = std::fopen("/dev/null", "w");
-    pruefen(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
+    require(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
     setInputSource(memoryInput);
     setPonderInterruptSource(ponderInput);
-    schritt = static_cast<std::int64_t>(seconds * 1e6);
-    setClockSource(fuzzUhr);
+    clockStep = static_cast<std::int64_t>(seconds * 1e6);
+    setClockSource(fuzzClock);
     // The table size comes from the settings file, as for the program.
     const std::string ini = "HASH_SIZE " + std::to_string(kHashSizeSetting) + "\n";
-    dateiSchreiben("chess.ini", ini);
-    eingabeSetzen("");
-    pruefen(endeAbfangen([] {
-                char programm[] = "morvik", dialekt[] = "xboard";
-                char* argv[] = {programm, dialekt, nullptr};
-                programmStarten(2, argv);
+    writeFile("chess.ini", ini);
+    setInput("");
+    require(catchEnd([] {
+                char program[] = "morvik", dialect[] = "xboard";
+                char* argv[] = {program, dialect, nullptr};
+                startProgram(2, argv);
             }) == -1,
             "the program starts");
-    verzeichnisLeeren(arbeit);
-    startTabelle = ttblsz;
+    emptyDirectory(workDirectory);
+    startTableEntries = ttblsz;
 }
 
-void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
-    verzeichnisLeeren(arbeit);
-    dateiSchliessen(pAnalysisFileIn);
-    dateiSchliessen(pAnalysisFileOut);
-    dateiSchliessen(pLogFile);
-    dateiSchliessen(ftable);
+void reset(bool xboard, bool firstHalfMove, bool startNewGame) {
+    emptyDirectory(workDirectory);
+    closeFile(pAnalysisFileIn);
+    closeFile(pAnalysisFileOut);
+    closeFile(pLogFile);
+    closeFile(ftable);
     bAnalysisToFile = 0;
     lineObserver = nullptr;
     bUci = 0;
     setSearchInputSource(nullptr);
-    uhr = 0;
-    ablesungen = 0;
+    clockNow = 0;
+    readings = 0;
     keineZeitMehr = 0;
 
     // What the start-up sets before the main loop, in its order.
     bXBoard = xboard ? 1 : 0;
     // The defaults name another table size than the start-up's chess.ini.
-    const std::uint64_t tabelle = ttblsz;
-    optionenVorbelegen();
-    ttblsz = startTabelle;
+    const std::uint64_t tableEntries = ttblsz;
+    presetOptions();
+    ttblsz = startTableEntries;
     // An input that asked for other tables gets the start-up's again:
     // clearing larger ones at every new game would be most of the time.
-    if (tabelle != startTabelle) allocateTables(brett);
-    zeitkontrolleVorbelegen();
-    if (neuesSpielen) neuesSpiel(brett);
-    spielWerteVorbelegen();
+    if (tableEntries != startTableEntries) allocateTables(brett);
+    presetTimeControl();
+    if (startNewGame) neuesSpiel(brett);
+    presetGameValues();
     maxStell = 75;
     computerSpieltWeiss = 0;
     bForceMode = 0;
@@ -289,7 +289,7 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
     bPondering = 0;
     std::srand(1);
     wert = 0;
-    if (ersterHalbzug) {
+    if (firstHalfMove) {
         // As the main loop's first cycle does before the command loop.
         ++zeitzugnr;
         ++spielzugnr;

@@ -19,22 +19,22 @@ namespace fuzz {
 // directories, input files, -artifact_prefix, -dict, -exact_artifact_path)
 // are made absolute first, as the fuzzer reads them after the change of
 // directory; crash files go to the directory the fuzzer was started in.
-void starten(int* argc, char*** argv, double seconds = 1.0);
+void startHarness(int* argc, char*** argv, double seconds = 1.0);
 
 // Per input: removes every file of the working directory, closes the files a
 // run left open, and brings the program back to the state right after its
 // start (options, time control, a new game, random seed 1). `xboard`
-// chooses the dialect. With `ersterHalbzug` the game is where the command
+// chooses the dialect. With `firstHalfMove` the game is where the command
 // loop reads the first line (half-move 1), for the targets that call
 // commands directly; without, at half-move 0, where the main loop begins.
-// Without `neuesSpielen` no new game is started, for a target whose program
+// Without `startNewGame` no new game is started, for a target whose program
 // part starts one itself. Tables of another size than the start-up's are
 // replaced by tables of that size.
-void zuruecksetzen(bool xboard = true, bool ersterHalbzug = true, bool neuesSpielen = true);
+void reset(bool xboard = true, bool firstHalfMove = true, bool startNewGame = true);
 
 // Writes `content` to `name` in the working directory.
-void dateiSchreiben(const char* name, const void* content, std::size_t size);
-void dateiSchreiben(const char* name, const std::string& content);
+void writeFile(const char* name, const void* content, std::size_t size);
+void writeFile(const char* name, const std::string& content);
 
 // How the input reaches the program. kEager: every byte is there at once, so
 // a search that looks at waiting input sees the next line at its first look
@@ -45,14 +45,14 @@ enum class Delivery { kEager, kPatient };
 
 // Makes `text` the program's standard input from its first character on,
 // served from memory.
-void eingabeSetzen(const std::string& text, Delivery delivery = Delivery::kEager);
+void setInput(const std::string& text, Delivery delivery = Delivery::kEager);
 
 // True when the input is delivered eagerly.
 bool inputEager();
 
 // Called with each input line (without its end) when the program takes its
 // last byte, and with kReadPastTheEnd each time the program waits for a line
-// after the last; null for none. Reset by zuruecksetzen.
+// after the last; null for none. Reset by reset.
 using LineObserver = void (*)(const std::string& line);
 inline const std::string kReadPastTheEnd = "\x01end of input\x01";
 void setLineObserver(LineObserver observer);
@@ -62,12 +62,12 @@ void setLineObserver(LineObserver observer);
 using OutputSink = void (*)(const char* data, std::size_t size);
 void captureOutput(OutputSink sink);
 
-// Runs `lauf` and returns -1 when it returns, or the exit status when the
+// Runs `run` and returns -1 when it returns, or the exit status when the
 // program ends inside it.
-int endeAbfangen(void (*lauf)());
+int catchEnd(void (*run)());
 
 // Stops with a message (a finding) unless `ok`.
-void pruefen(bool ok, const char* was);
+void require(bool ok, const char* was);
 
 // The transposition-table size the targets run with.
 constexpr int kHashSizeSetting = 12;

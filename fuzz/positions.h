@@ -8,17 +8,17 @@ namespace fuzz {
 // EPD lines (placement, side to move, rest): the starting position, a rich
 // middlegame, a rook ending with passed pawns, a position with promotions
 // ahead, and one with the side to move in check.
-extern const char* const kEpdStellungen[];
-extern const int kEpdStellungenAnzahl;
+extern const char* const kEpdPositions[];
+extern const int kEpdPositionCount;
 
 // A file of EPD positions as "loadepd" and "test" read it: a heading line,
 // then the positions above.
-extern const char* const kEpdDatei;
+extern const char* const kEpdFile;
 
 // The 496 bytes that "save" writes for the starting position.
-std::string startStellungsDatei();
+std::string startPositionFile();
 
-// Sets up kEpdStellungen[n] on brett as a new position (half-move 1).
-void stellungAufbauen(int n);
+// Sets up kEpdPositions[n] on brett as a new position (half-move 1).
+void setUpPosition(int n);
 
 }  // namespace fuzz

@@ -106,7 +106,7 @@ bool positionOfLine(const std::vector<std::string_view>& w, std::size_t i, ref::
             int doubleStep = 0;
             const char* error = nullptr;
             if (!fenLesen(fen.c_str(), board, &doubleStep, &error)) return false;
-            pruefen(ref::fromFen(fen, &p), "the reference reads every FEN the engine accepts");
+            require(ref::fromFen(fen, &p), "the reference reads every FEN the engine accepts");
         }
     } else if (i < w.size() && same(w[i], "startpos")) {
         ++i;
@@ -163,7 +163,7 @@ void positionDone() {
     if (!s.pendingPosition) return;
     s.pendingPosition = false;
     if (!s.pendingAccepted) {
-        pruefen(std::memcmp(s.boardBefore, brett, kSquareWords * sizeof(int)) == 0 &&
+        require(std::memcmp(s.boardBefore, brett, kSquareWords * sizeof(int)) == 0 &&
                     s.boardBefore[kSideToMove] == brett[kSideToMove],
                 "a refused position line leaves the board as it was");
         return;
@@ -174,7 +174,7 @@ void positionDone() {
     if (!samePosition(board, s.pendingExpected)) {
         show("engine", board);
         show("sent", s.pendingExpected);
-        pruefen(false, "after a position line the board is the position it sends");
+        require(false, "after a position line the board is the position it sends");
     }
 }
 
@@ -224,10 +224,10 @@ std::string asProgramReads(std::string line) {
 
 void lineRead(const std::string& raw) {
     if (raw == kReadPastTheEnd) return;  // the end of the input is checked by end()
-    pruefen(!s.quitRead, "nothing is read after quit");
+    require(!s.quitRead, "nothing is read after quit");
     const std::string line = asProgramReads(raw);
     positionDone();
-    pruefen(s.pendingReady == 0, "every isready is answered before the next line is read");
+    require(s.pendingReady == 0, "every isready is answered before the next line is read");
     const std::vector<std::string_view> w = words(line);
     std::size_t at = 0;
     const std::string c = commandOf(w, &at);
@@ -235,9 +235,9 @@ void lineRead(const std::string& raw) {
     if (c == "quit") s.quitRead = true;
     if (s.openGos > 0) {
         // Patiently fed, a search with limits answers before the next line.
-        pruefen(s.goWaits || (s.searches && inputEager()), "a go with limits answers before the next line is read");
+        require(s.goWaits || (s.searches && inputEager()), "a go with limits answers before the next line is read");
         if (c == "uci" || c == "ucinewgame" || c == "position" || c == "go" || c == "setoption") {
-            pruefen(s.deferred.empty(), "a line that waits for the search to end is not overwritten by another");
+            require(s.deferred.empty(), "a line that waits for the search to end is not overwritten by another");
             s.deferred.push_back(line);
         }
         return;
@@ -250,17 +250,17 @@ void movesLegal(ref::Position p, const std::vector<std::string_view>& moves, con
         ref::Move m;
         if (!ref::uciMove(p, text, &m)) {
             dprintf(2, "move %.*s\n", static_cast<int>(text.size()), text.data());
-            pruefen(false, what);
+            require(false, what);
         }
         ref::play(p, m);
     }
 }
 
 void bestMove(const std::vector<std::string_view>& w) {
-    pruefen(s.openGos > 0, "no bestmove without a go");
-    pruefen(w.size() == 2 || (w.size() == 4 && w[2] == "ponder"), "bestmove is a move, perhaps a ponder move");
+    require(s.openGos > 0, "no bestmove without a go");
+    require(w.size() == 2 || (w.size() == 4 && w[2] == "ponder"), "bestmove is a move, perhaps a ponder move");
     if (w[1] == "0000") {
-        pruefen(!s.searches || ref::legalMoves(s.searchPosition).empty() || spiellisteVoll(),
+        require(!s.searches || ref::legalMoves(s.searchPosition).empty() || spiellisteVoll(),
                 "bestmove 0000 only without a legal move");
     } else {
         std::vector<std::string_view> moves = {w[1]};
@@ -282,14 +282,14 @@ void outputLine(const std::string& line) {
     const std::vector<std::string_view> w = words(line);
     if (w.empty()) return;
     if (w[0] == "readyok") {
-        pruefen(s.pendingReady > 0, "no readyok without isready");
+        require(s.pendingReady > 0, "no readyok without isready");
         --s.pendingReady;
     } else if (w[0] == "bestmove") {
         bestMove(w);
     } else if (w[0] == "info" && (w.size() < 2 || w[1] != "string")) {
         for (std::size_t i = 1; i < w.size(); ++i)
             if (w[i] == "pv") {
-                pruefen(s.openGos > 0, "a principal variation only during a search");
+                require(s.openGos > 0, "a principal variation only during a search");
                 movesLegal(s.searchPosition, std::vector<std::string_view>(w.begin() + i + 1, w.end()),
                            "every move of a principal variation is legal");
                 break;
@@ -298,7 +298,7 @@ void outputLine(const std::string& line) {
 }
 
 void written(const char* data, std::size_t size) {
-    pruefen(!s.quitRead, "nothing is written after quit");
+    require(!s.quitRead, "nothing is written after quit");
     while (size > 0) {
         const char* end = static_cast<const char*>(std::memchr(data, '\n', size));
         if (end == nullptr) {
@@ -326,26 +326,26 @@ void begin(bool searches) {
 }
 
 void searchStarts() {
-    pruefen(s.openGos > 0, "a search starts only for a go");
-    pruefen(stellungGueltig(brett), "a search starts from a playable position");
+    require(s.openGos > 0, "a search starts only for a go");
+    require(isValidPosition(brett), "a search starts from a playable position");
     std::uint64_t key = 0, check = 0;
     schluesselBerechnen(brett, &key, &check);
-    pruefen(key == hashkey && check == hashbd, "a search starts with the keys of its board");
+    require(key == hashkey && check == hashbd, "a search starts with the keys of its board");
     const ref::Position board = referenceOf(brett);
     if (!samePosition(board, s.sent)) {
         show("engine", board);
         show("sent", s.sent);
-        pruefen(false, "a search starts from the position last sent");
+        require(false, "a search starts from the position last sent");
     }
 }
 
 void end() {
     positionDone();
     captureOutput(nullptr);
-    pruefen(s.pendingReady == 0, "every isready is answered");
+    require(s.pendingReady == 0, "every isready is answered");
     // Only the search that the end of input or "quit" interrupted may go
     // without an answer.
-    pruefen(s.openGos <= 1, "every go but the one running at the end is answered");
+    require(s.openGos <= 1, "every go but the one running at the end is answered");
 }
 
 std::string programInput(const std::string& raw) {

@@ -17,10 +17,10 @@ static_assert(sizeof(TTEntry) * kLearnRecords == kLearnFileBytes, "learning reco
 namespace {
 
 // Writes kLearnRecords empty records from the start of `f`.
-void leereSaetzeSchreiben(std::FILE* f) {
-    static const TTEntry kLeer[1024] = {};
+void writeEmptyRecords(std::FILE* f) {
+    static const TTEntry kEmptyRecords[1024] = {};
     std::fseek(f, 0, SEEK_SET);
-    for (std::uint64_t i = 0; i < kLearnRecords; i += 1024) std::fwrite(kLeer, sizeof(TTEntry), 1024, f);
+    for (std::uint64_t i = 0; i < kLearnRecords; i += 1024) std::fwrite(kEmptyRecords, sizeof(TTEntry), 1024, f);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ bool prepareLearnFile() {
     std::fseek(f, 0, SEEK_END);
     const long size = std::ftell(f);
     if (size < static_cast<long>(kLearnFileBytes) || size > static_cast<long>(kLearnFileMaxBytes))
-        leereSaetzeSchreiben(f);
+        writeEmptyRecords(f);
     std::fclose(f);
     return true;
 }
@@ -45,7 +45,7 @@ constexpr std::uint8_t kBoundBits = kTTExact | kTTLowerBound | kTTUpperBound;
 constexpr std::uint8_t kRecordFlagBits = kBoundBits | kHintBits | kTTLearned;
 
 // True when the move code names two different squares of the board.
-bool zugNenntZweiFelder(int move) {
+bool namesTwoSquares(int move) {
     const int from = move / 100, to = move % 100;
     return move >= 2100 && move <= 9898 && isOnBoardSquare(from) && isOnBoardSquare(to) && from != to;
 }
@@ -55,7 +55,7 @@ bool zugNenntZweiFelder(int move) {
 // the ply tables bound. An exact mate is kept as its distance from the
 // stored node, which has a move: a side to move that mates needs an odd
 // number of plies, one that is mated an even number, at least two.
-bool wertMoeglich(int score, std::uint8_t bound) {
+bool isPossibleScore(int score, std::uint8_t bound) {
     const int magnitude = std::abs(score);
     if (magnitude <= kMateScoreLimit) return true;
     const int distance = kMateValue - magnitude;
@@ -70,18 +70,18 @@ bool wertMoeglich(int score, std::uint8_t bound) {
 // search can produce. The file may have been edited or damaged; a record
 // that fails is not loaded, since a false mate score would make the program
 // claim a win it does not have.
-bool satzGlaubwuerdig(const TTEntry& r, std::uint64_t number) {
+bool isPlausibleRecord(const TTEntry& r, std::uint64_t number) {
     if ((r.key & (kLearnHalf - 1)) != (number & (kLearnHalf - 1))) return false;
     const std::uint8_t bound = r.flags & kBoundBits;
     if (bound != kTTExact && bound != kTTLowerBound && bound != kTTUpperBound) return false;
     if ((r.flags & ~kRecordFlagBits) != 0) return false;
     if (r.depth < 1 || r.depth > kMaxTablePly) return false;
-    return zugNenntZweiFelder(r.move) && wertMoeglich(r.score, bound);
+    return namesTwoSquares(r.move) && isPossibleScore(r.score, bound);
 }
 
-bool leererSatz(const TTEntry& r) {
-    static const TTEntry kLeer{};
-    return std::memcmp(&r, &kLeer, sizeof r) == 0;
+bool isEmptyRecord(const TTEntry& r) {
+    static const TTEntry kEmptyRecords{};
+    return std::memcmp(&r, &kEmptyRecords, sizeof r) == 0;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ int loadLearnRecords(const TTEntry* records, std::uint64_t first, std::uint64_t 
         TTEntry r = records[k];
         // An empty record is copied like the others: it lands in slot 0 of
         // its half, where no position's check word matches it.
-        if (!leererSatz(r) && !satzGlaubwuerdig(r, i)) {
+        if (!isEmptyRecord(r) && !isPlausibleRecord(r, i)) {
             ++skipped;
             continue;
         }
@@ -121,7 +121,7 @@ int loadLearnFile() {
 
 void storeLearnFile(int side, int score, int depth, int ply, int alpha, int beta, int move, std::uint8_t flags) {
     if (ftable == nullptr) return;
-    const long offset = static_cast<long>(lernSatzNummer(hashkey, side) * sizeof(TTEntry));
+    const long offset = static_cast<long>(learnRecordNumber(hashkey, side) * sizeof(TTEntry));
     TTEntry r{};
     std::fseek(ftable, offset, SEEK_SET);
     if (std::fread(&r, sizeof r, 1, ftable) != 1) r = TTEntry{};

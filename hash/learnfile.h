@@ -20,7 +20,7 @@ constexpr std::uint64_t kLearnFileMaxBytes = kLearnFileBytes + 23;
 
 // Record number of the position with index key `key` and side to move `side`
 // (1 White, anything else Black).
-constexpr std::uint64_t lernSatzNummer(std::uint64_t key, int side) {
+constexpr std::uint64_t learnRecordNumber(std::uint64_t key, int side) {
     return (side == 1 ? kLearnHalf : 0) + (key & (kLearnHalf - 1));
 }
 

@@ -58,14 +58,14 @@ void reportRootMove(int v, int alpha, int beta) {
         return;
     }
     keepLegalRootLine(brett);
-    if (!bXBoard) failMarkeZeigen(v < alpha ? "-" : v < beta ? " " : "+");
+    if (!bXBoard) showFailMark(v < alpha ? "-" : v < beta ? " " : "+");
     aktuelleWertung = v;
     if (!bXBoard) {
-        hauptvarianteZeigen();
-        wertungZeigen(aktuelleWertung);
+        showPrincipalVariation();
+        showScore(aktuelleWertung);
     }
-    if (bAnalysisToFile) analyseZeile(pAnalysisFileOut, aktRechenTiefe, aktuelleWertung);
-    if (bLogFile) analyseZeile(pLogFile, aktRechenTiefe, aktuelleWertung);
+    if (bAnalysisToFile) writeAnalysisLine(pAnalysisFileOut, aktRechenTiefe, aktuelleWertung);
+    if (bLogFile) writeAnalysisLine(pLogFile, aktRechenTiefe, aktuelleWertung);
     if (bXBoard) denkZeile(aktRechenTiefe, aktuelleWertung);
 }
 
@@ -235,10 +235,10 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
         const int m = list[i];
         const int orderScore = list[kMoveOrder + i];
         if (ply == 1 && !bXBoard && isMainSearchThread()) {
-            wurzelZugNummerZeigen(i);
-            wurzelZugZeigen(m);
+            showRootMoveNumber(i);
+            showRootMove(m);
         }
-        if (ply == 1 && isMainSearchThread()) wurzelZugBegonnen(i, m);
+        if (ply == 1 && isMainSearchThread()) rootMoveStarted(i, m);
         int v;
         int searchedDepth = d.depth;
         {
@@ -300,14 +300,14 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
                     }
                     nullWindowScore = v;
                     if (alpha < v && v < beta) {
-                        if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen("P");
+                        if (ply == 1 && !bXBoard && isMainSearchThread()) showFailMark("P");
                         redo();
                         if (d.depth >= 2)
                             v = -alphaBeta(copy, -side, ply + 1, d.depth - 1, d.horizon, -beta, -alpha, d.credit,
                                            kPvNode);
                         else
                             v = -quiesce(copy, -side, ply + 1, d.horizon, -beta, -alpha, d.credit, kPvNode);
-                        if (ply == 1 && !bXBoard && isMainSearchThread()) failMarkeZeigen(" ");
+                        if (ply == 1 && !bXBoard && isMainSearchThread()) showFailMark(" ");
                         searchedDepth = d.depth;
                         fullWindowRan = true;
                     }

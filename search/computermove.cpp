@@ -138,17 +138,17 @@ void whisperDepthAndScore() {
 void announceAndMake(int move, int sideToMove) {
     if (bUci) {
         // The UCI dialect answers with its own line once the search is over.
-        if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
+        if (bLogFile && pLogFile != nullptr) writeStatisticsLines(pLogFile);
         zugAusfuehren(brett, move);
     } else if (bXBoard) {
         zugAnsagen(move);
-        if (bLogFile && pLogFile != nullptr) statistikZeilen(pLogFile);
+        if (bLogFile && pLogFile != nullptr) writeStatisticsLines(pLogFile);
         if (std::abs(wert) == kMatedScore && move != 0) mattMelden(wert, sideToMove);
         zugAusfuehren(brett, move);
         whisperDepthAndScore();
     } else {
         showMyMove(move);
-        ausgabeFormat("      Wert: %d     \n", wert);
+        writeFormatted("      Wert: %d     \n", wert);
         zugAusfuehren(brett, move);
         char line[64];
         std::snprintf(line, sizeof line, "max. Stellungswert: %d       ", maxStell);
@@ -177,10 +177,10 @@ void finishSearchedMove() {
     if (outOfTimeInTree() && !bHashClearBetweenMoves) clearTables();
     if (!bXBoard) {
         textAn(9, 23, "");
-        farbenSetzen(40, 37);
+        setColours(40, 37);
     }
     const int scoring = rootMovesScoring(wert);
-    if (!bXBoard) hauptvarianteZeigen();
+    if (!bXBoard) showPrincipalVariation();
 
     // A position without a legal move (mate or stalemate) gets no move.
     if (rootList()[kMoveCount] == 0) return;
@@ -203,8 +203,8 @@ void finishSearchedMove() {
     if (wert == kNoScore) wert = kScoreWithoutMove;
     letzteTiefeScore[0] = rechentiefe;
     letzteTiefeScore[1] = wert;
-    if (bAnalysisToFile) analyseZeile(pAnalysisFileOut, aktRechenTiefe, wert);
-    if (bLogFile && pLogFile != nullptr) analyseZeile(pLogFile, aktRechenTiefe, wert);
+    if (bAnalysisToFile) writeAnalysisLine(pAnalysisFileOut, aktRechenTiefe, wert);
+    if (bLogFile && pLogFile != nullptr) writeAnalysisLine(pLogFile, aktRechenTiefe, wert);
     if (bXBoard) denkZeile(aktRechenTiefe, wert);
     const int n = spielzugnr;
     spielliste[n - 1][kPlayedMove] = move;
@@ -290,7 +290,7 @@ void sucheVorbereiten() {
 }
 
 int iterationSuchen(int d, int prev) {
-    if (!bXBoard) tiefeZeigen(d);
+    if (!bXBoard) showDepth(d);
     aktRechenTiefe = rechentiefe = d;
     bisherBestenNehmen = 1;
     resetRootValues();
@@ -306,7 +306,7 @@ int iterationSuchen(int d, int prev) {
         }
     }
     if (keineZeitMehr) score = scoreOfInterruptedIteration(prev);
-    if (!bXBoard) wertungZeigen(aktuelleWertung);
+    if (!bXBoard) showScore(aktuelleWertung);
     return score;
 }
 

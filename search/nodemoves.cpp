@@ -139,14 +139,12 @@ void setTableLine(int ply, int move) {
 int legalLineLength(const int* board, int lastMove, const int* line, int count) {
     int position[kBoardWords];
     copyBoard(board, position);
-    const std::uint64_t key = hashkey, check = hashbd;
+    const SavedKeys keys;
     int length = 0;
     while (length < count && line[length] != 0 && isLegalMove(position, line[length], lastMove)) {
         lastMove = line[length++];
         zugAusfuehren(position, lastMove);
     }
-    hashkey = key;
-    hashbd = check;
     return length;
 }
 

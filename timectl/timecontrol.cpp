@@ -76,7 +76,7 @@ void showStatus(std::int64_t elapsed) {
     if (bXBoard) return;
     const std::int64_t nodes = static_cast<std::int64_t>(searchNodes());
     const std::int64_t speed = (elapsed > 0 && nodes > 0) ? nodes / elapsed : 0;
-    statistikBlock({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
+    showStatisticsBlock({zeitzugnr, zeitProZugZuege, static_cast<unsigned long>(timeUsed / 10),
                        static_cast<unsigned long>(timeTotal / 10), static_cast<unsigned long>(elapsed),
                        static_cast<unsigned long>(timeNormal / 10), static_cast<unsigned long>(timeBuffer / 10),
                        static_cast<unsigned long>((timeTotal - timeUsed) / 10), static_cast<long>(nodes),

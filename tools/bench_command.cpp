@@ -140,7 +140,7 @@ int runBench(int argc, char** argv) {
             depthGiven = true;
         }
     }
-    optionenVorbelegen();
+    presetOptions();
     nThreads = threads == 0 ? 1 : threads;
     bPosLearn = 0;
     startInitialisierung(brett);

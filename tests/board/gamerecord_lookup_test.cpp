@@ -8,7 +8,7 @@
 namespace {
 
 // Fills the repetition keys of entries 0.. with `keys`.
-void schluesselSetzen(const std::vector<int>& keys) {
+void setKeys(const std::vector<int>& keys) {
     spiellisteLoeschen();
     for (std::size_t i = 0; i < keys.size(); ++i) spielliste[i][kRepKeyLow] = keys[i];
 }
@@ -31,7 +31,7 @@ TEST(GameRecord, RepetitionsCountOnlyEntriesWithTheSameSideToMove) {
         {{7, 0, 2, 0, 3, 0, 7}, 2, 1},          // down to entry 0
     };
     for (const Case& c : cases) {
-        schluesselSetzen(c.keys);
+        setKeys(c.keys);
         EXPECT_EQ(wiederholungenZaehlen(static_cast<int>(c.keys.size()) - 1, c.limit), c.expected)
             << "entries " << c.keys.size();
     }

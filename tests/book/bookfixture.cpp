@@ -8,7 +8,7 @@
 #include "hash/keys.h"
 #include "tests/support/position.h"
 
-BuchStellung stellungNachZuegen(const std::vector<const char*>& moves) {
+BookPosition positionAfterMoves(const std::vector<const char*>& moves) {
     engineReady();
     int board[kBoardWords];
     std::memcpy(board, brett, sizeof board);
@@ -17,34 +17,34 @@ BuchStellung stellungNachZuegen(const std::vector<const char*>& moves) {
     const std::uint64_t savedKey = hashkey, savedCheck = hashbd;
     schluesselBerechnen(board, &hashkey, &hashbd);
     for (const char* m : moves) zugAusfuehren(board, mv(m));
-    const BuchStellung p{hashkey, hashbd, board[kSideToMove]};
+    const BookPosition p{hashkey, hashbd, board[kSideToMove]};
     hashkey = savedKey;
     hashbd = savedCheck;
     return p;
 }
 
-BuchEintrag eintragIn(const std::string& bytes, const BuchStellung& p) {
+BookEntry entryIn(const std::string& bytes, const BookPosition& p) {
     for (int j = 0; j <= kBookProbeSlots; ++j) {
-        const std::uint64_t at = buchSlot(p.key, p.sideToMove, j) * sizeof(BuchEintrag);
-        if (at + sizeof(BuchEintrag) > bytes.size()) break;
-        BuchEintrag r;
+        const std::uint64_t at = bookSlot(p.key, p.sideToMove, j) * sizeof(BookEntry);
+        if (at + sizeof(BookEntry) > bytes.size()) break;
+        BookEntry r;
         std::memcpy(&r, bytes.data() + at, sizeof r);
         if (r.check == p.check) return r;
     }
-    return BuchEintrag{0, 0, 0};
+    return BookEntry{0, 0, 0};
 }
 
-long belegteEintraege(const std::string& bytes) {
+long usedEntries(const std::string& bytes) {
     long n = 0;
-    for (std::size_t at = 0; at + sizeof(BuchEintrag) <= bytes.size(); at += sizeof(BuchEintrag)) {
-        BuchEintrag r;
+    for (std::size_t at = 0; at + sizeof(BookEntry) <= bytes.size(); at += sizeof(BookEntry)) {
+        BookEntry r;
         std::memcpy(&r, bytes.data() + at, sizeof r);
         if (r.check != 0 || r.key != 0 || r.weight != 0) ++n;
     }
     return n;
 }
 
-void eintragSchreiben(const std::string& path, std::uint64_t slot, const BuchEintrag& record) {
+void writeEntry(const std::string& path, std::uint64_t slot, const BookEntry& record) {
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (f == nullptr) f = std::fopen(path.c_str(), "w+b");
     if (f == nullptr) return;

@@ -10,19 +10,19 @@
 
 // Keys and side to move of the position after `moves` (coordinate notation,
 // castling as the king's move) played from the starting position.
-struct BuchStellung {
+struct BookPosition {
     std::uint64_t key, check;
     int sideToMove;
 };
-BuchStellung stellungNachZuegen(const std::vector<const char*>& moves);
+BookPosition positionAfterMoves(const std::vector<const char*>& moves);
 
 // The record of `p` in the binary book `bytes`, looked up as the probe does
 // (home slot and the ten after it); a zero record when it is not there.
-BuchEintrag eintragIn(const std::string& bytes, const BuchStellung& p);
+BookEntry entryIn(const std::string& bytes, const BookPosition& p);
 
 // Number of non-zero records in the binary book `bytes`.
-long belegteEintraege(const std::string& bytes);
+long usedEntries(const std::string& bytes);
 
 // Writes `record` at record number `slot` of the file `path` (created when
 // missing; the file grows as far as the slot).
-void eintragSchreiben(const std::string& path, std::uint64_t slot, const BuchEintrag& record);
+void writeEntry(const std::string& path, std::uint64_t slot, const BookEntry& record);

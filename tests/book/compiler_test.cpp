@@ -19,53 +19,53 @@ namespace {
 
 constexpr std::size_t kBookBytes = 25165824;
 
-struct Uebersetzung {
-    ProgrammLauf lauf;
-    std::string fehler;  // standard error
-    std::string buch;    // schach.bin
+struct Compilation {
+    ProgramRun programRun;
+    std::string errorOutput;  // standard error
+    std::string bookBytes;    // schach.bin
     std::string dir;
 };
 
 // Runs "makebook" on `text` as "schach.boo" in a fresh directory, then `more`.
-Uebersetzung makebook(const std::string& text, const std::string& more = "") {
-    Uebersetzung u;
-    u.dir = arbeitsVerzeichnis();
-    dateiSchreiben(u.dir, "schach.boo", text);
-    u.lauf = morvikStarten("makebook\n" + more + "quit\n", "2>stderr.txt", u.dir);
-    u.fehler = dateiLesen(u.dir, "stderr.txt");
-    u.buch = dateiLesen(u.dir, "schach.bin");
+Compilation makebook(const std::string& text, const std::string& more = "") {
+    Compilation u;
+    u.dir = scratchDirectory();
+    writeFile(u.dir, "schach.boo", text);
+    u.programRun = runMorvik("makebook\n" + more + "quit\n", "2>stderr.txt", u.dir);
+    u.errorOutput = readFile(u.dir, "stderr.txt");
+    u.bookBytes = readFile(u.dir, "schach.bin");
     std::remove((u.dir + "/schach.bin").c_str());
     return u;
 }
 
-std::string schluss(long positions, long collisions) {
+std::string summary(long positions, long collisions) {
     char text[128];
     std::snprintf(text, sizeof text, "\n\nPositions:       %09ld\nCollisions:      %09ld\n\n\nREADY!\n", positions,
                   collisions);
     return text;
 }
 
-std::int64_t gewicht(const Uebersetzung& u, const std::vector<const char*>& moves) {
-    const BuchEintrag r = eintragIn(u.buch, stellungNachZuegen(moves));
+std::int64_t weightOf(const Compilation& u, const std::vector<const char*>& moves) {
+    const BookEntry r = entryIn(u.bookBytes, positionAfterMoves(moves));
     return r.check == 0 ? -1 : r.weight;
 }
 
-const std::vector<const char*> kSpanisch = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"};
+const std::vector<const char*> kRuyLopez = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"};
 
-std::vector<const char*> anfang(std::size_t n) { return {kSpanisch.begin(), kSpanisch.begin() + n}; }
+std::vector<const char*> openingMoves(std::size_t n) { return {kRuyLopez.begin(), kRuyLopez.begin() + n}; }
 
 }  // namespace
 
 TEST(BookCompiler, CommentLineCommentGivesTwoLinesAndFivePositions) {
-    const Uebersetzung u = makebook("! Spanish opening\ne2e4 e7e5 g1f3 b8c6 f1b5\n! end\n");
-    const std::string& out = u.lauf.ausgabe;
-    EXPECT_EQ(u.lauf.exitCode, 0);
-    EXPECT_NE(out.find("Buchzeile: 000001\nBuchzeile: 000002\n" + schluss(5, 0)), std::string::npos) << out;
+    const Compilation u = makebook("! Spanish opening\ne2e4 e7e5 g1f3 b8c6 f1b5\n! end\n");
+    const std::string& out = u.programRun.output;
+    EXPECT_EQ(u.programRun.exitCode, 0);
+    EXPECT_NE(out.find("Buchzeile: 000001\nBuchzeile: 000002\n" + summary(5, 0)), std::string::npos) << out;
     EXPECT_EQ(out.find("Buchzeile: 000003"), std::string::npos);
-    ASSERT_EQ(u.buch.size(), kBookBytes);
-    EXPECT_EQ(belegteEintraege(u.buch), 5);
-    for (std::size_t n = 1; n <= 5; ++n) EXPECT_EQ(gewicht(u, anfang(n)), 1) << n;
-    EXPECT_TRUE(u.fehler.empty()) << u.fehler;
+    ASSERT_EQ(u.bookBytes.size(), kBookBytes);
+    EXPECT_EQ(usedEntries(u.bookBytes), 5);
+    for (std::size_t n = 1; n <= 5; ++n) EXPECT_EQ(weightOf(u, openingMoves(n)), 1) << n;
+    EXPECT_TRUE(u.errorOutput.empty()) << u.errorOutput;
 }
 
 TEST(BookCompiler, WeightsCountTheLinesAndABadMarkWins) {
@@ -81,24 +81,24 @@ TEST(BookCompiler, WeightsCountTheLinesAndABadMarkWins) {
         {"!\ne2e4 e7e5 f1c4?\n!\n", 3, 1, 1, kBadBookMove},
     };
     for (const Case& c : cases) {
-        const Uebersetzung u = makebook(c.text);
-        EXPECT_NE(u.lauf.ausgabe.find(schluss(c.positions, 0)), std::string::npos) << c.text;
-        EXPECT_EQ(gewicht(u, {"e2e4"}), c.e4) << c.text;
-        EXPECT_EQ(gewicht(u, {"e2e4", "e7e5"}), c.e5) << c.text;
-        EXPECT_EQ(gewicht(u, {"e2e4", "e7e5", "f1c4"}), c.bc4) << c.text;
+        const Compilation u = makebook(c.text);
+        EXPECT_NE(u.programRun.output.find(summary(c.positions, 0)), std::string::npos) << c.text;
+        EXPECT_EQ(weightOf(u, {"e2e4"}), c.e4) << c.text;
+        EXPECT_EQ(weightOf(u, {"e2e4", "e7e5"}), c.e5) << c.text;
+        EXPECT_EQ(weightOf(u, {"e2e4", "e7e5", "f1c4"}), c.bc4) << c.text;
     }
     // Five positions of two lines each: every one has weight 2.
-    const Uebersetzung twice = makebook(cases[0].text);
-    for (std::size_t n = 1; n <= 5; ++n) EXPECT_EQ(gewicht(twice, anfang(n)), 2) << n;
+    const Compilation twice = makebook(cases[0].text);
+    for (std::size_t n = 1; n <= 5; ++n) EXPECT_EQ(weightOf(twice, openingMoves(n)), 2) << n;
 }
 
 TEST(BookCompiler, EmptyBookGivesAFullFileOfEmptyRecords) {
-    const Uebersetzung u = makebook("");
-    EXPECT_EQ(u.lauf.exitCode, 0);
-    EXPECT_NE(u.lauf.ausgabe.find(schluss(0, 0)), std::string::npos);
-    EXPECT_EQ(u.lauf.ausgabe.find("Buchzeile"), std::string::npos);
-    ASSERT_EQ(u.buch.size(), kBookBytes);
-    EXPECT_EQ(belegteEintraege(u.buch), 0);
+    const Compilation u = makebook("");
+    EXPECT_EQ(u.programRun.exitCode, 0);
+    EXPECT_NE(u.programRun.output.find(summary(0, 0)), std::string::npos);
+    EXPECT_EQ(u.programRun.output.find("Buchzeile"), std::string::npos);
+    ASSERT_EQ(u.bookBytes.size(), kBookBytes);
+    EXPECT_EQ(usedEntries(u.bookBytes), 0);
 }
 
 TEST(BookCompiler, FilesThatCannotBeOpenedEndTheProgramWithExitCodeOne) {
@@ -112,15 +112,15 @@ TEST(BookCompiler, FilesThatCannotBeOpenedEndTheProgramWithExitCodeOne) {
         {true, true, "Can't create binary book \"schach.bin\"!\n"},
     };
     for (const Case& c : cases) {
-        const std::string dir = arbeitsVerzeichnis();
-        if (c.textBook) dateiSchreiben(dir, "schach.boo", "!\ne2e4\n");
+        const std::string dir = scratchDirectory();
+        if (c.textBook) writeFile(dir, "schach.boo", "!\ne2e4\n");
         if (c.binaryBlocked) {
             ASSERT_EQ(std::system(("mkdir '" + dir + "/schach.bin'").c_str()), 0);
         }
-        const ProgrammLauf lauf = morvikStarten("makebook\nquit\n", "2>stderr.txt", dir);
-        EXPECT_EQ(lauf.exitCode, 1) << c.message;
-        EXPECT_EQ(dateiLesen(dir, "stderr.txt"), c.message);
-        EXPECT_EQ(lauf.ausgabe.find("quit\n"), std::string::npos) << c.message;
+        const ProgramRun programRun = runMorvik("makebook\nquit\n", "2>stderr.txt", dir);
+        EXPECT_EQ(programRun.exitCode, 1) << c.message;
+        EXPECT_EQ(readFile(dir, "stderr.txt"), c.message);
+        EXPECT_EQ(programRun.output.find("quit\n"), std::string::npos) << c.message;
     }
 }
 
@@ -141,11 +141,11 @@ TEST(BookCompiler, TokensAndSeparators) {
         {"the character after a ? is dropped", "!\ne2e4 e7e5 f1c4?xd7d5\n", 1, 4},
     };
     for (const Case& c : cases) {
-        const Uebersetzung u = makebook(c.text);
+        const Compilation u = makebook(c.text);
         char last[32];
         std::snprintf(last, sizeof last, "Buchzeile: %06ld\n", c.lines);
-        EXPECT_NE(u.lauf.ausgabe.find(last + schluss(c.positions, 0)), std::string::npos) << c.what;
-        EXPECT_TRUE(u.fehler.empty()) << c.what << ": " << u.fehler;
+        EXPECT_NE(u.programRun.output.find(last + summary(c.positions, 0)), std::string::npos) << c.what;
+        EXPECT_TRUE(u.errorOutput.empty()) << c.what << ": " << u.errorOutput;
     }
 }
 
@@ -168,16 +168,16 @@ TEST(BookCompiler, TokensThatAreNoMoveHereEndTheirBookLine) {
     for (const Case& c : cases) {
         const std::string text = std::string("! first\ne2e4 e7e5 ") + c.token +
                                  " g1f3 b8c6\nf1b5\n; second\ne2e4 c7c5 g1f3\n";
-        const Uebersetzung u = makebook(text);
-        EXPECT_EQ(u.lauf.exitCode, 0) << c.what;
+        const Compilation u = makebook(text);
+        EXPECT_EQ(u.programRun.exitCode, 0) << c.what;
         // Book line 1 keeps e4 and e5 and loses the rest; book line 2 adds c5 and Nf3.
-        EXPECT_NE(u.lauf.ausgabe.find("Buchzeile: 000002\n" + schluss(4, 0)), std::string::npos) << c.what;
-        EXPECT_EQ(u.fehler, "schach.boo, line 2: \"" + std::string(c.token) +
+        EXPECT_NE(u.programRun.output.find("Buchzeile: 000002\n" + summary(4, 0)), std::string::npos) << c.what;
+        EXPECT_EQ(u.errorOutput, "schach.boo, line 2: \"" + std::string(c.token) +
                                 "\" is no legal move here; book line 000001 ends there\n")
             << c.what;
-        EXPECT_EQ(gewicht(u, {"e2e4"}), 2) << c.what;
-        EXPECT_EQ(gewicht(u, {"e2e4", "e7e5", "g1f3"}), -1) << c.what;
-        EXPECT_EQ(gewicht(u, {"e2e4", "c7c5", "g1f3"}), 1) << c.what;
+        EXPECT_EQ(weightOf(u, {"e2e4"}), 2) << c.what;
+        EXPECT_EQ(weightOf(u, {"e2e4", "e7e5", "g1f3"}), -1) << c.what;
+        EXPECT_EQ(weightOf(u, {"e2e4", "c7c5", "g1f3"}), 1) << c.what;
     }
 }
 
@@ -186,11 +186,11 @@ TEST(BookCompiler, ABookLineLongerThanTheGameRecordEnds) {
     const int cycles = (kGameRecordEntries - kMaxPly - 1) / 4;
     std::string text = "!\n";
     for (int i = 0; i < cycles + 8; ++i) text += "g1f3 g8f6 f3g1 f6g8 ";
-    const Uebersetzung u = makebook(text + "\n");
-    EXPECT_EQ(u.fehler, "schach.boo, line 2: \"g1f3\" makes the book line too long; book line 000001 ends there\n");
-    EXPECT_NE(u.lauf.ausgabe.find(schluss(4, 0)), std::string::npos);
-    EXPECT_EQ(gewicht(u, {"g1f3"}), cycles);
-    EXPECT_EQ(gewicht(u, {"g1f3", "g8f6", "f3g1", "f6g8"}), cycles);
+    const Compilation u = makebook(text + "\n");
+    EXPECT_EQ(u.errorOutput, "schach.boo, line 2: \"g1f3\" makes the book line too long; book line 000001 ends there\n");
+    EXPECT_NE(u.programRun.output.find(summary(4, 0)), std::string::npos);
+    EXPECT_EQ(weightOf(u, {"g1f3"}), cycles);
+    EXPECT_EQ(weightOf(u, {"g1f3", "g8f6", "f3g1", "f6g8"}), cycles);
 }
 
 TEST(BookCompiler, TheBoardHoldsTheLastBookLineAndTakesTypedMovesOfIt) {
@@ -211,52 +211,52 @@ TEST(BookCompiler, TheBoardHoldsTheLastBookLineAndTakesTypedMovesOfIt) {
         // after the book is played from the last line's end position,
         // and "undo" takes it back to that position.
         for (const char* tail : {"", "undo\n"}) {
-            const std::string dir = arbeitsVerzeichnis();
-            dateiSchreiben(dir, "schach.boo", c.book);
-            const GespeicherteStellung compiled = stellungNach(std::string("makebook\nforce\n") + c.next + tail, "", dir);
+            const std::string dir = scratchDirectory();
+            writeFile(dir, "schach.boo", c.book);
+            const SavedPosition compiled = positionAfter(std::string("makebook\nforce\n") + c.next + tail, "", dir);
             std::remove((dir + "/schach.bin").c_str());
             const std::string typed = std::string("force\n") + c.reference + (*tail ? "" : c.next);
-            const GespeicherteStellung reference = stellungNach(typed);
-            ASSERT_TRUE(compiled.gelesen && reference.gelesen) << c.book;
-            EXPECT_EQ(0, std::memcmp(compiled.wort, reference.wort, sizeof reference.wort)) << c.book << tail;
+            const SavedPosition reference = positionAfter(typed);
+            ASSERT_TRUE(compiled.wasRead && reference.wasRead) << c.book;
+            EXPECT_EQ(0, std::memcmp(compiled.words, reference.words, sizeof reference.words)) << c.book << tail;
         }
     }
 }
 
 TEST(BookTable, CollisionsAndTheWrapInsideAHalf) {
-    std::vector<BuchEintrag> table(kBookRecords, BuchEintrag{0, 0, 0});
+    std::vector<BookEntry> table(kBookRecords, BookEntry{0, 0, 0});
     const std::uint64_t savedKey = hashkey, savedCheck = hashbd;
 
     // Home slot at the end of White's half: the next slot is the first of that half.
     hashkey = kBookHalf - 1;
     hashbd = 111;
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kNeu);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kNew);
     EXPECT_EQ(table[kBookRecords - 1].check, 111u);
     hashbd = 222;
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kNeu);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kNew);
     EXPECT_EQ(table[kBookHalf].check, 222u);
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, true), BuchAblage::kGefunden);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, true), BookStore::kFound);
     EXPECT_EQ(table[kBookHalf].weight, kBadBookMove);
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kGefunden);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kFound);
     EXPECT_EQ(table[kBookHalf].weight, kBadBookMove);
 
     // The same check key under another index key is a collision; nothing changes.
     hashkey = kBookHalf - 2;
     hashbd = 111;
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kNeu);  // slot kBookRecords - 2
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kNew);  // slot kBookRecords - 2
     hashkey = kBookHalf - 1;
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kGefunden);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kFound);
     hashkey = kBookHalf - 1 + 7 * kBookHalf;  // same home slot, other index key
-    EXPECT_EQ(buchPositionEintragen(table.data(), 1, false), BuchAblage::kKollision);
+    EXPECT_EQ(storeBookPosition(table.data(), 1, false), BookStore::kCollision);
     EXPECT_EQ(table[kBookRecords - 1].weight, 2);
 
     // Eleven occupied slots of other positions: a collision; Black's half is untouched.
-    for (std::uint64_t j = 0; j <= 10; ++j) table[buchSlot(5, -1, static_cast<int>(j))] = BuchEintrag{900 + j, 5, 1};
+    for (std::uint64_t j = 0; j <= 10; ++j) table[bookSlot(5, -1, static_cast<int>(j))] = BookEntry{900 + j, 5, 1};
     hashkey = 5;
     hashbd = 999;
-    EXPECT_EQ(buchPositionEintragen(table.data(), -1, false), BuchAblage::kKollision);
-    table[buchSlot(5, -1, 10)].check = 0;
-    EXPECT_EQ(buchPositionEintragen(table.data(), -1, false), BuchAblage::kNeu);
+    EXPECT_EQ(storeBookPosition(table.data(), -1, false), BookStore::kCollision);
+    table[bookSlot(5, -1, 10)].check = 0;
+    EXPECT_EQ(storeBookPosition(table.data(), -1, false), BookStore::kNew);
     EXPECT_EQ(table[15].check, 999u);
 
     hashkey = savedKey;

@@ -27,21 +27,21 @@ class BookProbe : public ::testing::Test {
 protected:
     void SetUp() override {
         setUpFen(kStart);
-        path_ = arbeitsVerzeichnis() + "/book.bin";
+        path_ = scratchDirectory() + "/book.bin";
     }
     void TearDown() override { std::remove(path_.c_str()); }
 
     // Puts the position after `moves` into the book at its j-th slot.
-    void eintragen(const std::vector<const char*>& moves, std::int64_t weight, int j = 0) {
-        const BuchStellung p = stellungNachZuegen(moves);
-        eintragSchreiben(path_, buchSlot(p.key, p.sideToMove, j), {p.check, p.key, weight});
+    void addBookLine(const std::vector<const char*>& moves, std::int64_t weight, int j = 0) {
+        const BookPosition p = positionAfterMoves(moves);
+        writeEntry(path_, bookSlot(p.key, p.sideToMove, j), {p.check, p.key, weight});
     }
 
-    std::vector<BuchKandidat> kandidaten() {
+    std::vector<BookCandidate> candidatesHere() {
         std::FILE* f = std::fopen(path_.c_str(), "rb");
         EXPECT_NE(f, nullptr);
-        BuchKandidat c[kMaxMoves];
-        const int n = f != nullptr ? buchKandidaten(f, brett, c) : 0;
+        BookCandidate c[kMaxMoves];
+        const int n = f != nullptr ? bookCandidates(f, brett, c) : 0;
         if (f != nullptr) std::fclose(f);
         return {c, c + n};
     }
@@ -50,26 +50,26 @@ protected:
 };
 
 // A scripted random source that counts its draws.
-std::vector<int> gZahlen;
-std::size_t gGezogen = 0;
-int geskriptet() { return gZahlen[gGezogen++]; }
+std::vector<int> gNumbers;
+std::size_t gDrawn = 0;
+int scripted() { return gNumbers[gDrawn++]; }
 
 }  // namespace
 
 TEST_F(BookProbe, CandidatesInListOrderWithoutBadMarksOrForeignKeys) {
-    eintragen({"g1f3"}, 4);
-    eintragen({"e2e4"}, 7, 3);   // found after three other slots
-    eintragen({"d2d4"}, 2, 10);  // the last slot that is looked at
-    eintragen({"c2c4"}, 5, 11);  // one slot too far
-    eintragen({"f2f4"}, kBadBookMove);
+    addBookLine({"g1f3"}, 4);
+    addBookLine({"e2e4"}, 7, 3);   // found after three other slots
+    addBookLine({"d2d4"}, 2, 10);  // the last slot that is looked at
+    addBookLine({"c2c4"}, 5, 11);  // one slot too far
+    addBookLine({"f2f4"}, kBadBookMove);
     // The position after b2b3 with its check key but another index key.
-    const BuchStellung b3 = stellungNachZuegen({"b2b3"});
-    eintragSchreiben(path_, buchSlot(b3.key, b3.sideToMove, 0), {b3.check, b3.key ^ 1, 9});
+    const BookPosition b3 = positionAfterMoves({"b2b3"});
+    writeEntry(path_, bookSlot(b3.key, b3.sideToMove, 0), {b3.check, b3.key ^ 1, 9});
 
     const std::uint64_t key = hashkey, check = hashbd;
     int before[kBoardWords];
     std::memcpy(before, brett, sizeof before);
-    const std::vector<BuchKandidat> c = kandidaten();
+    const std::vector<BookCandidate> c = candidatesHere();
     EXPECT_EQ(hashkey, key);
     EXPECT_EQ(hashbd, check);
     EXPECT_EQ(0, std::memcmp(before, brett, sizeof before));
@@ -79,15 +79,15 @@ TEST_F(BookProbe, CandidatesInListOrderWithoutBadMarksOrForeignKeys) {
         if (m == mv("g1f3") || m == mv("e2e4") || m == mv("d2d4")) expected.push_back(m);
     ASSERT_EQ(c.size(), 3u);
     for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].move, expected[i]) << i;
-    for (const BuchKandidat& k : c)
+    for (const BookCandidate& k : c)
         EXPECT_EQ(k.weight, k.move == mv("g1f3") ? 4 : k.move == mv("e2e4") ? 7 : 2);
 }
 
 TEST_F(BookProbe, OnlyBadMarkedPositionsGiveNoBookMove) {
-    eintragen({"f2f4"}, kBadBookMove);
-    eintragen({"g2g4"}, kBadBookMove);
+    addBookLine({"f2f4"}, kBadBookMove);
+    addBookLine({"g2g4"}, kBadBookMove);
     int move = 1234;
-    EXPECT_EQ(buchZugAusDatei(path_.c_str(), brett, &move), 0);
+    EXPECT_EQ(bookMoveFromFile(path_.c_str(), brett, &move), 0);
     EXPECT_EQ(move, 0);
 }
 
@@ -111,20 +111,20 @@ TEST(BookChoice, WeightedRandomRule) {
         {"no candidates", {}, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        std::vector<BuchKandidat> candidates;
+        std::vector<BookCandidate> candidates;
         for (std::size_t i = 0; i < c.weights.size(); ++i)
             candidates.push_back({1000 + static_cast<int>(i), c.weights[i]});
-        gZahlen = c.numbers;
-        gGezogen = 0;
-        EXPECT_EQ(buchZugWaehlen(candidates.data(), static_cast<int>(candidates.size()), geskriptet), c.chosen)
+        gNumbers = c.numbers;
+        gDrawn = 0;
+        EXPECT_EQ(chooseBookMove(candidates.data(), static_cast<int>(candidates.size()), scripted), c.chosen)
             << c.what;
-        EXPECT_EQ(gGezogen, c.draws) << c.what;
+        EXPECT_EQ(gDrawn, c.draws) << c.what;
     }
 }
 
 TEST_F(BookProbe, SeededChoiceFollowsTheGenerator) {
-    eintragen({"e2e4"}, 5);
-    eintragen({"d2d4"}, 5);
+    addBookLine({"e2e4"}, 5);
+    addBookLine({"d2d4"}, 5);
     int first = 0, second = 0;
     alleZuege(brett, 1);
     legaleZuege(brett, 1);
@@ -137,7 +137,7 @@ TEST_F(BookProbe, SeededChoiceFollowsTheGenerator) {
         const int expected = std::rand() % 2 == 0 ? second : first;
         std::srand(seed);
         int move = 0;
-        ASSERT_EQ(buchZugAusDatei(path_.c_str(), brett, &move), 1);
+        ASSERT_EQ(bookMoveFromFile(path_.c_str(), brett, &move), 1);
         EXPECT_EQ(move, expected) << seed;
         seen.push_back(move);
     }
@@ -147,10 +147,10 @@ TEST_F(BookProbe, SeededChoiceFollowsTheGenerator) {
 
 TEST_F(BookProbe, MissingOrShortBookGivesNoMove) {
     int move = 4711;
-    EXPECT_EQ(buchZugAusDatei((path_ + ".missing").c_str(), brett, &move), 0);
+    EXPECT_EQ(bookMoveFromFile((path_ + ".missing").c_str(), brett, &move), 0);
     EXPECT_EQ(move, 4711);
-    eintragSchreiben(path_, 3, {1, 2, 3});  // a file of four records
-    EXPECT_EQ(buchZugAusDatei(path_.c_str(), brett, &move), 0);
+    writeEntry(path_, 3, {1, 2, 3});  // a file of four records
+    EXPECT_EQ(bookMoveFromFile(path_.c_str(), brett, &move), 0);
     EXPECT_EQ(move, 0);
 }
 
@@ -158,19 +158,19 @@ namespace {
 
 // Runs the program with the book `book` compiled in the same run, the
 // computer playing Black at a tenth of a second a move.
-struct Partie {
-    std::string ausgabe, bookline;
+struct PlayedGame {
+    std::string output, bookline;
 };
-Partie spielen(const char* book, const std::string& moves) {
-    const std::string dir = arbeitsVerzeichnis();
+PlayedGame playWithBook(const char* book, const std::string& moves) {
+    const std::string dir = scratchDirectory();
     std::string input = "easy\nlevel 1 1 0\n" + moves + "quit\n";
     if (book != nullptr) {
-        dateiSchreiben(dir, "schach.boo", book);
+        writeFile(dir, "schach.boo", book);
         input = "makebook\n" + input;
     }
-    Partie p;
-    p.ausgabe = morvikStarten(input, "", dir).ausgabe;
-    p.bookline = dateiLesen(dir, "bookline.out");
+    PlayedGame p;
+    p.output = runMorvik(input, "", dir).output;
+    p.bookline = readFile(dir, "bookline.out");
     std::remove((dir + "/schach.bin").c_str());
     return p;
 }
@@ -178,8 +178,8 @@ Partie spielen(const char* book, const std::string& moves) {
 }  // namespace
 
 TEST(BookInPlay, BookMovesUntilTheLineEndsThenTheSearch) {
-    const Partie p = spielen("!\ne2e4 e7e5\n!\n", "e2e4\ng1f3\n");
-    const std::string& out = p.ausgabe;
+    const PlayedGame p = playWithBook("!\ne2e4 e7e5\n!\n", "e2e4\ng1f3\n");
+    const std::string& out = p.output;
     const std::size_t book = out.find("1. ... e7e5\ntellics whisper bookmove\n");
     ASSERT_NE(book, std::string::npos) << out;
     const std::size_t searched = out.find("tellics whisper depth: ", book);
@@ -190,8 +190,8 @@ TEST(BookInPlay, BookMovesUntilTheLineEndsThenTheSearch) {
 }
 
 TEST(BookInPlay, WithoutABookTheComputerSearchesAndWritesTheLineOnce) {
-    const Partie p = spielen(nullptr, "e2e4\nd2d4\n");
-    EXPECT_EQ(p.ausgabe.find("bookmove"), std::string::npos);
-    EXPECT_NE(p.ausgabe.find("tellics whisper depth: "), std::string::npos);
+    const PlayedGame p = playWithBook(nullptr, "e2e4\nd2d4\n");
+    EXPECT_EQ(p.output.find("bookmove"), std::string::npos);
+    EXPECT_NE(p.output.find("tellics whisper depth: "), std::string::npos);
     EXPECT_EQ(p.bookline, "e2e4 \n");
 }

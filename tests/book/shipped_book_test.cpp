@@ -19,55 +19,55 @@ namespace {
 const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // The shipped text book compiled from the starting position.
-struct Uebersetzt {
-    BuchStatistik statistik{};
-    std::vector<BuchEintrag> table;
-    std::string fehler;
+struct CompiledBook {
+    BookStatistics statistics{};
+    std::vector<BookEntry> table;
+    std::string errorOutput;
 };
 
-Uebersetzt uebersetzen() {
-    Uebersetzt u;
-    u.table.assign(kBookRecords, BuchEintrag{0, 0, 0});
+CompiledBook compileShippedBook() {
+    CompiledBook u;
+    u.table.assign(kBookRecords, BookEntry{0, 0, 0});
     std::FILE* text = std::fopen(MORVIK_BOOK_SOURCE, "r");
     EXPECT_NE(text, nullptr) << MORVIK_BOOK_SOURCE;
     if (text == nullptr) return u;
     setUpFen(kStart);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    u.statistik = buchUebersetzen(text, u.table.data());
-    u.fehler = testing::internal::GetCapturedStderr();
+    u.statistics = compileTextBook(text, u.table.data());
+    u.errorOutput = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     std::fclose(text);
     return u;
 }
 
-std::string bytesOf(const std::vector<BuchEintrag>& table) {
-    return std::string(reinterpret_cast<const char*>(table.data()), table.size() * sizeof(BuchEintrag));
+std::string bytesOf(const std::vector<BookEntry>& table) {
+    return std::string(reinterpret_cast<const char*>(table.data()), table.size() * sizeof(BookEntry));
 }
 
 }  // namespace
 
 TEST(ShippedBook, CompilesWithoutCollisionsOrRejectedTokens) {
-    const Uebersetzt u = uebersetzen();
-    EXPECT_EQ(u.statistik.abgelehnt, 0);
-    EXPECT_EQ(u.statistik.kollisionen, 0);
-    EXPECT_EQ(u.fehler, "");
-    EXPECT_GE(u.statistik.zeilen, 500);
+    const CompiledBook u = compileShippedBook();
+    EXPECT_EQ(u.statistics.refusedMoves, 0);
+    EXPECT_EQ(u.statistics.collisionCount, 0);
+    EXPECT_EQ(u.errorOutput, "");
+    EXPECT_GE(u.statistics.bookLines, 500);
     // The build compiled the same book into the binary book beside the program.
-    EXPECT_TRUE(bytesOf(u.table) == dateiLesen("", MORVIK_BUILT_BOOK)) << MORVIK_BUILT_BOOK;
+    EXPECT_TRUE(bytesOf(u.table) == readFile("", MORVIK_BUILT_BOOK)) << MORVIK_BUILT_BOOK;
 }
 
 TEST(ShippedBook, SeededRunsChooseDifferentFirstMoves) {
-    const Uebersetzt u = uebersetzen();
-    const std::string dir = arbeitsVerzeichnis();
+    const CompiledBook u = compileShippedBook();
+    const std::string dir = scratchDirectory();
     const std::string path = dir + "/schach.bin";
-    dateiSchreiben(dir, "schach.bin", bytesOf(u.table));
+    writeFile(dir, "schach.bin", bytesOf(u.table));
     std::set<int> first;
     for (unsigned seed = 1; seed <= 8; ++seed) {
         setUpFen(kStart);
         std::srand(seed);
         int move = 0;
-        ASSERT_EQ(buchZugAusDatei(path.c_str(), brett, &move), 1) << seed;
+        ASSERT_EQ(bookMoveFromFile(path.c_str(), brett, &move), 1) << seed;
         first.insert(move);
     }
     std::remove(path.c_str());
@@ -76,12 +76,12 @@ TEST(ShippedBook, SeededRunsChooseDifferentFirstMoves) {
 }
 
 TEST(ShippedBook, TheFirstGameBeginsWithBookMoves) {
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     const std::string link = "ln -s '" MORVIK_BUILT_BOOK "' '" + dir + "/schach.bin'";
     ASSERT_EQ(std::system(link.c_str()), 0);
     // The computer's first move as White, and its answer as Black to 1.e4.
     for (const char* input : {"easy\ngo\nquit\n", "easy\ne2e4\nquit\n"}) {
-        const std::string out = morvikStarten(input, "", dir).ausgabe;
+        const std::string out = runMorvik(input, "", dir).output;
         EXPECT_NE(out.find("tellics whisper bookmove\n"), std::string::npos) << input << out;
         EXPECT_EQ(out.find("tellics whisper depth"), std::string::npos) << input << out;
     }

@@ -12,13 +12,13 @@
 namespace {
 
 // A running program in force mode that has answered "protover 2".
-class Analyse : public ::testing::Test {
+class AnalysisMode : public ::testing::Test {
 protected:
-    Analyse() : dir_(arbeitsVerzeichnis()), p_(dir_) {}
+    AnalysisMode() : dir_(scratchDirectory()), p_(dir_) {}
     void SetUp() override {
-        p_.schreiben("protover 2\n");
-        ASSERT_TRUE(p_.warteAuf("feature done=1\n", 10)) << p_.ausgabe();
-        p_.schreiben("easy\nforce\n");
+        p_.send("protover 2\n");
+        ASSERT_TRUE(p_.waitFor("feature done=1\n", 10)) << p_.output();
+        p_.send("easy\nforce\n");
     }
 
     struct Status {
@@ -26,14 +26,14 @@ protected:
     };
     // Sends "." and reads the status line that answers it.
     Status status() {
-        const std::size_t from = p_.ausgabe().size();
-        p_.schreiben(".\n");
-        EXPECT_TRUE(p_.warteAuf("stat01: ", 5, from)) << p_.ausgabe().substr(from);
-        p_.warteAuf("\n", 1, p_.ausgabe().find("stat01: ", from));
+        const std::size_t from = p_.output().size();
+        p_.send(".\n");
+        EXPECT_TRUE(p_.waitFor("stat01: ", 5, from)) << p_.output().substr(from);
+        p_.waitFor("\n", 1, p_.output().find("stat01: ", from));
         Status st{-1, -1, -1, -1, -1};
-        const std::size_t at = p_.ausgabe().find("stat01: ", from);
+        const std::size_t at = p_.output().find("stat01: ", from);
         if (at == std::string::npos) return st;
-        const std::string out = p_.ausgabe().substr(at);
+        const std::string out = p_.output().substr(at);
         char end = 0;
         if (std::sscanf(out.c_str(), "stat01: %ld %ld %ld %ld %ld%c", &st.time, &st.nodes, &st.depth, &st.left, &st.total,
                         &end) != 6 || end != '\n') {
@@ -43,27 +43,27 @@ protected:
     }
     // Sends `lines` and waits until the analysis of the new position has
     // printed a thinking line of depth 4.
-    void weiter(const std::string& lines) {
-        const std::size_t from = p_.ausgabe().size();
-        p_.schreiben(lines);
-        ASSERT_TRUE(p_.warteAuf("\n  4 ", 20, from)) << lines << p_.ausgabe().substr(from);
+    void goOn(const std::string& lines) {
+        const std::size_t from = p_.output().size();
+        p_.send(lines);
+        ASSERT_TRUE(p_.waitFor("\n  4 ", 20, from)) << lines << p_.output().substr(from);
     }
 
     std::string dir_;
-    LaufendesProgramm p_;
+    RunningProgram p_;
 };
 
 }  // namespace
 
-TEST(AnalyseFeature, TheHandshakeOffersAnalysisPingAndSetboard) {
-    const std::string out = nachStartbericht(morvikStarten("protover 2\nquit\n").ausgabe);
+TEST(AnalysisFeature, TheHandshakeOffersAnalysisPingAndSetboard) {
+    const std::string out = afterStartReport(runMorvik("protover 2\nquit\n").output);
     EXPECT_EQ(out.rfind("feature analyze=1 ping=1 setboard=1\nfeature nps=0\n", 0), 0u) << out;
 }
 
 // Every change of the position starts the analysis again on the new one:
 // the status line's count of root moves follows it.
-TEST_F(Analyse, ThePositionFollowsMovesTakeBacksAndSetUps) {
-    weiter("analyze\n");
+TEST_F(AnalysisMode, ThePositionFollowsMovesTakeBacksAndSetUps) {
+    goOn("analyze\n");
     Status s = status();
     EXPECT_EQ(s.total, 20);
     EXPECT_GE(s.depth, 4);
@@ -84,45 +84,45 @@ TEST_F(Analyse, ThePositionFollowsMovesTakeBacksAndSetUps) {
         {"edit\n#\nKa1\nc\nKh8\nPh7\n.\n", 3},
     };
     for (const Step& step : steps) {
-        weiter(step.lines);
+        goOn(step.lines);
         EXPECT_EQ(status().total, step.rootMoves) << step.lines;
     }
-    EXPECT_NE(p_.ausgabe().find("tellusererror Illegal position\n"), std::string::npos);
+    EXPECT_NE(p_.output().find("tellusererror Illegal position\n"), std::string::npos);
     // The analysis never announces a move.
-    EXPECT_EQ(p_.ausgabe().find(". ... "), std::string::npos) << p_.ausgabe();
+    EXPECT_EQ(p_.output().find(". ... "), std::string::npos) << p_.output();
 }
 
 // A mate ends the deepening: the analysis then waits, still answering, and
 // plays nothing; "hint" names the mating move.
-TEST_F(Analyse, ASearchThatEndsByItselfWaitsWithoutMoving) {
-    p_.schreiben("setboard 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1\nanalyze\n");
-    ASSERT_TRUE(p_.warteAuf(" d1d8 \n", 10)) << p_.ausgabe();
-    EXPECT_TRUE(p_.ruhtFuer(0.3));
+TEST_F(AnalysisMode, ASearchThatEndsByItselfWaitsWithoutMoving) {
+    p_.send("setboard 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1\nanalyze\n");
+    ASSERT_TRUE(p_.waitFor(" d1d8 \n", 10)) << p_.output();
+    EXPECT_TRUE(p_.quietFor(0.3));
     EXPECT_EQ(status().total, 20);
-    const std::size_t from = p_.ausgabe().size();
-    p_.schreiben("hint\nping 4\n");
-    ASSERT_TRUE(p_.warteAuf("pong 4\n", 5, from));
-    EXPECT_EQ(p_.ausgabe().substr(from), "Hint: d1d8\npong 4\n");
-    EXPECT_EQ(p_.ausgabe().find(". ... "), std::string::npos) << p_.ausgabe();
+    const std::size_t from = p_.output().size();
+    p_.send("hint\nping 4\n");
+    ASSERT_TRUE(p_.waitFor("pong 4\n", 5, from));
+    EXPECT_EQ(p_.output().substr(from), "Hint: d1d8\npong 4\n");
+    EXPECT_EQ(p_.output().find(". ... "), std::string::npos) << p_.output();
 }
 
 // "exit" leaves the analysis in the position it reached; the game goes on
 // from there and the computer answers a move again.
-TEST_F(Analyse, ExitReturnsToTheGameInThePositionReached) {
-    weiter("analyze\n");
-    weiter("d2d4\n");
-    std::size_t from = p_.ausgabe().size();
-    p_.schreiben("exit\nping 1\n");
-    ASSERT_TRUE(p_.warteAuf("pong 1\n", 5, from));
-    EXPECT_TRUE(p_.ruhtFuer(0.3)) << "the analysis goes on after exit";
-    from = p_.ausgabe().size();
-    p_.schreiben("level 1 1 0\nd7d5\ngo\n");
-    ASSERT_TRUE(p_.warteAuf("2. ... ", 10, from)) << p_.ausgabe().substr(from);
-    p_.schreiben(sichern("end.pos") + "quit\n");
-    EXPECT_EQ(p_.warteEnde(10), 0);
-    const GespeicherteStellung s = stellungAusDatei(dir_, "end.pos");
-    ASSERT_TRUE(s.gelesen);
-    EXPECT_EQ(s.feld("d4"), 1);
-    EXPECT_EQ(s.feld("d5"), -1);
-    EXPECT_EQ(s.amZug(), -1);
+TEST_F(AnalysisMode, ExitReturnsToTheGameInThePositionReached) {
+    goOn("analyze\n");
+    goOn("d2d4\n");
+    std::size_t from = p_.output().size();
+    p_.send("exit\nping 1\n");
+    ASSERT_TRUE(p_.waitFor("pong 1\n", 5, from));
+    EXPECT_TRUE(p_.quietFor(0.3)) << "the analysis goes on after exit";
+    from = p_.output().size();
+    p_.send("level 1 1 0\nd7d5\ngo\n");
+    ASSERT_TRUE(p_.waitFor("2. ... ", 10, from)) << p_.output().substr(from);
+    p_.send(saveAs("end.pos") + "quit\n");
+    EXPECT_EQ(p_.waitForEnd(10), 0);
+    const SavedPosition s = positionFromFile(dir_, "end.pos");
+    ASSERT_TRUE(s.wasRead);
+    EXPECT_EQ(s.square("d4"), 1);
+    EXPECT_EQ(s.square("d5"), -1);
+    EXPECT_EQ(s.sideToMove(), -1);
 }

@@ -10,9 +10,9 @@
 namespace {
 
 // The deepest iteration among the thinking lines of `out` from `from` on.
-int tiefsteIteration(const std::string& out, std::size_t from = 0) {
+int deepestIteration(const std::string& out, std::size_t from = 0) {
     int deepest = 0;
-    for (const std::string& line : zeilenVon(out.substr(from))) {
+    for (const std::string& line : linesOf(out.substr(from))) {
         std::istringstream words(line);
         int depth = 0, score = 0;
         long time = 0, nodes = 0;
@@ -24,9 +24,9 @@ int tiefsteIteration(const std::string& out, std::size_t from = 0) {
 
 // The longest thinking time (hundredths) among the thinking lines of `out`,
 // or -1 when there are none.
-long laengsteDenkzeit(const std::string& out) {
+long longestThinkingTime(const std::string& out) {
     long longest = -1;
-    for (const std::string& line : zeilenVon(out)) {
+    for (const std::string& line : linesOf(out)) {
         std::istringstream words(line);
         int depth = 0, score = 0;
         long time = 0, nodes = 0;
@@ -41,13 +41,13 @@ long laengsteDenkzeit(const std::string& out) {
 // "sd 3" ends the deepening after depth 3 even with a minute to think; "new"
 // lifts the limit, and a short move then goes deeper.
 TEST(GuiLimits, SdCapsTheDepthUntilNew) {
-    const ProgrammLauf lauf =
-        morvikStarten("easy\nlevel 1 600 0\nsd 3\nforce\ne2e4\ngo\nnew\nlevel 1 3 0\nforce\ne2e4\ngo\nquit\n");
-    ASSERT_EQ(lauf.exitCode, 0);
-    const std::size_t second = lauf.ausgabe.find("kibitz Hello");
-    ASSERT_NE(second, std::string::npos) << lauf.ausgabe;
-    EXPECT_EQ(tiefsteIteration(lauf.ausgabe.substr(0, second)), 3) << lauf.ausgabe;
-    EXPECT_GT(tiefsteIteration(lauf.ausgabe, second), 3) << lauf.ausgabe;
+    const ProgramRun programRun =
+        runMorvik("easy\nlevel 1 600 0\nsd 3\nforce\ne2e4\ngo\nnew\nlevel 1 3 0\nforce\ne2e4\ngo\nquit\n");
+    ASSERT_EQ(programRun.exitCode, 0);
+    const std::size_t second = programRun.output.find("kibitz Hello");
+    ASSERT_NE(second, std::string::npos) << programRun.output;
+    EXPECT_EQ(deepestIteration(programRun.output.substr(0, second)), 3) << programRun.output;
+    EXPECT_GT(deepestIteration(programRun.output, second), 3) << programRun.output;
 }
 
 // A fractional increment counts: 30 s + 0.3 s plans a tenth of a second more
@@ -60,18 +60,18 @@ TEST(GuiLimits, AFractionalIncrementCountsInTheNormalTime) {
     };
     for (const Case& c : {Case{"level 0 0:30 0.3\n", "Normal: 1  Puffer: 0  Gesamt: 30"},
                           Case{"level 0 0:30 0\n", "Normal: 0  Puffer: 0  Gesamt: 30"}}) {
-        const ProgrammLauf lauf = morvikStarten(std::string(c.level) + "zieh\nquit\n", "console");
-        ASSERT_EQ(lauf.exitCode, 0) << c.level;
-        EXPECT_NE(lauf.ausgabe.find(c.status), std::string::npos) << c.level << lauf.ausgabe;
+        const ProgramRun programRun = runMorvik(std::string(c.level) + "zieh\nquit\n", "console");
+        ASSERT_EQ(programRun.exitCode, 0) << c.level;
+        EXPECT_NE(programRun.output.find(c.status), std::string::npos) << c.level << programRun.output;
     }
 }
 
 // "st 1" gives every move one second: the console's status block shows the
 // normal time and the period of the move in seconds.
 TEST(GuiLimits, StSetsAFixedTimePerMove) {
-    const ProgrammLauf lauf = morvikStarten("st 1\nzieh\nquit\n", "console");
-    ASSERT_EQ(lauf.exitCode, 0);
-    EXPECT_NE(lauf.ausgabe.find("Normal: 1  Puffer: 0  Gesamt: 1"), std::string::npos) << lauf.ausgabe;
+    const ProgramRun programRun = runMorvik("st 1\nzieh\nquit\n", "console");
+    ASSERT_EQ(programRun.exitCode, 0);
+    EXPECT_NE(programRun.output.find("Normal: 1  Puffer: 0  Gesamt: 1"), std::string::npos) << programRun.output;
 }
 
 // The GUI's clock bounds every move, whatever the increment: 1 s + 1 s with
@@ -90,11 +90,11 @@ TEST(GuiLimits, TheClockBoundsAMoveWhateverTheIncrement) {
                           {"level 0 1 0\ntime -100\notim 100\n", 10},
                           {"st 1\ntime 100\notim 100\n", 95}};
     for (const Case& c : cases) {
-        const ProgrammLauf lauf = morvikStarten(std::string("easy\npost\n") + c.lines + "force\ne2e4\ngo\nquit\n");
-        ASSERT_EQ(lauf.exitCode, 0) << c.lines;
-        EXPECT_NE(lauf.ausgabe.find("1. ... "), std::string::npos) << c.lines << lauf.ausgabe;
-        const long longest = laengsteDenkzeit(lauf.ausgabe);
-        EXPECT_GE(longest, 0) << c.lines << lauf.ausgabe;
-        EXPECT_LE(longest, c.mostHundredths) << c.lines << lauf.ausgabe;
+        const ProgramRun programRun = runMorvik(std::string("easy\npost\n") + c.lines + "force\ne2e4\ngo\nquit\n");
+        ASSERT_EQ(programRun.exitCode, 0) << c.lines;
+        EXPECT_NE(programRun.output.find("1. ... "), std::string::npos) << c.lines << programRun.output;
+        const long longest = longestThinkingTime(programRun.output);
+        EXPECT_GE(longest, 0) << c.lines << programRun.output;
+        EXPECT_LE(longest, c.mostHundredths) << c.lines << programRun.output;
     }
 }

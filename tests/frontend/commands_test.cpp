@@ -14,7 +14,7 @@
 namespace {
 
 // The XBoard output of a run after the start report.
-std::string xboardAntwort(const std::string& input) { return nachStartbericht(morvikStarten(input).ausgabe); }
+std::string xboardAnswer(const std::string& input) { return afterStartReport(runMorvik(input).output); }
 
 const char* const kFeatures =
     "feature analyze=1 ping=1 setboard=1\nfeature nps=0\nfeature myname=\"Morvik 0.5.14a\"\n"
@@ -54,7 +54,7 @@ TEST(XBoardCommands, AnswersByteForByte) {
         {"accepted\npost\ncomputer\notim 100\nresult 1-0\nhard\neasy\nforce\nwhite\nblack\n", ""},
         {"ping 42\nping 7\n", "pong 42\npong 7\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(xboardAntwort(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
+    for (const Case& c : cases) EXPECT_EQ(xboardAnswer(std::string(c.input) + "quit\n"), c.answer + "quit\n") << c.input;
 }
 
 // A move that is illegal here or malformed is answered "Illegal move: ...",
@@ -77,13 +77,13 @@ TEST(XBoardCommands, IllegalMovesAndUnknownCommandsAreAnswered) {
         {"  ", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(xboardAntwort(std::string("force\ne2e4\n") + c.line + "\nquit\n"),
+        EXPECT_EQ(xboardAnswer(std::string("force\ne2e4\n") + c.line + "\nquit\n"),
                   std::string(c.answer) + "quit\n")
             << c.line;
     }
-    const GespeicherteStellung s = stellungNach("force\ne2e4\nd7d1\nfoo\ne7e5\n");
-    EXPECT_EQ(s.feld("e5"), -1);
-    EXPECT_EQ(s.feld("d7"), -2);
+    const SavedPosition s = positionAfter("force\ne2e4\nd7d1\nfoo\ne7e5\n");
+    EXPECT_EQ(s.square("e5"), -1);
+    EXPECT_EQ(s.square("d7"), -2);
 }
 
 // Every other command an XBoard GUI sends under protocol version 2 is known
@@ -95,11 +95,11 @@ TEST(XBoardCommands, TheProtocolsOtherCommandsStayQuiet) {
         "result 1/2-1/2 {Draw}\npause\nresume\nmemory 64\ncores 2\negtpath syzygy /tb\nexclude e2e4\n"
         "include all\nsetscore 30 10\nlift e2\nput e4\nhover e4\nhard\neasy\nforce\nwhite\nblack\n"
         "sd 6\nst 5\nundo\nremove\n";
-    EXPECT_EQ(xboardAntwort("force\n" + input + "quit\n"), "quit\n");
+    EXPECT_EQ(xboardAnswer("force\n" + input + "quit\n"), "quit\n");
 }
 
 // Number of output lines that begin with `prefix`.
-int zeilenMitAnfang(const std::string& out, const std::string& prefix) {
+int linesStartingWith(const std::string& out, const std::string& prefix) {
     int n = 0;
     for (std::size_t p = 0; p < out.size();) {
         if (out.compare(p, prefix.size(), prefix) == 0) ++n;
@@ -111,25 +111,25 @@ int zeilenMitAnfang(const std::string& out, const std::string& prefix) {
 }
 
 // A tenth of a second per move and no pondering keep the program tests short.
-constexpr const char* kSchnell = "easy\nlevel 1 1 0\n";
+constexpr const char* kFast = "easy\nlevel 1 1 0\n";
 
 TEST(XBoardCommands, ComputerAnswersTheOpponentsMoveAndGoMakesItMove) {
     // The computer plays Black by default and announces its reply to e2e4.
-    const std::string reply = xboardAntwort(std::string(kSchnell) + "e2e4\nquit\n");
-    EXPECT_EQ(zeilenMitAnfang(reply, "1. ... "), 1) << reply;
-    EXPECT_EQ(zeilenMitAnfang(reply, "tellics whisper depth: "), 1) << reply;
+    const std::string reply = xboardAnswer(std::string(kFast) + "e2e4\nquit\n");
+    EXPECT_EQ(linesStartingWith(reply, "1. ... "), 1) << reply;
+    EXPECT_EQ(linesStartingWith(reply, "tellics whisper depth: "), 1) << reply;
     // In force mode nothing is announced; "go" lets the computer play the side to move.
-    EXPECT_EQ(xboardAntwort("force\ne2e4\nquit\n"), "quit\n");
-    const std::string go = xboardAntwort(std::string(kSchnell) + "force\ne2e4\ne7e5\ngo\nquit\n");
-    EXPECT_EQ(zeilenMitAnfang(go, "2. ... "), 1) << go;
-    const GespeicherteStellung s = stellungNach(std::string(kSchnell) + "force\ne2e4\ngo\nforce\n");
-    EXPECT_EQ(s.amZug(), 1);
+    EXPECT_EQ(xboardAnswer("force\ne2e4\nquit\n"), "quit\n");
+    const std::string go = xboardAnswer(std::string(kFast) + "force\ne2e4\ne7e5\ngo\nquit\n");
+    EXPECT_EQ(linesStartingWith(go, "2. ... "), 1) << go;
+    const SavedPosition s = positionAfter(std::string(kFast) + "force\ne2e4\ngo\nforce\n");
+    EXPECT_EQ(s.sideToMove(), 1);
 }
 
 // "ping" is answered after what came before it: after the reply to a move
 // the computer thinks about, not before it.
 TEST(XBoardCommands, PongComesAfterTheMoveBeforeIt) {
-    const std::string out = xboardAntwort(std::string(kSchnell) + "e2e4\nping 9\nquit\n");
+    const std::string out = xboardAnswer(std::string(kFast) + "e2e4\nping 9\nquit\n");
     const std::size_t move = out.find("1. ... "), pong = out.find("pong 9\n");
     ASSERT_NE(move, std::string::npos) << out;
     ASSERT_NE(pong, std::string::npos) << out;
@@ -157,22 +157,22 @@ TEST(XBoardCommands, SetboardSetsUpAFenOrRefusesIt) {
         {"e2e4\nsetboard 4k3/8/8/8/8/8/8/4K3 x - - 0 1\n", "e2e4\n"},
         {"e2e4\nsetboard garbage\n", "e2e4\n"},
     };
-    for (const Case& c : cases) gleicheStellung("force\n" + c.input, "force\n" + c.reference);
-    const GespeicherteStellung castled = stellungNach("force\n" + lang + "e8c8\n");
-    EXPECT_EQ(castled.feld("c8"), -kKing);
-    EXPECT_EQ(castled.feld("d8"), -kRook);
-    EXPECT_EQ(castled.amZug(), 1);
-    EXPECT_EQ(xboardAntwort("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\nquit\n"),
+    for (const Case& c : cases) samePositionAfter("force\n" + c.input, "force\n" + c.reference);
+    const SavedPosition castled = positionAfter("force\n" + lang + "e8c8\n");
+    EXPECT_EQ(castled.square("c8"), -kKing);
+    EXPECT_EQ(castled.square("d8"), -kRook);
+    EXPECT_EQ(castled.sideToMove(), 1);
+    EXPECT_EQ(xboardAnswer("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\nquit\n"),
               "tellusererror Illegal position\ntellusererror Illegal position\nquit\n");
-    EXPECT_EQ(xboardAntwort("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 b - - 0 1\nquit\n"), "quit\n");
+    EXPECT_EQ(xboardAnswer("force\nsetboard 4k3/8/8/8/8/8/8/4R1K1 b - - 0 1\nquit\n"), "quit\n");
 }
 
 TEST(Moves, LetterCaseAndTrailingCharactersDoNotMatter) {
     for (const char* move : {"e2e4", "E2E4", "e2E4", "e2e4 ", "e2e4xyz"}) {
-        const GespeicherteStellung s = stellungNach(std::string("force\n") + move + "\n");
-        EXPECT_EQ(s.feld("e4"), 1) << move;
-        EXPECT_EQ(s.feld("e2"), 0) << move;
-        EXPECT_EQ(s.amZug(), -1) << move;
+        const SavedPosition s = positionAfter(std::string("force\n") + move + "\n");
+        EXPECT_EQ(s.square("e4"), 1) << move;
+        EXPECT_EQ(s.square("e2"), 0) << move;
+        EXPECT_EQ(s.sideToMove(), -1) << move;
     }
 }
 
@@ -180,15 +180,15 @@ TEST(Moves, IllegalMovesAreRefused) {
     // White: Ke1, Ne2 (pinned by the rook on e8), Ra1; Black: Re8, Kg8.
     const std::string setup = "force\nedit\n#\nKe1\nNe2\nRa1\nc\nRe8\nKg8\n.\n";
     for (const char* move : {"e2c3", "e2g3", "e1d3", "a1b2", "e3e4", "xyz", "", "e7e5"}) {
-        const GespeicherteStellung s = stellungNach(setup + move + "\n");
-        EXPECT_EQ(s.feld("e2"), 3) << move;
-        EXPECT_EQ(s.feld("e1"), 8) << move;
-        EXPECT_EQ(s.amZug(), 1) << move;
+        const SavedPosition s = positionAfter(setup + move + "\n");
+        EXPECT_EQ(s.square("e2"), 3) << move;
+        EXPECT_EQ(s.square("e1"), 8) << move;
+        EXPECT_EQ(s.sideToMove(), 1) << move;
     }
     // The king may not step next to the enemy king.
-    const GespeicherteStellung k = stellungNach("force\nedit\n#\nKe4\nc\nKe6\n.\ne4e5\n");
-    EXPECT_EQ(k.feld("e4"), 7);
-    EXPECT_EQ(k.amZug(), 1);
+    const SavedPosition k = positionAfter("force\nedit\n#\nKe4\nc\nKe6\n.\ne4e5\n");
+    EXPECT_EQ(k.square("e4"), 7);
+    EXPECT_EQ(k.sideToMove(), 1);
 }
 
 // The opponent's promotion letter chooses the piece (a GUI sends b7a8n for a
@@ -201,34 +201,34 @@ TEST(Moves, PromotionTakesTheOpponentsLetter) {
     } cases[] = {{"a7a8q", 9}, {"a7a8", 9}, {"A7A8Q", 9}, {"a7a8x", 9}, {"a7a8 n", 9}, {"a7a8n", 3},
                  {"a7a8N", 3}, {"a7a8b", 4}, {"a7a8r", 5}};
     for (const auto& c : cases) {
-        const GespeicherteStellung s = stellungNach(setup + c.move + "\n");
-        EXPECT_EQ(s.feld("a8"), c.piece) << c.move;
-        EXPECT_EQ(s.feld("a7"), 0) << c.move;
+        const SavedPosition s = positionAfter(setup + c.move + "\n");
+        EXPECT_EQ(s.square("a8"), c.piece) << c.move;
+        EXPECT_EQ(s.square("a7"), 0) << c.move;
     }
     // Black's promotion, and a take-back and replay keep the knight.
-    const GespeicherteStellung b = stellungNach("force\nedit\n#\nKe1\nc\nPb2\nKh8\n.\ne1e2\nb2b1n\nundo\nvor\n");
-    EXPECT_EQ(b.feld("b1"), -3);
-    EXPECT_EQ(b.amZug(), 1);
+    const SavedPosition b = positionAfter("force\nedit\n#\nKe1\nc\nPb2\nKh8\n.\ne1e2\nb2b1n\nundo\nvor\n");
+    EXPECT_EQ(b.square("b1"), -3);
+    EXPECT_EQ(b.sideToMove(), 1);
 }
 
 TEST(Moves, CastlingIsTheKingsMove) {
     // The edit sequence gives White unmoved king and rooks, so both castlings work.
     const std::string setup = "force\nedit\n#\nKe1\nRa1\nRh1\nc\nKe8\n.\n";
-    const GespeicherteStellung setUp = stellungNach(setup);
-    EXPECT_EQ(setUp.feld("e1"), 8);
-    EXPECT_EQ(setUp.feld("a1"), 6);
-    EXPECT_EQ(setUp.feld("h1"), 6);
-    EXPECT_EQ(setUp.feld("e8"), -8);
-    const GespeicherteStellung s = stellungNach(setup + "e1g1\n");
-    EXPECT_EQ(s.feld("g1"), 7);
-    EXPECT_EQ(s.feld("f1"), 5);
-    EXPECT_EQ(s.feld("h1"), 0);
-    const GespeicherteStellung l = stellungNach(setup + "e1c1\n");
-    EXPECT_EQ(l.feld("c1"), 7);
-    EXPECT_EQ(l.feld("d1"), 5);
+    const SavedPosition setUp = positionAfter(setup);
+    EXPECT_EQ(setUp.square("e1"), 8);
+    EXPECT_EQ(setUp.square("a1"), 6);
+    EXPECT_EQ(setUp.square("h1"), 6);
+    EXPECT_EQ(setUp.square("e8"), -8);
+    const SavedPosition s = positionAfter(setup + "e1g1\n");
+    EXPECT_EQ(s.square("g1"), 7);
+    EXPECT_EQ(s.square("f1"), 5);
+    EXPECT_EQ(s.square("h1"), 0);
+    const SavedPosition l = positionAfter(setup + "e1c1\n");
+    EXPECT_EQ(l.square("c1"), 7);
+    EXPECT_EQ(l.square("d1"), 5);
     // A king placed elsewhere is a moved king: no castling.
-    const GespeicherteStellung moved = stellungNach("force\nedit\n#\nKe2\nRh1\nc\nKe8\n.\n");
-    EXPECT_EQ(moved.feld("e2"), 7);
+    const SavedPosition moved = positionAfter("force\nedit\n#\nKe2\nRh1\nc\nKe8\n.\n");
+    EXPECT_EQ(moved.square("e2"), 7);
 }
 
 TEST(Moves, CastlingWordsAsPlayersWriteThem) {
@@ -244,24 +244,24 @@ TEST(Moves, CastlingWordsAsPlayersWriteThem) {
         {"O-O-O\no-o-o\n", "e1c1\ne8c8\n"},   {"0-0-0 \nO-O-O#\n", "e1c1\ne8c8\n"},
         {"O-O\no-o-o\n", "e1g1\ne8c8\n"},
     };
-    for (const Case& c : cases) gleicheStellung(open + c.words, open + c.kings);
+    for (const Case& c : cases) samePositionAfter(open + c.words, open + c.kings);
     // Castling through the words obeys the same rules: not while the way is
     // blocked, and words with anything else after them are no move.
     for (const char* word : {"o-o", "O-O-O", "0-0-0-0", "o-o-", "oo", "o-o x", "O-OO"})
-        gleicheStellung(std::string("force\n") + word + "\n", "force\n");
-    gleicheStellung(open + "o-o-ox\nO-O-O\n", open + "e1c1\n");
+        samePositionAfter(std::string("force\n") + word + "\n", "force\n");
+    samePositionAfter(open + "o-o-ox\nO-O-O\n", open + "e1c1\n");
 }
 
 TEST(Moves, EnPassantRightAfterTheDoubleStep) {
     const std::string setup = "force\nedit\n#\nKe1\nPe2\nc\nKe8\nPd4\n.\ne2e4\n";
-    const GespeicherteStellung s = stellungNach(setup + "d4e3\n");
-    EXPECT_EQ(s.feld("e3"), -1);
-    EXPECT_EQ(s.feld("e4"), 0);
-    EXPECT_EQ(s.feld("d4"), 0);
+    const SavedPosition s = positionAfter(setup + "d4e3\n");
+    EXPECT_EQ(s.square("e3"), -1);
+    EXPECT_EQ(s.square("e4"), 0);
+    EXPECT_EQ(s.square("d4"), 0);
     // One move later the right is gone.
-    const GespeicherteStellung late = stellungNach(setup + "e8d8\ne1d1\nd4e3\n");
-    EXPECT_EQ(late.feld("d4"), -1);
-    EXPECT_EQ(late.feld("e4"), 1);
+    const SavedPosition late = positionAfter(setup + "e8d8\ne1d1\nd4e3\n");
+    EXPECT_EQ(late.square("d4"), -1);
+    EXPECT_EQ(late.square("e4"), 1);
 }
 
 TEST(TakeBack, UndoRemoveAndReplayInBothDialects) {
@@ -290,34 +290,34 @@ TEST(TakeBack, UndoRemoveAndReplayInBothDialects) {
         {"", "edit\n#\nKe1\nRa1\nc\nKe8\n.\na1a2\nundo\n", "edit\n#\nKe1\nRa1\nc\nKe8\n.\n"},
     };
     for (const Case& c : cases)
-        gleicheStellung(std::string("force\n") + c.input, std::string("force\n") + c.reference, c.args);
+        samePositionAfter(std::string("force\n") + c.input, std::string("force\n") + c.reference, c.args);
 }
 
 TEST(TakeBack, RueckTypedInUtf8OnAUtf8Console) {
-    const std::string dir = arbeitsVerzeichnis();
-    morvikStarten("force\ne2e4\ne7e5\nr\xC3\xBC" "ck\n" + sichern("a.pos") + "quit\n", "console", dir,
+    const std::string dir = scratchDirectory();
+    runMorvik("force\ne2e4\ne7e5\nr\xC3\xBC" "ck\n" + saveAs("a.pos") + "quit\n", "console", dir,
                   "LANG=de_DE.UTF-8");
-    const GespeicherteStellung s = stellungAusDatei(dir, "a.pos");
-    ASSERT_TRUE(s.gelesen);
-    EXPECT_EQ(s.feld("e7"), -2);
-    EXPECT_EQ(s.feld("e4"), 1);
+    const SavedPosition s = positionFromFile(dir, "a.pos");
+    ASSERT_TRUE(s.wasRead);
+    EXPECT_EQ(s.square("e7"), -2);
+    EXPECT_EQ(s.square("e4"), 1);
 }
 
 TEST(TakeBack, AfterTakeBackTheGameGoesOnWithTheRightSide) {
     // The computer plays Black: after its reply is taken back, White's next move
     // is answered again.
-    const std::string out = xboardAntwort(std::string(kSchnell) + "e2e4\nremove\nd2d4\nquit\n");
-    EXPECT_EQ(zeilenMitAnfang(out, "1. ... "), 2) << out;
+    const std::string out = xboardAnswer(std::string(kFast) + "e2e4\nremove\nd2d4\nquit\n");
+    EXPECT_EQ(linesStartingWith(out, "1. ... "), 2) << out;
 }
 
 TEST(CommandLoop, OverlongLinesAreCutAndTheirRestDropped) {
     // The first 79 characters count; "quit" beyond them is not a line of its own.
     const std::string lang = std::string(76, 'x') + "quit";
-    EXPECT_EQ(xboardAntwort(lang + "\nprotover 2\nquit\n"),
+    EXPECT_EQ(xboardAnswer(lang + "\nprotover 2\nquit\n"),
               "Error (unknown command): " + lang.substr(0, 79) + "\n" + kFeatures + "quit\n");
-    const GespeicherteStellung s = stellungNach("force\ne2e4" + std::string(300, 'y') + "\ne7e5\n");
-    EXPECT_EQ(s.feld("e4"), 1);
-    EXPECT_EQ(s.feld("e5"), -1);
+    const SavedPosition s = positionAfter("force\ne2e4" + std::string(300, 'y') + "\ne7e5\n");
+    EXPECT_EQ(s.square("e4"), 1);
+    EXPECT_EQ(s.square("e5"), -1);
 }
 
 // A forced game as long as the game record allows: its last half-move is
@@ -329,21 +329,21 @@ TEST(LongGame, MovesBeyondTheGameRecordAreRefusedWithAMessage) {
     std::string input = "force\n";
     for (int i = 0; i < playable - 1; ++i) input += std::string(shuffle[i % 4]) + "\n";
     ASSERT_EQ(playable % 4, 0);  // the last shuffle leaves Black to move in the initial position
-    input += "e7e5\ne2e4\ngo\n" + sichern("end.pos") + "quit\n";
-    const std::string dir = arbeitsVerzeichnis();
-    const ProgrammLauf lauf = morvikStarten(input, "", dir);
-    EXPECT_EQ(lauf.exitCode, 0);
-    const GespeicherteStellung s = stellungAusDatei(dir, "end.pos");
-    ASSERT_TRUE(s.gelesen);
-    EXPECT_EQ(s.feld("e5"), -1);
-    EXPECT_EQ(s.feld("e2"), 2);
-    EXPECT_EQ(s.feld("e4"), 0);
-    EXPECT_EQ(s.amZug(), 1);
+    input += "e7e5\ne2e4\ngo\n" + saveAs("end.pos") + "quit\n";
+    const std::string dir = scratchDirectory();
+    const ProgramRun programRun = runMorvik(input, "", dir);
+    EXPECT_EQ(programRun.exitCode, 0);
+    const SavedPosition s = positionFromFile(dir, "end.pos");
+    ASSERT_TRUE(s.wasRead);
+    EXPECT_EQ(s.square("e5"), -1);
+    EXPECT_EQ(s.square("e2"), 2);
+    EXPECT_EQ(s.square("e4"), 0);
+    EXPECT_EQ(s.sideToMove(), 1);
     const std::string message = "tellusererror Game too long: Morvik plays at most " + std::to_string(playable) +
                                 " half-moves\n";
-    const std::size_t first = lauf.ausgabe.find(message);
-    ASSERT_NE(first, std::string::npos) << lauf.ausgabe.substr(lauf.ausgabe.size() - 500);
-    const std::size_t second = lauf.ausgabe.find(message, first + 1);
+    const std::size_t first = programRun.output.find(message);
+    ASSERT_NE(first, std::string::npos) << programRun.output.substr(programRun.output.size() - 500);
+    const std::size_t second = programRun.output.find(message, first + 1);
     EXPECT_NE(second, std::string::npos);
-    EXPECT_EQ(lauf.ausgabe.find(message, second + 1), std::string::npos);
+    EXPECT_EQ(programRun.output.find(message, second + 1), std::string::npos);
 }

@@ -10,17 +10,17 @@
 
 namespace {
 
-std::string konsole(const std::string& input, const std::string& env = "") {
-    return morvikStarten(input, "console", "", env).ausgabe;
+std::string consoleOutput(const std::string& input, const std::string& env = "") {
+    return runMorvik(input, "console", "", env).output;
 }
 
-Bildschirm konsoleIn(const std::string& dir, const std::string& input) {
-    return Bildschirm(morvikStarten(input, "console", dir).ausgabe);
+Screen consoleScreenIn(const std::string& dir, const std::string& input) {
+    return Screen(runMorvik(input, "console", dir).output);
 }
 
-bool enthaelt(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-int anzahl(const std::string& text, const std::string& part) {
+int countOf(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
@@ -45,9 +45,9 @@ const char* const kFrameUtf8 =
 
 TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
     // A book in the directory: no message comes between the board and the prompt.
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "schach.bin", "");
-    const std::string out = morvikStarten("quit\n", "console", dir).ausgabe;
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "schach.bin", "");
+    const std::string out = runMorvik("quit\n", "console", dir).output;
     struct Square {
         const char* name;
         int background, foreground, column, row;
@@ -62,21 +62,21 @@ TEST(ConsoleScreen, StartPositionPiecesColoursAndPlaces) {
     for (const Square& s : squares) {
         const std::string drawn = "\x1b[" + std::to_string(s.background) + "m\x1b[" + std::to_string(s.foreground) +
                                   "m\x1b[" + std::to_string(s.row) + ";" + std::to_string(s.column) + "f" + s.letters;
-        EXPECT_TRUE(enthaelt(out, drawn)) << s.name;
+        EXPECT_TRUE(contains(out, drawn)) << s.name;
     }
     // The drawing ends in white on black, and the prompt waits at column 10 of row 20.
-    EXPECT_TRUE(enthaelt(out, " T \x1b[40m\x1b[37m\x1b[19;1f\x1b[0KWei\xE1 ist am Zug (Zug 1).\x1b[20;1f\x1b[0KIhr Zug:        "
+    EXPECT_TRUE(contains(out, " T \x1b[40m\x1b[37m\x1b[19;1f\x1b[0KWei\xE1 ist am Zug (Zug 1).\x1b[20;1f\x1b[0KIhr Zug:        "
                               "\x1b[20;10f"));
 }
 
 TEST(ConsoleScreen, TheBoardShowsTheRealPositionAfterTheComputerMoveAndItsPonderSearch) {
     // The rating limit keeps both searches short; pondering is on by default.
-    const std::string out = konsole("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\nquit\n");
-    const Bildschirm screen(out);
+    const std::string out = consoleOutput("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\nquit\n");
+    const Screen screen(out);
     const std::string reply = screen.text(50, 14, 4);
     ASSERT_EQ(screen.text(40, 14, 10), "Mein Zug: ") << out;
     // The ponder search ran: its line stands in the principal-variation row.
-    ASSERT_NE(screen.zeile(23).size(), 0u);
+    ASSERT_NE(screen.rowText(23).size(), 0u);
 
     std::vector<std::string> expected = {"tsldklst", "bbbbbbbb", "........", "........",
                                          "........", "........", "BBBBBBBB", "TSLDKLST"};
@@ -108,46 +108,46 @@ TEST(ConsoleScreen, CodePage437UnlessTheLocaleNamesUtf8) {
     const std::string cp437Rank = "8\xBA   \xB3   \xB3";
     const std::string cp437Bottom = " \xC8\xCD\xCD\xCD\xCF";
     for (const Case& c : cases) {
-        const std::string out = konsole("quit\n", c.env);
+        const std::string out = consoleOutput("quit\n", c.env);
         if (c.utf8) {
-            EXPECT_TRUE(enthaelt(out, kFrameUtf8)) << c.env;
-            EXPECT_FALSE(enthaelt(out, cp437Top)) << c.env;
+            EXPECT_TRUE(contains(out, kFrameUtf8)) << c.env;
+            EXPECT_FALSE(contains(out, cp437Top)) << c.env;
         } else {
-            EXPECT_TRUE(enthaelt(out, cp437Top)) << c.env;
-            EXPECT_TRUE(enthaelt(out, cp437Rank)) << c.env;
-            EXPECT_TRUE(enthaelt(out, cp437Bottom)) << c.env;
-            EXPECT_FALSE(enthaelt(out, "\xE2\x95")) << c.env;
+            EXPECT_TRUE(contains(out, cp437Top)) << c.env;
+            EXPECT_TRUE(contains(out, cp437Rank)) << c.env;
+            EXPECT_TRUE(contains(out, cp437Bottom)) << c.env;
+            EXPECT_FALSE(contains(out, "\xE2\x95")) << c.env;
         }
     }
 }
 
 TEST(ConsoleScreen, SideToMoveQuestionInBothCharacterSets) {
     const std::string input = "edit\nLEER\nWKE1\nSKE8\nENDE\nx\nW\nquit\n";
-    const std::string cp437 = konsole(input);
-    EXPECT_EQ(anzahl(cp437, "\x1b[20;1f\x1b[0KIst (W)ei\xE1 oder (S)chwarz am Zug?      \x1b[20;45f"), 2);
-    const std::string utf8 = konsole(input, "LANG=de_DE.UTF-8");
-    EXPECT_EQ(anzahl(utf8, "Ist (W)eiß oder (S)chwarz am Zug?      "), 2);
+    const std::string cp437 = consoleOutput(input);
+    EXPECT_EQ(countOf(cp437, "\x1b[20;1f\x1b[0KIst (W)ei\xE1 oder (S)chwarz am Zug?      \x1b[20;45f"), 2);
+    const std::string utf8 = consoleOutput(input, "LANG=de_DE.UTF-8");
+    EXPECT_EQ(countOf(utf8, "Ist (W)eiß oder (S)chwarz am Zug?      "), 2);
 }
 
 TEST(ConsolePrompts, RefusedMoveBlanksTheInput) {
-    const std::string out = konsole("force\ne2e5\nquit\n");
-    EXPECT_TRUE(enthaelt(out, "\x1b[20;1f\x1b[0KIhr Zug:             \x1b[20;10f"));
+    const std::string out = consoleOutput("force\ne2e5\nquit\n");
+    EXPECT_TRUE(contains(out, "\x1b[20;1f\x1b[0KIhr Zug:             \x1b[20;10f"));
 }
 
 TEST(ConsolePrompts, WertShowsTheValueAndWaitsForOneLine) {
-    const std::string dir = arbeitsVerzeichnis();
-    const std::string out = morvikStarten("force\nwert\ne2e4\n" + sichern("p.pos") + "quit\n", "console", dir).ausgabe;
-    EXPECT_TRUE(enthaelt(out, "\x1b[20;1f\x1b[0K0\x1b[20;45f"));
+    const std::string dir = scratchDirectory();
+    const std::string out = runMorvik("force\nwert\ne2e4\n" + saveAs("p.pos") + "quit\n", "console", dir).output;
+    EXPECT_TRUE(contains(out, "\x1b[20;1f\x1b[0K0\x1b[20;45f"));
     // The line after "wert" only ends the pause: it is not played.
-    EXPECT_EQ(stellungAusDatei(dir, "p.pos").feld("e2"), 2);
+    EXPECT_EQ(positionFromFile(dir, "p.pos").square("e2"), 2);
 }
 
 TEST(ConsolePrompts, HashQuestionRepeatsUntilAnsweredAndSwitches) {
-    const std::string out = konsole("hash\nx\ns\nhash\nA\nhash\na\nquit\n");
+    const std::string out = consoleOutput("hash\nx\ns\nhash\nA\nhash\na\nquit\n");
     const std::string on = "Hashing ist momentan AN.  (A)n oder Au(s):      \x1b[20;45f";
     const std::string off = "Hashing ist momentan AUS. (A)n oder Au(s):      \x1b[20;45f";
-    EXPECT_EQ(anzahl(out, on), 3);
-    EXPECT_EQ(anzahl(out, off), 1);
+    EXPECT_EQ(countOf(out, on), 3);
+    EXPECT_EQ(countOf(out, off), 1);
     EXPECT_LT(out.find(off), out.rfind(on));
 }
 
@@ -161,12 +161,12 @@ TEST(ConsoleCharset, LocaleNames) {
         {"", "", "en_US.utf8", true},        {"C", nullptr, "de_DE.UTF-8", false},
         {nullptr, "POSIX", "C.UTF-8", false}, {"de_DE.Utf-8", nullptr, nullptr, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(localeNenntUtf8(c.lcAll, c.lcCtype, c.lang), c.utf8);
+    for (const Case& c : cases) EXPECT_EQ(localeNamesUtf8(c.lcAll, c.lcCtype, c.lang), c.utf8);
 }
 
 TEST(ConsoleCharset, Utf8InputBecomesCodePage437) {
     char line[] = "r\xC3\xBC" "ck \xC3\xB6\xC3\x9F x";
-    eingabeNachCp437(line);
+    inputToCp437(line);
     EXPECT_STREQ(line, "r\x81" "ck \x94\xE1 x");
 }
 
@@ -174,7 +174,7 @@ namespace {
 
 // The rows beside and below the board that a search writes: the side panel
 // from column 36 and the rows of the message, the progress and the line.
-std::string restDesBildschirms(const Bildschirm& screen) {
+std::string restOfScreen(const Screen& screen) {
     std::string rest;
     for (int row = 1; row <= 18; ++row) {
         std::string part = screen.text(36, row, 45);
@@ -182,22 +182,22 @@ std::string restDesBildschirms(const Bildschirm& screen) {
         if (!part.empty()) rest += std::to_string(row) + ": " + part + "\n";
     }
     for (int row = 21; row <= 23; ++row)
-        if (!screen.zeile(row).empty()) rest += std::to_string(row) + ": " + screen.zeile(row) + "\n";
+        if (!screen.rowText(row).empty()) rest += std::to_string(row) + ": " + screen.rowText(row) + "\n";
     return rest;
 }
 
 }  // namespace
 
 TEST(ConsoleScreen, NoRowOfAnEarlierPositionStaysAfterTheCommandsThatChangeIt) {
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     // A White-to-move position file and EPD file to load.
-    morvikStarten("force\ne2e4\ne7e5\n" + sichern("w.pos") + "quit\n", "", dir);
-    dateiSchreiben(dir, "w.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 w\n");
+    runMorvik("force\ne2e4\ne7e5\n" + saveAs("w.pos") + "quit\n", "", dir);
+    writeFile(dir, "w.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 w\n");
     // The computer's searched reply fills the side panel, the score and the line.
     const std::string game = "easy\nsd 3\ne2e4\n";
-    const Bildschirm searched = konsoleIn(dir, game);
+    const Screen searched = consoleScreenIn(dir, game);
     ASSERT_EQ(searched.text(40, 14, 10), "Mein Zug: ");
-    ASSERT_FALSE(searched.zeile(23).empty());
+    ASSERT_FALSE(searched.rowText(23).empty());
     struct Case {
         const char* command;
         const char* sideRow;
@@ -212,42 +212,42 @@ TEST(ConsoleScreen, NoRowOfAnEarlierPositionStaysAfterTheCommandsThatChangeIt) {
         {"edit\nENDE\nW\n", "Wei\xE1 ist am Zug (Zug 1).", "....B..."},
     };
     for (const Case& c : cases) {
-        const Bildschirm screen = konsoleIn(dir, game + c.command);
-        EXPECT_EQ(restDesBildschirms(screen), "") << c.command;
-        EXPECT_EQ(screen.zeile(19), c.sideRow) << c.command;
+        const Screen screen = consoleScreenIn(dir, game + c.command);
+        EXPECT_EQ(restOfScreen(screen), "") << c.command;
+        EXPECT_EQ(screen.rowText(19), c.sideRow) << c.command;
         EXPECT_EQ(screen.brett()[4], c.rank4) << c.command;
-        EXPECT_EQ(screen.zeile(20), "Ihr Zug:") << c.command;
+        EXPECT_EQ(screen.rowText(20), "Ihr Zug:") << c.command;
     }
 }
 
 TEST(ConsoleScreen, AfterASetUpWithItsSideToMoveTheComputerMoves) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 b\n");
-    const Bildschirm screen = konsoleIn(dir, "sd 2\neasy\nloadepd\nb.epd\n1\n");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/R3K3 b\n");
+    const Screen screen = consoleScreenIn(dir, "sd 2\neasy\nloadepd\nb.epd\n1\n");
     EXPECT_EQ(screen.text(40, 14, 10), "Mein Zug: ");
-    EXPECT_EQ(screen.zeile(19), "Wei\xE1 ist am Zug (Zug 2).");
+    EXPECT_EQ(screen.rowText(19), "Wei\xE1 ist am Zug (Zug 2).");
     // In force mode nobody moves for the player.
-    EXPECT_EQ(konsoleIn(dir, "force\nloadepd\nb.epd\n1\n").zeile(19), "Schwarz ist am Zug (Zug 1).");
+    EXPECT_EQ(consoleScreenIn(dir, "force\nloadepd\nb.epd\n1\n").rowText(19), "Schwarz ist am Zug (Zug 1).");
 }
 
 TEST(ConsoleScreen, MakebookRedrawsTheScreenAndSaysWhatItCompiled) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "schach.boo", "!\ne2e4 e7e5 g1f3\n!\nd2d4 d7d5\n!\n");
-    const Bildschirm screen = konsoleIn(dir, "makebook\n");
-    EXPECT_EQ(screen.zeile(21), "Buch schach.bin \x81" "bersetzt: 5 Stellungen, 0 Kollisionen, 0 abgelehnte Z\x81ge.");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "schach.boo", "!\ne2e4 e7e5 g1f3\n!\nd2d4 d7d5\n!\n");
+    const Screen screen = consoleScreenIn(dir, "makebook\n");
+    EXPECT_EQ(screen.rowText(21), "Buch schach.bin \x81" "bersetzt: 5 Stellungen, 0 Kollisionen, 0 abgelehnte Z\x81ge.");
     for (int row = 1; row <= 25; ++row) {
-        EXPECT_EQ(screen.zeile(row).find("Buchzeile"), std::string::npos) << row;
-        EXPECT_EQ(screen.zeile(row).find("READY"), std::string::npos) << row;
+        EXPECT_EQ(screen.rowText(row).find("Buchzeile"), std::string::npos) << row;
+        EXPECT_EQ(screen.rowText(row).find("READY"), std::string::npos) << row;
     }
     // The picture is the position the compiler left the game in.
-    const GespeicherteStellung s = stellungNach("makebook\n", "console", dir);
-    ASSERT_TRUE(s.gelesen);
+    const SavedPosition s = positionAfter("makebook\n", "console", dir);
+    ASSERT_TRUE(s.wasRead);
     std::vector<std::string> expected;
     for (int rank = 8; rank >= 1; --rank) {
         std::string line;
         for (char file = 'a'; file <= 'h'; ++file) {
             const char name[3] = {file, static_cast<char>('0' + rank), '\0'};
-            const int code = s.feld(name);
+            const int code = s.square(name);
             const char letter = ".BBSLTTKKD"[code < 0 ? -code : code];
             line += code < 0 ? static_cast<char>(letter - 'A' + 'a') : letter;
         }
@@ -257,37 +257,37 @@ TEST(ConsoleScreen, MakebookRedrawsTheScreenAndSaysWhatItCompiled) {
 }
 
 TEST(ConsoleScreen, QuitLeavesTheTerminalBelowThePictureWithDefaultColours) {
-    const std::string out = konsole("force\ne2e4\nquit\n");
+    const std::string out = consoleOutput("force\ne2e4\nquit\n");
     const std::string tail = "\x1b[25;1f\x1b[0m\n";
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
     // The end of the input ends the program the same way.
-    const std::string eof = konsole("force\n");
+    const std::string eof = consoleOutput("force\n");
     EXPECT_EQ(eof.substr(eof.size() - tail.size()), tail);
 }
 
 TEST(ConsoleScreen, AGameWithSearchAndPonderingFitsEightyColumns) {
-    const Bildschirm screen(konsole("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\ng2g3\nquit\n"));
-    EXPECT_FALSE(screen.ueberlaeuft());
+    const Screen screen(consoleOutput("option ELO-Value=1600\noption ELO-Setting=1\nh2h4\ng2g3\nquit\n"));
+    EXPECT_FALSE(screen.overflows());
     // The ponder line starts with the move the computer expects, in parentheses.
-    const std::string line = screen.zeile(23);
+    const std::string line = screen.rowText(23);
     ASSERT_GE(line.size(), 16u) << line;
     EXPECT_EQ(line.substr(8, 1), "(") << line;
     EXPECT_EQ(line.substr(13, 2), ") ") << line;
 }
 
 TEST(ConsoleScreen, EachTestSuitePositionStartsFromACleanScreen) {
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     const std::string longComment(120, 'x');
-    dateiSchreiben(dir, "suite.epd", "two mates in one\n6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - bm Ra8#;\n"
+    writeFile(dir, "suite.epd", "two mates in one\n6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - bm Ra8#;\n"
                    "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - bm Ra1#; c0 \"" + longComment + "\";\n");
-    const std::string out = morvikStarten("test\nsuite.epd\n1\n", "console", dir).ausgabe;
+    const std::string out = runMorvik("test\nsuite.epd\n1\n", "console", dir).output;
     // The start, then one clearing per position.
-    EXPECT_EQ(anzahl(out, "\x1b[2J"), 3);
-    const Bildschirm screen(out);
-    EXPECT_FALSE(screen.ueberlaeuft());
+    EXPECT_EQ(countOf(out, "\x1b[2J"), 3);
+    const Screen screen(out);
+    EXPECT_FALSE(screen.overflows());
     // A prompt longer than the row is cut to 79 characters.
     const std::string prompt = ("Analysiere Stellung: 2, L\x94sung: - - bm Ra1#; c0 \"" + longComment).substr(0, 79);
-    EXPECT_TRUE(enthaelt(out, "\x1b[0K" + prompt + "\x1b[20;10f")) << out;
+    EXPECT_TRUE(contains(out, "\x1b[0K" + prompt + "\x1b[20;10f")) << out;
     EXPECT_EQ(screen.text(40, 14, 14), "Mein Zug: a8a1");
 }

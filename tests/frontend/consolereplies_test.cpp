@@ -10,11 +10,11 @@
 
 namespace {
 
-Bildschirm konsolenBild(const std::string& input, const std::string& dir = "") {
-    return Bildschirm(morvikStarten(input, "console", dir).ausgabe);
+Screen consoleScreen(const std::string& input, const std::string& dir = "") {
+    return Screen(runMorvik(input, "console", dir).output);
 }
 
-const std::vector<std::string> kGrundstellung = {"tsldklst", "bbbbbbbb", "........", "........",
+const std::vector<std::string> kInitialPicture = {"tsldklst", "bbbbbbbb", "........", "........",
                                                  "........", "........", "BBBBBBBB", "TSLDKLST"};
 
 }  // namespace
@@ -47,21 +47,21 @@ TEST(ConsoleReplies, EveryRefusedLineSaysWhyOnTheMessageRow) {
         {"a command is no unknown word", "neu\n", ""},
     };
     for (const Case& c : cases) {
-        const Bildschirm screen = konsolenBild(std::string("force\n") + c.input);
-        EXPECT_EQ(screen.zeile(21), c.message) << c.what;
-        EXPECT_FALSE(screen.ueberlaeuft()) << c.what;
+        const Screen screen = consoleScreen(std::string("force\n") + c.input);
+        EXPECT_EQ(screen.rowText(21), c.message) << c.what;
+        EXPECT_FALSE(screen.overflows()) << c.what;
     }
 }
 
 TEST(ConsoleReplies, ARefusedLineKeepsTheBoardAndTheNextMoveIsPlayed) {
-    EXPECT_EQ(konsolenBild("force\nhallo\ne2e9\n").brett(), kGrundstellung);
-    const Bildschirm screen = konsolenBild("force\nhallo\ne2e4\n");
-    EXPECT_EQ(screen.zeile(21), "");
+    EXPECT_EQ(consoleScreen("force\nhallo\ne2e9\n").brett(), kInitialPicture);
+    const Screen screen = consoleScreen("force\nhallo\ne2e4\n");
+    EXPECT_EQ(screen.rowText(21), "");
     EXPECT_EQ(screen.brett()[4], "....B...");
 }
 
 TEST(ConsoleReplies, XBoardModeGetsNoConsoleAnswer) {
-    const std::string out = nachStartbericht(morvikStarten("hallo\ne2e9\nvor\neasy\nquit\n").ausgabe);
+    const std::string out = afterStartReport(runMorvik("hallo\ne2e9\nvor\neasy\nquit\n").output);
     EXPECT_EQ(out.find("Unbekannte"), std::string::npos) << out;
     EXPECT_EQ(out.find("Ung\x81ltiger"), std::string::npos) << out;
     EXPECT_EQ(out.find("\x1b["), std::string::npos) << out;
@@ -69,33 +69,33 @@ TEST(ConsoleReplies, XBoardModeGetsNoConsoleAnswer) {
 
 TEST(ConsoleReplies, CheckIsAnnouncedToTheSideToMove) {
     // Black is in check after Qh5+; the announcement stands until the next line.
-    EXPECT_EQ(konsolenBild("force\ne2e4\nf7f6\nd1h5\n").zeile(21), "Schach!");
-    EXPECT_EQ(konsolenBild("force\ne2e4\nf7f6\nd1h5\ng7g6\n").zeile(21), "");
+    EXPECT_EQ(consoleScreen("force\ne2e4\nf7f6\nd1h5\n").rowText(21), "Schach!");
+    EXPECT_EQ(consoleScreen("force\ne2e4\nf7f6\nd1h5\ng7g6\n").rowText(21), "");
     // The computer's checking move is announced to the player too: after
     // 1. f3 e5 2. g4 its only sensible move mates, and a mate says "Matt!" instead.
-    EXPECT_EQ(konsolenBild("force\nf2f3\ne7e5\ng2g4\nzieh\n").zeile(21), "Matt! Schwarz gewinnt.");
+    EXPECT_EQ(consoleScreen("force\nf2f3\ne7e5\ng2g4\nzieh\n").rowText(21), "Matt! Schwarz gewinnt.");
 }
 
 TEST(ConsoleReplies, HelpShowsEveryCommandAndGivesTheGameBack) {
     for (const char* word : {"hilfe", "help", "?"}) {
-        const std::string out = morvikStarten(std::string("force\ne2e4\n") + word + "\n", "console").ausgabe;
+        const std::string out = runMorvik(std::string("force\ne2e4\n") + word + "\n", "console").output;
         // The input ends at the help page's pause: the last screen is the page.
-        const Bildschirm page(out);
-        EXPECT_EQ(page.zeile(1).substr(0, 8), "Befehle ") << word;
-        EXPECT_FALSE(page.ueberlaeuft()) << word;
+        const Screen page(out);
+        EXPECT_EQ(page.rowText(1).substr(0, 8), "Befehle ") << word;
+        EXPECT_FALSE(page.overflows()) << word;
         std::string all;
-        for (int row = 1; row <= 24; ++row) all += page.zeile(row) + "\n";
+        for (int row = 1; row <= 24; ++row) all += page.rowText(row) + "\n";
         for (const char* command : {"neu", "zieh", "force", "white, black", "r\x81" "ck, rueck, undo", "vor", "edit",
                                     "save, load", "loadepd", "level", "st N, sd N", "wert, hung", "hash", "hard, easy",
                                     "option ELO-Value=N", "bt, test", "makebook", "quit"})
             EXPECT_NE(all.find(command), std::string::npos) << word << ": " << command;
     }
     // A line after the page brings the board of the game back, and the game goes on.
-    const std::string dir = arbeitsVerzeichnis();
-    const Bildschirm back = konsolenBild("force\ne2e4\nhilfe\n\n", dir);
-    EXPECT_EQ(back.zeile(1).find("Befehle"), std::string::npos);
+    const std::string dir = scratchDirectory();
+    const Screen back = consoleScreen("force\ne2e4\nhilfe\n\n", dir);
+    EXPECT_EQ(back.rowText(1).find("Befehle"), std::string::npos);
     EXPECT_EQ(back.brett()[4], "....B...");
-    EXPECT_EQ(stellungNach("force\ne2e4\nhilfe\n\ne7e5\n", "console").feld("e5"), -2 + 1);
+    EXPECT_EQ(positionAfter("force\ne2e4\nhilfe\n\ne7e5\n", "console").square("e5"), -2 + 1);
 }
 
 TEST(ConsoleReplies, SettingCommandsSayWhatTheyDid) {
@@ -119,9 +119,9 @@ TEST(ConsoleReplies, SettingCommandsSayWhatTheyDid) {
         {"option Ponder=1\n", "Unbekannte Option: Ponder=1 - nur ELO-Value=N und ELO-Setting=0/1."},
     };
     for (const Case& c : cases) {
-        const Bildschirm screen = konsolenBild(std::string("force\n") + c.input);
-        EXPECT_EQ(screen.zeile(21), c.message) << c.input;
+        const Screen screen = consoleScreen(std::string("force\n") + c.input);
+        EXPECT_EQ(screen.rowText(21), c.message) << c.input;
     }
     // "rueck" takes the move back as "rück" does.
-    gleicheStellung("force\ne2e4\nrueck\n", "force\n", "console");
+    samePositionAfter("force\ne2e4\nrueck\n", "force\n", "console");
 }

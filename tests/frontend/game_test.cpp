@@ -22,7 +22,7 @@ namespace {
 class GameEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         bXBoard = 1;
         startInitialisierung(brett);
         testing::internal::CaptureStdout();
@@ -31,16 +31,16 @@ protected:
     }
 
     // Sets up a position as the set-up commands do.
-    void aufstellen(const char* fen) {
+    void placeFen(const char* fen) {
         int doubleStep = 0;
         const char* error = nullptr;
         ASSERT_TRUE(fenLesen(fen, brett, &doubleStep, &error)) << error;
-        neueStellungSchritt(brett);
+        newPositionStep(brett);
     }
 
     // Plays one half-move as the command loop and the main loop do and
     // returns what the game-end test wrote after it.
-    std::string ziehen(const char* move) {
+    std::string play(const char* move) {
         const int code = zugAusNotation(move);
         EXPECT_NE(code, 0) << move;
         partieZugAusfuehren(brett, code, 0);
@@ -51,9 +51,9 @@ protected:
     }
 
     // The announcements after every half-move of `moves`.
-    std::vector<std::string> ziehen(const std::vector<const char*>& moves) {
+    std::vector<std::string> play(const std::vector<const char*>& moves) {
         std::vector<std::string> out;
-        for (const char* m : moves) out.push_back(ziehen(m));
+        for (const char* m : moves) out.push_back(play(m));
         return out;
     }
 };
@@ -66,24 +66,24 @@ const char* const kFifty = "Game is drawn by 50-move rule.\n1/2-1/2 {Drawn by 50
 
 TEST_F(GameEnd, RepetitionIsAnnouncedAtTheThirdOccurrenceOnly) {
     const std::vector<std::string> out =
-        ziehen({"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"});
+        play({"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"});
     for (int i = 0; i < 7; ++i) EXPECT_EQ(out[i], "") << "half-move " << i + 1;
     EXPECT_EQ(out[7], kRepetition);
 }
 
 TEST_F(GameEnd, RepetitionCountsFromASetUpPosition) {
-    aufstellen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    placeFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
     const std::vector<std::string> out =
-        ziehen({"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"});
+        play({"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"});
     EXPECT_EQ(out[3], "");
     EXPECT_EQ(out[7], kRepetition);
 }
 
 TEST_F(GameEnd, BareKingsAreADrawButKingAndKnightAreNot) {
-    aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
-    EXPECT_EQ(ziehen("e1e2"), kBareKings);
-    aufstellen("4k3/8/8/8/8/8/4q3/4K1N1 w - - 0 1");
-    EXPECT_EQ(ziehen("e1e2"), "");
+    placeFen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
+    EXPECT_EQ(play("e1e2"), kBareKings);
+    placeFen("4k3/8/8/8/8/8/4q3/4K1N1 w - - 0 1");
+    EXPECT_EQ(play("e1e2"), "");
 }
 
 TEST_F(GameEnd, FiftyMoveRuleComesFirstAndAlone) {
@@ -97,11 +97,11 @@ TEST_F(GameEnd, FiftyMoveRuleComesFirstAndAlone) {
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {"e1d1", "e8d8", "d1e1"}},
     };
     for (const Case& c : cases) {
-        aufstellen(c.fen);
-        ziehen(c.moves[0]);
+        placeFen(c.fen);
+        play(c.moves[0]);
         spielliste[0][kHalfMoveClock] = 98;
-        EXPECT_NE(ziehen(c.moves[1]), kFifty);
-        EXPECT_EQ(ziehen(c.moves[2]), kFifty) << c.fen;
+        EXPECT_NE(play(c.moves[1]), kFifty);
+        EXPECT_EQ(play(c.moves[2]), kFifty) << c.fen;
     }
 }
 
@@ -119,18 +119,18 @@ TEST_F(GameEnd, AMateOnTheHundredthHalfMoveIsNoFiftyMoveDraw) {
         {"6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 0 1", {"d1d2", "g8h8", "d2d8"}, kFifty},  // Kh7 escapes
     };
     for (const Case& c : cases) {
-        aufstellen(c.fen);
-        ziehen(c.moves[0]);
+        placeFen(c.fen);
+        play(c.moves[0]);
         spielliste[0][kHalfMoveClock] = 98;
-        EXPECT_EQ(ziehen(c.moves[1]), "") << c.fen;
-        EXPECT_EQ(ziehen(c.moves[2]), c.expected) << c.fen;
+        EXPECT_EQ(play(c.moves[1]), "") << c.fen;
+        EXPECT_EQ(play(c.moves[2]), c.expected) << c.fen;
     }
 }
 
 TEST_F(GameEnd, TheConsoleDialogueGetsNoXBoardLines) {
-    aufstellen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
+    placeFen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
     bXBoard = 0;
-    const std::string out = ziehen("e1e2");
+    const std::string out = play("e1e2");
     EXPECT_EQ(out.find("1/2-1/2"), std::string::npos) << out;
     EXPECT_NE(out.find("Remis"), std::string::npos) << out;
 }
@@ -165,7 +165,7 @@ TEST_F(GameEnd, ResignationAfterFourLosingComputerMoves) {
 }
 
 TEST_F(GameEnd, NewGameStoresTheStartInEntryZero) {
-    ziehen({"e2e4", "e7e5"});
+    play({"e2e4", "e7e5"});
     testing::internal::CaptureStdout();
     neuesSpiel(brett);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "kibitz Hello from Morvik V0.5.14a experimental!\n");
@@ -176,7 +176,7 @@ TEST_F(GameEnd, NewGameStoresTheStartInEntryZero) {
     int start[kBoardWords];
     std::memcpy(start, brett, sizeof start);
     const std::uint64_t key = hashkey;
-    ziehen("e2e4");
+    play("e2e4");
     spielzugnr = 0;
     stellungZurueckholen(brett);
     EXPECT_EQ(0, std::memcmp(start, brett, sizeof start));
@@ -185,15 +185,15 @@ TEST_F(GameEnd, NewGameStoresTheStartInEntryZero) {
 
 TEST(GameProgram, RepetitionThroughTheProgramAndNotInTheConsole) {
     const std::string dance = "g1f3\ng8f6\nf3g1\nf6g8\n";
-    const std::string xboard = nachStartbericht(morvikStarten("force\n" + dance + "time 100\n" + dance + "quit\n").ausgabe);
+    const std::string xboard = afterStartReport(runMorvik("force\n" + dance + "time 100\n" + dance + "quit\n").output);
     EXPECT_EQ(xboard, std::string("\nNew time: 10\n\n") + kRepetition + "quit\n");
-    const std::string console = morvikStarten("force\n" + dance + dance + "quit\n", "console").ausgabe;
+    const std::string console = runMorvik("force\n" + dance + dance + "quit\n", "console").output;
     EXPECT_EQ(console.find("Game is drawn"), std::string::npos);
 }
 
 TEST(GameProgram, BareKingsThroughTheXBoardEditor) {
     const std::string out =
-        nachStartbericht(morvikStarten("force\nedit\n#\nKe1\nc\nKe8\nQe2\n.\ne1e2\nquit\n").ausgabe);
+        afterStartReport(runMorvik("force\nedit\n#\nKe1\nc\nKe8\nQe2\n.\ne1e2\nquit\n").output);
     EXPECT_NE(out.find(std::string("Enter position:\n\n") + kBareKings + "quit\n"), std::string::npos) << out;
 }
 
@@ -203,7 +203,7 @@ TEST(GameProgram, FiftyMoveRuleAfterTheHundredthCountedHalfMove) {
     std::string input = "force\n";
     for (int i = 0; i < 100; ++i) input += dance[i % 4];
     input += std::string("time 100\n") + dance[0] + "quit\n";
-    const std::string out = nachStartbericht(morvikStarten(input).ausgabe);
+    const std::string out = afterStartReport(runMorvik(input).output);
     // Half-move 100 still announces the repetition; half-move 101 only the 50-move rule.
     const std::string tail = std::string(kRepetition) + "\nNew time: 10\n\n" + kFifty + "quit\n";
     ASSERT_GE(out.size(), tail.size());
@@ -217,7 +217,7 @@ TEST(GameProgram, TheProgramsMateOnTheHundredthHalfMoveStands) {
     for (int i = 0; i < 24; ++i) input += "g1f1\ng8h8\nf1g1\nh8g8\n";
     // Half-moves 97 to 100 reach a position that has not stood before.
     input += "g1h1\ng8h8\nd1d2\nh8g8\ngo\nquit\n";
-    const std::string out = nachStartbericht(morvikStarten(input).ausgabe);
+    const std::string out = afterStartReport(runMorvik(input).output);
     const std::size_t mate = out.find("1-0 {White mates}\n");
     ASSERT_NE(mate, std::string::npos) << out;
     EXPECT_NE(out.rfind(". ... d2d8\n", mate), std::string::npos) << out;
@@ -229,7 +229,7 @@ TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {
     std::string fifty;
     for (int i = 0; i < 25; ++i) fifty += dance;
     // An editor set-up: two kings and what stands beside them, White to move.
-    const auto aufbau = [](const std::string& pieces) { return "edit\nLEER\n" + pieces + "ENDE\nW\n"; };
+    const auto setUpInput = [](const std::string& pieces) { return "edit\nLEER\n" + pieces + "ENDE\nW\n"; };
     struct Case {
         const char* what;
         std::string input;  // after "force"; the input ends without "quit", so the last row stays
@@ -238,32 +238,32 @@ TEST(GameProgram, TheConsoleShowsTheEndOfTheGameOnTheMessageRow) {
     const Case cases[] = {
         {"fool's mate", "f2f3\ne7e5\ng2g4\nd8h4\n", "Matt! Schwarz gewinnt."},
         {"scholar's mate", "e2e4\ne7e5\nd1h5\nb8c6\nf1c4\ng8f6\nh5f7\n", "Matt! Wei\xE1 gewinnt."},
-        {"stalemate", aufbau("WKF7\nWDG5\nSKH8\n") + "g5g6\n", "Patt: Schwarz kann nicht ziehen. Remis."},
+        {"stalemate", setUpInput("WKF7\nWDG5\nSKH8\n") + "g5g6\n", "Patt: Schwarz kann nicht ziehen. Remis."},
         {"repetition", dance + dance, "Remis: dieselbe Stellung zum dritten Mal."},
         {"fifty moves", fifty + "g1f3\n", "Remis: 50 Z\x81ge ohne Bauernzug und ohne Schlagen."},
-        {"bare kings", aufbau("WKE1\nSKE8\nSDE2\n") + "e1e2\n", "Remis: nur noch die beiden K\x94nige."},
+        {"bare kings", setUpInput("WKE1\nSKE8\nSDE2\n") + "e1e2\n", "Remis: nur noch die beiden K\x94nige."},
         // Black's only move is the en passant capture of the pawn just moved.
-        {"stalemate but for en passant", aufbau("WKC7\nWSB5\nWBD3\nWBE2\nSKA8\nSBD4\n") + "e2e4\n", ""},
+        {"stalemate but for en passant", setUpInput("WKC7\nWSB5\nWBD3\nWBE2\nSKA8\nSBD4\n") + "e2e4\n", ""},
         {"a move before the third time", dance + "g1f3\ng8f6\nf3g1\n", ""},
         {"a check that is no mate", "e2e4\nf7f6\nd1h5\n", "Schach!"},
     };
     for (const Case& c : cases) {
-        const std::string out = morvikStarten("force\n" + c.input, "console").ausgabe;
-        EXPECT_EQ(Bildschirm(out).zeile(21), c.message) << c.what;
+        const std::string out = runMorvik("force\n" + c.input, "console").output;
+        EXPECT_EQ(Screen(out).rowText(21), c.message) << c.what;
         EXPECT_EQ(out.find("1/2-1/2"), std::string::npos) << c.what;
     }
     // The message stands until the player's next line.
-    const std::string later = morvikStarten("force\nf2f3\ne7e5\ng2g4\nd8h4\nneu\n", "console").ausgabe;
-    EXPECT_EQ(Bildschirm(later).zeile(21), "");
+    const std::string later = runMorvik("force\nf2f3\ne7e5\ng2g4\nd8h4\nneu\n", "console").output;
+    EXPECT_EQ(Screen(later).rowText(21), "");
 }
 
 TEST_F(GameEnd, MaterialOnEitherSideIsNoBareKingsDraw) {
     // Black's knight takes the last White piece: White has a bare king, Black not.
-    aufstellen("4k3/8/8/8/5n2/8/4Q3/4K3 b - - 0 1");
-    EXPECT_EQ(ziehen("f4e2"), "");
+    placeFen("4k3/8/8/8/5n2/8/4Q3/4K3 b - - 0 1");
+    EXPECT_EQ(play("f4e2"), "");
     // White's knight takes the last Black piece.
-    aufstellen("4k3/4q3/8/5N2/8/8/8/4K3 w - - 0 1");
-    EXPECT_EQ(ziehen("f5e7"), "");
+    placeFen("4k3/4q3/8/5N2/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(play("f5e7"), "");
 }
 
 TEST_F(GameEnd, ALatestScoreOfMinus8999StillResigns) {

@@ -18,7 +18,7 @@ namespace {
 
 // The moves of the last thinking line before the announcement that begins at
 // `announcement` (a thinking line: depth, score, time, nodes, moves).
-std::vector<std::string> letzteVariante(const std::string& out, std::size_t announcement) {
+std::vector<std::string> lastVariation(const std::string& out, std::size_t announcement) {
     const std::size_t end = out.rfind('\n', announcement - 1);
     const std::size_t begin = out.rfind('\n', end - 1) + 1;
     std::istringstream line(out.substr(begin, end - begin));
@@ -31,8 +31,8 @@ std::vector<std::string> letzteVariante(const std::string& out, std::size_t anno
 // The number of records in the learning file of `dir`; the file must have its
 // exact size and every record that is not empty must sit in the slot of the
 // position it names (a torn or misplaced write would not).
-int ganzeLernSaetze(const std::string& dir) {
-    const std::string bytes = dateiLesen(dir, "position.lrn");
+int wholeLearnRecords(const std::string& dir) {
+    const std::string bytes = readFile(dir, "position.lrn");
     EXPECT_EQ(bytes.size(), kLearnFileBytes);
     int records = 0;
     for (std::uint64_t n = 0; n * sizeof(TTEntry) < bytes.size(); ++n) {
@@ -41,7 +41,7 @@ int ganzeLernSaetze(const std::string& dir) {
         if (r.check == 0 && r.key == 0 && r.depth == 0 && r.flags == 0) continue;
         ++records;
         const int side = n >= kLearnHalf ? 1 : 0;
-        EXPECT_EQ(lernSatzNummer(r.key, side), n) << "record " << n;
+        EXPECT_EQ(learnRecordNumber(r.key, side), n) << "record " << n;
         EXPECT_GT(r.depth, 0) << "record " << n;
         EXPECT_NE(r.flags & 7, 0) << "record " << n;
     }
@@ -49,34 +49,34 @@ int ganzeLernSaetze(const std::string& dir) {
 }
 
 TEST(GuiSignals, SigintNeitherEndsTheProgramNorItsSearch) {
-    LaufendesProgramm p(arbeitsVerzeichnis());
-    p.schreiben("protover 2\n");
-    ASSERT_TRUE(p.warteAuf("feature done=1\n", 10));
+    RunningProgram p(scratchDirectory());
+    p.send("protover 2\n");
+    ASSERT_TRUE(p.waitFor("feature done=1\n", 10));
     p.signal(SIGINT);
-    p.schreiben("easy\nlevel 1 20 0\ngo\n");
-    ASSERT_TRUE(p.warteAuf("\n  2 ", 10)) << p.ausgabe();  // the search has begun
+    p.send("easy\nlevel 1 20 0\ngo\n");
+    ASSERT_TRUE(p.waitFor("\n  2 ", 10)) << p.output();  // the search has begun
     p.signal(SIGINT);
-    EXPECT_TRUE(p.warteAuf("1. ... ", 10)) << p.ausgabe();
+    EXPECT_TRUE(p.waitFor("1. ... ", 10)) << p.output();
     p.signal(SIGINT);
-    p.schreiben("quit\n");
-    EXPECT_EQ(p.warteEnde(10), 0);
-    EXPECT_EQ(p.ausgabe().substr(p.ausgabe().size() - 5), "quit\n");
+    p.send("quit\n");
+    EXPECT_EQ(p.waitForEnd(10), 0);
+    EXPECT_EQ(p.output().substr(p.output().size() - 5), "quit\n");
 }
 
 // A GUI sends SIGTERM a moment after "quit"; here it comes in the middle of a
 // search of one minute. The program ends as on "quit": the log holds the
 // search and the move it ended with, and the learning file is whole.
 TEST(GuiSignals, SigtermInTheMiddleOfASearchEndsAsQuitDoes) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
-    LaufendesProgramm p(dir);
-    p.schreiben("easy\nlevel 1 600 0\ngo\n");
-    ASSERT_TRUE(p.warteAuf("\n  6 ", 30)) << p.ausgabe();  // deep enough to write learned positions
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
+    RunningProgram p(dir);
+    p.send("easy\nlevel 1 600 0\ngo\n");
+    ASSERT_TRUE(p.waitFor("\n  6 ", 30)) << p.output();  // deep enough to write learned positions
     p.signal(SIGTERM);
-    EXPECT_EQ(p.warteEnde(5), 0) << p.ausgabe();
-    EXPECT_EQ(p.ausgabe().substr(p.ausgabe().size() - 5), "quit\n");
+    EXPECT_EQ(p.waitForEnd(5), 0) << p.output();
+    EXPECT_EQ(p.output().substr(p.output().size() - 5), "quit\n");
 
-    const std::string log = logDatei(dir);
+    const std::string log = logFileText(dir);
     EXPECT_EQ(log.rfind("easy\nlevel 1 600 0\ngo\n", 0), 0u) << log;
     EXPECT_NE(log.find("Tiefe 6: "), std::string::npos) << log;
     EXPECT_NE(log.find("Learnfile inserts: "), std::string::npos) << log;
@@ -84,29 +84,29 @@ TEST(GuiSignals, SigtermInTheMiddleOfASearchEndsAsQuitDoes) {
     ASSERT_NE(move, std::string::npos) << log;
     EXPECT_EQ(log.substr(move + 8), " (computer move)\n\n") << log;
 
-    EXPECT_GT(ganzeLernSaetze(dir), 0);
+    EXPECT_GT(wholeLearnRecords(dir), 0);
 }
 
 // A GUI ends a game with "quit" and sends SIGTERM about a millisecond later:
 // the log holds the whole game up to "quit", and the learning file every
 // record whole, each in the slot of its own position.
 TEST(GuiSignals, QuitThenSigtermAtTheEndOfAGameLeaveWholeFiles) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
-    LaufendesProgramm p(dir);
-    p.schreiben("new\nforce\ne2e4\ne7e5\ng1f3\nb8c6\nlevel 40 1 0\neasy\ntime 4000\notim 6000\ngo\n");
-    ASSERT_TRUE(p.warteAuf("tellics whisper", 60)) << p.ausgabe();
-    const std::size_t first = p.ausgabe().size();
-    p.schreiben("go\n");  // the program now plays Black's move too
-    ASSERT_TRUE(p.warteAuf("tellics whisper", 60, first)) << p.ausgabe();
-    p.schreiben("quit\n");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "LOGFILE 1\nPOS_LEARN 1\n");
+    RunningProgram p(dir);
+    p.send("new\nforce\ne2e4\ne7e5\ng1f3\nb8c6\nlevel 40 1 0\neasy\ntime 4000\notim 6000\ngo\n");
+    ASSERT_TRUE(p.waitFor("tellics whisper", 60)) << p.output();
+    const std::size_t first = p.output().size();
+    p.send("go\n");  // the program now plays Black's move too
+    ASSERT_TRUE(p.waitFor("tellics whisper", 60, first)) << p.output();
+    p.send("quit\n");
     p.signal(SIGTERM);
-    EXPECT_EQ(p.warteEnde(10), 0) << p.ausgabe();
+    EXPECT_EQ(p.waitForEnd(10), 0) << p.output();
 
-    const std::string log = logDatei(dir);
+    const std::string log = logFileText(dir);
     EXPECT_EQ(log.rfind("new\nforce\ne2e4\n", 0), 0u) << log;
     int moves = 0, statistics = 0;
-    for (const std::string& line : zeilenVon(log)) {
+    for (const std::string& line : linesOf(log)) {
         if (line.size() > 16 && line.substr(line.size() - 16) == " (computer move)") ++moves;
         if (line.rfind("Learnfile inserts: ", 0) == 0) ++statistics;
     }
@@ -118,62 +118,62 @@ TEST(GuiSignals, QuitThenSigtermAtTheEndOfAGameLeaveWholeFiles) {
     if (rest.size() >= 5 && rest.substr(rest.size() - 5) == "quit\n") rest.resize(rest.size() - 5);
     ASSERT_GE(rest.size(), 18u);
     EXPECT_EQ(rest.substr(rest.size() - 18), " (computer move)\n\n") << log;
-    EXPECT_GT(ganzeLernSaetze(dir), 0);
+    EXPECT_GT(wholeLearnRecords(dir), 0);
 }
 
 // Starts a ponder search of one minute and returns true once it runs: a
 // short search (half a second) finds the move and the reply it expects; the
 // move is taken back and played again in force mode, so that the program
 // ponders on that reply under a level of one minute per move.
-bool ponderBeginnen(LaufendesProgramm& p) {
-    p.schreiben("easy\nlevel 1 5 0\ngo\n");
-    if (!p.warteAuf("tellics whisper", 20)) return false;
-    const std::vector<std::string> pv = letzteVariante(p.ausgabe(), p.ausgabe().find("1. ... "));
+bool ponderBegins(RunningProgram& p) {
+    p.send("easy\nlevel 1 5 0\ngo\n");
+    if (!p.waitFor("tellics whisper", 20)) return false;
+    const std::vector<std::string> pv = lastVariation(p.output(), p.output().find("1. ... "));
     if (pv.size() < 2) return false;
-    const std::size_t from = p.ausgabe().size();
-    p.schreiben("force\nundo\nlevel 1 600 0\nhard\n" + pv[0] + "\n");
-    return p.warteAuf("(" + pv[1] + ") ", 20, from);
+    const std::size_t from = p.output().size();
+    p.send("force\nundo\nlevel 1 600 0\nhard\n" + pv[0] + "\n");
+    return p.waitFor("(" + pv[1] + ") ", 20, from);
 }
 
 TEST(GuiPonder, InputEndsThePonderSearchAtOnce) {
-    LaufendesProgramm p(arbeitsVerzeichnis());
-    ASSERT_TRUE(ponderBeginnen(p)) << p.ausgabe();
-    const double sent = jetztSekunden();
-    p.schreiben("protover 2\n");
-    ASSERT_TRUE(p.warteAuf("feature done=1\n", 30));
-    EXPECT_LT(jetztSekunden() - sent, 5.0) << "a ponder search of 60 s held up the input";
-    p.schreiben("quit\n");
-    EXPECT_EQ(p.warteEnde(10), 0);
+    RunningProgram p(scratchDirectory());
+    ASSERT_TRUE(ponderBegins(p)) << p.output();
+    const double sent = nowSeconds();
+    p.send("protover 2\n");
+    ASSERT_TRUE(p.waitFor("feature done=1\n", 30));
+    EXPECT_LT(nowSeconds() - sent, 5.0) << "a ponder search of 60 s held up the input";
+    p.send("quit\n");
+    EXPECT_EQ(p.waitForEnd(10), 0);
 }
 
 TEST(GuiPonder, SigintEndsThePonderSearchAtOnce) {
-    LaufendesProgramm p(arbeitsVerzeichnis());
-    ASSERT_TRUE(ponderBeginnen(p)) << p.ausgabe();
-    EXPECT_FALSE(p.ruhtFuer(0.3)) << "no ponder search is running";
+    RunningProgram p(scratchDirectory());
+    ASSERT_TRUE(ponderBegins(p)) << p.output();
+    EXPECT_FALSE(p.quietFor(0.3)) << "no ponder search is running";
     p.signal(SIGINT);
-    bool ruht = false;
-    for (int i = 0; i < 10 && !ruht; ++i) ruht = p.ruhtFuer(0.5);
-    EXPECT_TRUE(ruht) << "the ponder search went on after SIGINT";
-    p.schreiben("quit\n");
-    EXPECT_EQ(p.warteEnde(10), 0);
+    bool quiet = false;
+    for (int i = 0; i < 10 && !quiet; ++i) quiet = p.quietFor(0.5);
+    EXPECT_TRUE(quiet) << "the ponder search went on after SIGINT";
+    p.send("quit\n");
+    EXPECT_EQ(p.waitForEnd(10), 0);
 }
 
 // A GUI reads standard error from the same pipe as standard output: a
 // protocol line written before an error message must arrive before it.
 TEST(GuiOutput, StandardOutputIsLineBuffered) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "schach.boo", "! one bad line\ne2e4 e2e5\n! end\n");
-    LaufendesProgramm p(dir, true);
-    p.schreiben("makebook\nquit\n");
-    EXPECT_EQ(p.warteEnde(20), 0);
-    const std::string& out = p.ausgabe();
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "schach.boo", "! one bad line\ne2e4 e2e5\n! end\n");
+    RunningProgram p(dir, true);
+    p.send("makebook\nquit\n");
+    EXPECT_EQ(p.waitForEnd(20), 0);
+    const std::string& out = p.output();
     const std::size_t line = out.find("Buchzeile: 000001\n"), error = out.find("schach.boo, line 2:");
     ASSERT_NE(error, std::string::npos) << out;
     EXPECT_LT(line, error) << out;
 }
 
 // What a GUI takes for a move or a result claim when an engine prints it.
-bool siehtAusWieZugOderAnspruch(const std::string& line) {
+bool looksLikeMoveOrClaim(const std::string& line) {
     for (const char* start : {"move", "White", "Black", "Draw", "Illegal move"})
         if (line.rfind(start, 0) == 0) return true;
     return line.find("offer") != std::string::npos && line.find("draw") != std::string::npos;
@@ -183,29 +183,29 @@ bool siehtAusWieZugOderAnspruch(const std::string& line) {
 // standard error included: no line but the resignations themselves looks
 // like a move or a claim.
 TEST(GuiOutput, NoLineLooksLikeAMoveOrAClaim) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini",
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini",
                    "LOGFILE 1\nPOS_LEARN 1\nREDUCE_STRENGTH 1\nSTRENGTH_REDUCTION 1500\nHASH_CLEAR_BETWEEN_MOVES 1\n"
                    "RESIGN 0\n");
-    dateiSchreiben(dir, "schach.boo", "! bad\ne2e4 e2e5\n! end\n");
-    LaufendesProgramm p(dir, true);
+    writeFile(dir, "schach.boo", "! bad\ne2e4 e2e5\n! end\n");
+    RunningProgram p(dir, true);
     // The lines after e2e4 wait for the reply: sent during its search, the
     // edit among them would end the search without a move.
-    p.schreiben("xboard\nprotover 2\nnew\nlevel 1 1 0\nhard\npost\ntime 6000\notim 6000\ne2e4\n");
-    ASSERT_TRUE(p.warteAuf("1. ... ", 30)) << p.ausgabe();
-    p.schreiben("d2d4\nbadmove\n"
+    p.send("xboard\nprotover 2\nnew\nlevel 1 1 0\nhard\npost\ntime 6000\notim 6000\ne2e4\n");
+    ASSERT_TRUE(p.waitFor("1. ... ", 30)) << p.output();
+    p.send("d2d4\nbadmove\n"
                 "hash\nA\nwert\n\nhung\n\noption ELO-Setting=0\neasy\nedit\n#\nKe1\n.\nbt\nnofile\ntest\nnofile\n1\n"
                 "loadepd\nnofile\n1\nsave\nx.pos\nload\nx.pos\nmakebook\nresult 1-0 {x}\nundo\nremove\nvor\ngo\n"
                 "new\nforce\nedit\n#\nKh1\nc\nKa8\nQb6\n.\nwhite\ngo\nquit\n");
-    ASSERT_EQ(p.warteEnde(60), 0) << p.ausgabe();
+    ASSERT_EQ(p.waitForEnd(60), 0) << p.output();
     int lines = 0;
-    for (const std::string& line : zeilenVon(p.ausgabe())) {
+    for (const std::string& line : linesOf(p.output())) {
         ++lines;
         if (line == "White resigns." || line == "Black resigns.") continue;
-        EXPECT_FALSE(siehtAusWieZugOderAnspruch(line)) << line;
+        EXPECT_FALSE(looksLikeMoveOrClaim(line)) << line;
     }
     EXPECT_GT(lines, 60);
-    EXPECT_TRUE(siehtAusWieZugOderAnspruch("move e2e4") && siehtAusWieZugOderAnspruch("1/2 offer a draw"));
+    EXPECT_TRUE(looksLikeMoveOrClaim("move e2e4") && looksLikeMoveOrClaim("1/2 offer a draw"));
 }
 
 // Lines during the program's own search of a minute: "?" has the best move
@@ -213,31 +213,31 @@ TEST(GuiOutput, NoLineLooksLikeAMoveOrAClaim) {
 // without a move, and what comes after them is carried out as usual.
 class GuiSearchInput : public ::testing::Test {
 protected:
-    GuiSearchInput() : p_(arbeitsVerzeichnis()) {}
+    GuiSearchInput() : p_(scratchDirectory()) {}
     // Starts a search of a minute for White's first move and waits until it
     // has finished depth 5.
-    void sucheBeginnen() {
-        p_.schreiben("new\nlevel 1 600 0\nhard\ngo\n");
-        ASSERT_TRUE(p_.warteAuf("\n  5 ", 30)) << p_.ausgabe();
+    void searchBegins() {
+        p_.send("new\nlevel 1 600 0\nhard\ngo\n");
+        ASSERT_TRUE(p_.waitFor("\n  5 ", 30)) << p_.output();
     }
-    LaufendesProgramm p_;
+    RunningProgram p_;
 };
 
 TEST_F(GuiSearchInput, MoveNowPlaysTheBestMoveFoundSoFar) {
-    sucheBeginnen();
-    const std::size_t from = p_.ausgabe().size();
-    p_.schreiben("?\n");
-    ASSERT_TRUE(p_.warteAuf("tellics whisper", 10, from)) << "no move within 10 s of \"?\"\n" << p_.ausgabe();
-    const std::size_t move = p_.ausgabe().find("1. ... ");
-    ASSERT_NE(move, std::string::npos) << p_.ausgabe();
-    const std::vector<std::string> pv = letzteVariante(p_.ausgabe(), move);
-    ASSERT_FALSE(pv.empty()) << p_.ausgabe();
-    EXPECT_EQ(p_.ausgabe().substr(move + 7, 4), pv[0]) << p_.ausgabe();
+    searchBegins();
+    const std::size_t from = p_.output().size();
+    p_.send("?\n");
+    ASSERT_TRUE(p_.waitFor("tellics whisper", 10, from)) << "no move within 10 s of \"?\"\n" << p_.output();
+    const std::size_t move = p_.output().find("1. ... ");
+    ASSERT_NE(move, std::string::npos) << p_.output();
+    const std::vector<std::string> pv = lastVariation(p_.output(), move);
+    ASSERT_FALSE(pv.empty()) << p_.output();
+    EXPECT_EQ(p_.output().substr(move + 7, 4), pv[0]) << p_.output();
     // The program goes on as after any move: it answers and ponders.
-    p_.schreiben("ping 3\n");
-    EXPECT_TRUE(p_.warteAuf("pong 3\n", 10, from)) << p_.ausgabe();
-    p_.schreiben("quit\n");
-    EXPECT_EQ(p_.warteEnde(10), 0);
+    p_.send("ping 3\n");
+    EXPECT_TRUE(p_.waitFor("pong 3\n", 10, from)) << p_.output();
+    p_.send("quit\n");
+    EXPECT_EQ(p_.waitForEnd(10), 0);
 }
 
 TEST(GuiSearchInputEnds, LinesThatEndTheGameOrStopItEndTheSearchWithoutAMove) {
@@ -251,22 +251,22 @@ TEST(GuiSearchInputEnds, LinesThatEndTheGameOrStopItEndTheSearchWithoutAMove) {
                           {"undo\n", "pong 4\n"},
                           {"quit\n", ""}};
     for (const Case& c : cases) {
-        LaufendesProgramm p(arbeitsVerzeichnis());
-        p.schreiben("new\nlevel 1 600 0\neasy\ngo\n");
-        ASSERT_TRUE(p.warteAuf("\n  5 ", 30)) << c.line << p.ausgabe();
-        const double sent = jetztSekunden();
-        p.schreiben(std::string(c.line) + (*c.then ? "ping 4\n" : ""));
+        RunningProgram p(scratchDirectory());
+        p.send("new\nlevel 1 600 0\neasy\ngo\n");
+        ASSERT_TRUE(p.waitFor("\n  5 ", 30)) << c.line << p.output();
+        const double sent = nowSeconds();
+        p.send(std::string(c.line) + (*c.then ? "ping 4\n" : ""));
         if (*c.then) {
-            ASSERT_TRUE(p.warteAuf(c.then, 10, p.ausgabe().find("\n  5 "))) << c.line << p.ausgabe();
-            EXPECT_TRUE(p.warteAuf("pong 4\n", 10)) << c.line << p.ausgabe();
+            ASSERT_TRUE(p.waitFor(c.then, 10, p.output().find("\n  5 "))) << c.line << p.output();
+            EXPECT_TRUE(p.waitFor("pong 4\n", 10)) << c.line << p.output();
             // Nothing searches on: the program waits for the next line.
-            EXPECT_TRUE(p.ruhtFuer(0.5)) << c.line;
-            p.schreiben("quit\n");
+            EXPECT_TRUE(p.quietFor(0.5)) << c.line;
+            p.send("quit\n");
         }
-        EXPECT_EQ(p.warteEnde(10), 0) << c.line << p.ausgabe();
-        EXPECT_LT(jetztSekunden() - sent, 20.0) << c.line;
-        EXPECT_EQ(p.ausgabe().find("1. ... "), std::string::npos) << c.line << p.ausgabe();
-        EXPECT_EQ(p.ausgabe().find("tellics whisper"), std::string::npos) << c.line << p.ausgabe();
+        EXPECT_EQ(p.waitForEnd(10), 0) << c.line << p.output();
+        EXPECT_LT(nowSeconds() - sent, 20.0) << c.line;
+        EXPECT_EQ(p.output().find("1. ... "), std::string::npos) << c.line << p.output();
+        EXPECT_EQ(p.output().find("tellics whisper"), std::string::npos) << c.line << p.output();
     }
 }
 
@@ -274,16 +274,16 @@ TEST(GuiSearchInputEnds, LinesThatEndTheGameOrStopItEndTheSearchWithoutAMove) {
 // it as if the move had been made: a "pgn" read during that search wrote a
 // move of nothing (found by fuzz_befehle). The game goes on from its start.
 TEST(GuiSearchInputEnds, AWithdrawnMoveLeavesNoMoveInTheGame) {
-    const std::string dir = arbeitsVerzeichnis();
-    LaufendesProgramm p(dir);
-    p.schreiben("new\nlevel 1 600 0\neasy\ngo\n");
-    ASSERT_TRUE(p.warteAuf("\n  5 ", 30)) << p.ausgabe();
-    p.schreiben("pgn a.pgn\nforce\ne2e4\ne7e5\npgn b.pgn\nping 6\n");
-    ASSERT_TRUE(p.warteAuf("pong 6\n", 10)) << p.ausgabe();
-    p.schreiben("quit\n");
-    EXPECT_EQ(p.warteEnde(10), 0);
-    EXPECT_NE(dateiLesen(dir, "a.pgn").find("[Result \"*\"]\n\n*\n"), std::string::npos) << dateiLesen(dir, "a.pgn");
-    EXPECT_NE(dateiLesen(dir, "b.pgn").find("\n\n1. e4 e5 *\n"), std::string::npos) << dateiLesen(dir, "b.pgn");
+    const std::string dir = scratchDirectory();
+    RunningProgram p(dir);
+    p.send("new\nlevel 1 600 0\neasy\ngo\n");
+    ASSERT_TRUE(p.waitFor("\n  5 ", 30)) << p.output();
+    p.send("pgn a.pgn\nforce\ne2e4\ne7e5\npgn b.pgn\nping 6\n");
+    ASSERT_TRUE(p.waitFor("pong 6\n", 10)) << p.output();
+    p.send("quit\n");
+    EXPECT_EQ(p.waitForEnd(10), 0);
+    EXPECT_NE(readFile(dir, "a.pgn").find("[Result \"*\"]\n\n*\n"), std::string::npos) << readFile(dir, "a.pgn");
+    EXPECT_NE(readFile(dir, "b.pgn").find("\n\n1. e4 e5 *\n"), std::string::npos) << readFile(dir, "b.pgn");
 }
 
 // After the program has claimed a draw at the opponent's move it does not
@@ -299,19 +299,19 @@ TEST(GuiSearchInputEnds, AClaimedDrawIsFollowedByNoMove) {
         {"setboard 8/8/8/4k3/8/8/3n4/4K3 w - - 0 1\n", "e1d2\n", "1/2-1/2 {Insufficient material}\n"},
     };
     for (const Case& c : cases) {
-        LaufendesProgramm p(arbeitsVerzeichnis());
-        p.schreiben(std::string("new\nlevel 1 5 0\n") + c.setup + c.move);
-        ASSERT_TRUE(p.warteAuf(c.claim, 10)) << c.setup << p.ausgabe();
-        const std::size_t claim = p.ausgabe().find(c.claim);
-        p.schreiben("ping 5\n");
-        ASSERT_TRUE(p.warteAuf("pong 5\n", 10)) << c.setup << p.ausgabe();
-        EXPECT_TRUE(p.ruhtFuer(0.5)) << c.setup;
-        EXPECT_EQ(p.ausgabe().find(". ... ", claim), std::string::npos) << c.setup << p.ausgabe();
-        const std::size_t next = p.ausgabe().size();
-        p.schreiben("new\ne2e4\n");
-        EXPECT_TRUE(p.warteAuf("1. ... ", 20, next)) << c.setup << p.ausgabe();
-        p.schreiben("quit\n");
-        EXPECT_EQ(p.warteEnde(10), 0);
+        RunningProgram p(scratchDirectory());
+        p.send(std::string("new\nlevel 1 5 0\n") + c.setup + c.move);
+        ASSERT_TRUE(p.waitFor(c.claim, 10)) << c.setup << p.output();
+        const std::size_t claim = p.output().find(c.claim);
+        p.send("ping 5\n");
+        ASSERT_TRUE(p.waitFor("pong 5\n", 10)) << c.setup << p.output();
+        EXPECT_TRUE(p.quietFor(0.5)) << c.setup;
+        EXPECT_EQ(p.output().find(". ... ", claim), std::string::npos) << c.setup << p.output();
+        const std::size_t next = p.output().size();
+        p.send("new\ne2e4\n");
+        EXPECT_TRUE(p.waitFor("1. ... ", 20, next)) << c.setup << p.output();
+        p.send("quit\n");
+        EXPECT_EQ(p.waitForEnd(10), 0);
     }
 }
 

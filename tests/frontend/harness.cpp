@@ -29,7 +29,7 @@ ScratchDirectories scratchDirectories;
 
 }  // namespace
 
-std::string arbeitsVerzeichnis() {
+std::string scratchDirectory() {
     char name[] = "/tmp/morvik-test-XXXXXX";
     const char* dir = mkdtemp(name);
     if (dir == nullptr) return "/tmp";
@@ -37,73 +37,73 @@ std::string arbeitsVerzeichnis() {
     return dir;
 }
 
-void dateiSchreiben(const std::string& dir, const std::string& name, const std::string& content) {
+void writeFile(const std::string& dir, const std::string& name, const std::string& content) {
     std::ofstream out(dir + "/" + name, std::ios::binary);
     out << content;
 }
 
-std::string dateiLesen(const std::string& dir, const std::string& name) {
+std::string readFile(const std::string& dir, const std::string& name) {
     std::ifstream in(dir + "/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::string logDatei(const std::string& dir) {
+std::string logFileText(const std::string& dir) {
     std::string text;
     DIR* d = opendir(dir.c_str());
     while (dirent* e = readdir(d)) {
         const std::string n = e->d_name;
-        if (n.rfind("morvik-", 0) == 0) text += dateiLesen(dir, n);
+        if (n.rfind("morvik-", 0) == 0) text += readFile(dir, n);
     }
     closedir(d);
     return text;
 }
 
-ProgrammLauf morvikStarten(const std::string& input, const std::string& args, std::string dir,
+ProgramRun runMorvik(const std::string& input, const std::string& args, std::string dir,
                            const std::string& env) {
-    if (dir.empty()) dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "stdin.txt", input);
-    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG MORVIK_DATA=" + kKeinDatenVerzeichnis + " " + env +
+    if (dir.empty()) dir = scratchDirectory();
+    writeFile(dir, "stdin.txt", input);
+    const std::string command = "cd '" + dir + "' && env -u LC_ALL -u LC_CTYPE -u LANG MORVIK_DATA=" + kNoDataDirectory + " " + env +
                                 " timeout 10 '" MORVIK_PROGRAM_PATH "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
-    ProgrammLauf lauf{dateiLesen(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                      dateiLesen(dir, "stderr.txt")};
+    ProgramRun programRun{readFile(dir, "stdout.txt"), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                      readFile(dir, "stderr.txt")};
     // Still shown as before, so that a sanitizer's report of the run is seen.
-    std::fputs(lauf.fehler.c_str(), stderr);
-    return lauf;
+    std::fputs(programRun.errorOutput.c_str(), stderr);
+    return programRun;
 }
 
-std::string nachStartbericht(const std::string& ausgabe) {
+std::string afterStartReport(const std::string& output) {
     const std::string marker = "Resign: ";
-    const std::size_t at = ausgabe.find(marker);
-    if (at == std::string::npos) return ausgabe;
-    return ausgabe.substr(ausgabe.find('\n', at) + 1);
+    const std::size_t at = output.find(marker);
+    if (at == std::string::npos) return output;
+    return output.substr(output.find('\n', at) + 1);
 }
 
-GespeicherteStellung stellungAusDatei(const std::string& dir, const std::string& name) {
-    GespeicherteStellung s{};
-    const std::string bytes = dateiLesen(dir, name);
-    s.gelesen = bytes.size() == sizeof s.wort;
-    if (s.gelesen) std::memcpy(s.wort, bytes.data(), sizeof s.wort);
+SavedPosition positionFromFile(const std::string& dir, const std::string& name) {
+    SavedPosition s{};
+    const std::string bytes = readFile(dir, name);
+    s.wasRead = bytes.size() == sizeof s.words;
+    if (s.wasRead) std::memcpy(s.words, bytes.data(), sizeof s.words);
     return s;
 }
 
-std::string sichern(const std::string& name) { return "save\n" + name + "\n"; }
+std::string saveAs(const std::string& name) { return "save\n" + name + "\n"; }
 
-GespeicherteStellung stellungNach(const std::string& input, const std::string& args, std::string dir) {
-    if (dir.empty()) dir = arbeitsVerzeichnis();
-    morvikStarten(input + sichern("end.pos") + "quit\n", args, dir);
-    return stellungAusDatei(dir, "end.pos");
+SavedPosition positionAfter(const std::string& input, const std::string& args, std::string dir) {
+    if (dir.empty()) dir = scratchDirectory();
+    runMorvik(input + saveAs("end.pos") + "quit\n", args, dir);
+    return positionFromFile(dir, "end.pos");
 }
 
-void gleicheStellung(const std::string& input, const std::string& reference, const std::string& args) {
-    const GespeicherteStellung a = stellungNach(input, args), b = stellungNach(reference, args);
-    ASSERT_TRUE(a.gelesen && b.gelesen) << input;
-    EXPECT_EQ(0, std::memcmp(a.wort, b.wort, sizeof a.wort)) << input << " vs " << reference;
+void samePositionAfter(const std::string& input, const std::string& reference, const std::string& args) {
+    const SavedPosition a = positionAfter(input, args), b = positionAfter(reference, args);
+    ASSERT_TRUE(a.wasRead && b.wasRead) << input;
+    EXPECT_EQ(0, std::memcmp(a.words, b.words, sizeof a.words)) << input << " vs " << reference;
 }
 
-std::vector<std::string> zeilenVon(const std::string& text) {
+std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
@@ -112,5 +112,5 @@ std::vector<std::string> zeilenVon(const std::string& text) {
     return lines;
 }
 
-const char* const kStatistikAnfaenge[10] = {"V: ",  "n: ", "CE1: ", "CNK: ", "PPT: ", "History reductions: ",
+const char* const kStatisticsStarts[10] = {"V: ",  "n: ", "CE1: ", "CNK: ", "PPT: ", "History reductions: ",
                                             "History prunings: ", "HW: ", "ECInsW: ", "Learnfile inserts: "};

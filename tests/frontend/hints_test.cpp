@@ -10,21 +10,21 @@
 
 namespace {
 
-std::string xboardAntwort(const std::string& input, const std::string& dir = "") {
-    return nachStartbericht(morvikStarten(input + "quit\n", "", dir).ausgabe);
+std::string xboardAnswer(const std::string& input, const std::string& dir = "") {
+    return afterStartReport(runMorvik(input + "quit\n", "", dir).output);
 }
 
 // A scratch directory with a book compiled from three lines: 1.e4 twice
 // (answered by e5 and c5), 1.d4 once.
-std::string verzeichnisMitBuch() {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "schach.boo", "!\ne2e4 e7e5\n!\ne2e4 c7c5\n!\nd2d4 d7d5\n!\n");
-    morvikStarten("makebook\nquit\n", "", dir);
+std::string directoryWithBook() {
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "schach.boo", "!\ne2e4 e7e5\n!\ne2e4 c7c5\n!\nd2d4 d7d5\n!\n");
+    runMorvik("makebook\nquit\n", "", dir);
     return dir;
 }
 
 // The moves of the last thinking line before the announcement in `out`.
-std::vector<std::string> letzteVariante(const std::string& out) {
+std::vector<std::string> lastVariation(const std::string& out) {
     const std::size_t announcement = out.find(". ... ");
     const std::size_t end = out.rfind('\n', announcement);
     const std::size_t begin = out.rfind('\n', end - 1) + 1;
@@ -40,24 +40,24 @@ std::vector<std::string> letzteVariante(const std::string& out) {
 // After the computer's searched move the hint is the reply its line expects,
 // also when a ponder search has run on that reply since.
 TEST(Hint, TheReplyTheLastSearchExpected) {
-    LaufendesProgramm p(arbeitsVerzeichnis());
-    p.schreiben("protover 2\nhard\nlevel 1 3 0\ne2e4\n");
-    ASSERT_TRUE(p.warteAuf("tellics whisper depth", 20)) << p.ausgabe();
-    const std::vector<std::string> line = letzteVariante(p.ausgabe());
-    ASSERT_GE(line.size(), 2u) << p.ausgabe();
-    const std::size_t from = p.ausgabe().size();
-    p.schreiben("hint\n");
-    ASSERT_TRUE(p.warteAuf("Hint: ", 10, from)) << p.ausgabe().substr(from);
-    ASSERT_TRUE(p.warteAuf("\n", 1, p.ausgabe().find("Hint: ", from)));
-    EXPECT_EQ(p.ausgabe().substr(p.ausgabe().find("Hint: ", from)), "Hint: " + line[1] + "\n");
-    p.schreiben("quit\n");
-    EXPECT_EQ(p.warteEnde(10), 0);
+    RunningProgram p(scratchDirectory());
+    p.send("protover 2\nhard\nlevel 1 3 0\ne2e4\n");
+    ASSERT_TRUE(p.waitFor("tellics whisper depth", 20)) << p.output();
+    const std::vector<std::string> line = lastVariation(p.output());
+    ASSERT_GE(line.size(), 2u) << p.output();
+    const std::size_t from = p.output().size();
+    p.send("hint\n");
+    ASSERT_TRUE(p.waitFor("Hint: ", 10, from)) << p.output().substr(from);
+    ASSERT_TRUE(p.waitFor("\n", 1, p.output().find("Hint: ", from)));
+    EXPECT_EQ(p.output().substr(p.output().find("Hint: ", from)), "Hint: " + line[1] + "\n");
+    p.send("quit\n");
+    EXPECT_EQ(p.waitForEnd(10), 0);
 }
 
 // Without an expected reply the book gives the hint, and without a book move
 // a short search that prints no thinking lines; a mated side gets none.
 TEST(Hint, ABookMoveOrASearchedMoveOtherwise) {
-    const std::string book = xboardAntwort("hint\n", verzeichnisMitBuch());
+    const std::string book = xboardAnswer("hint\n", directoryWithBook());
     EXPECT_TRUE(book == "Hint: e2e4\nquit\n" || book == "Hint: d2d4\nquit\n") << book;
     struct Case {
         const char* position;
@@ -69,17 +69,17 @@ TEST(Hint, ABookMoveOrASearchedMoveOtherwise) {
         {"3R2k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", ""},               // mated
     };
     for (const Case& c : cases)
-        EXPECT_EQ(xboardAntwort(std::string("force\nsetboard ") + c.position + "\nhint\n"), std::string(c.answer) + "quit\n")
+        EXPECT_EQ(xboardAnswer(std::string("force\nsetboard ") + c.position + "\nhint\n"), std::string(c.answer) + "quit\n")
             << c.position;
 }
 
 TEST(BookMoves, TheBookMovesWithTheirWeightsHighestFirst) {
-    const std::string dir = verzeichnisMitBuch();
-    EXPECT_EQ(xboardAntwort("bk\nforce\ne2e4\nbk\nd7d5\nbk\n", dir),
+    const std::string dir = directoryWithBook();
+    EXPECT_EQ(xboardAnswer("bk\nforce\ne2e4\nbk\nd7d5\nbk\n", dir),
               "\te2e4 2 (67%)\n\td2d4 1 (33%)\n\n"
               "\tc7c5 1 (50%)\n\te7e5 1 (50%)\n\n"
               "\tno book moves\n\n"
               "quit\n");
     // Without a book file there are none either.
-    EXPECT_EQ(xboardAntwort("bk\n"), "\tno book moves\n\nquit\n");
+    EXPECT_EQ(xboardAnswer("bk\n"), "\tno book moves\n\nquit\n");
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
-std::int64_t gJetzt = 0;
-std::int64_t uhr() { return gJetzt; }
+std::int64_t gNow = 0;
+std::int64_t clockNow() { return gNow; }
 
 // The text `write` writes to a temporary stream.
 template <typename Write>
-std::string geschrieben(Write write) {
+std::string writtenText(Write write) {
     std::FILE* f = std::tmpfile();
     write(f);
     std::string text(static_cast<std::size_t>(std::ftell(f)), '\0');
@@ -59,14 +59,14 @@ TEST(AnalysisLine, VariationScoreAndWholeSeconds) {
         {fifty, 12, 7, 0, "Tiefe 12: " + fiftyText + "  => Wert: 7  => Zeit: 0\n"},
     };
     setUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    setClockSource(uhr);
+    setClockSource(clockNow);
     for (const Case& c : cases) {
         for (int& m : HVar[1]) m = 0;
         for (std::size_t i = 0; i < c.variation.size(); ++i) HVar[1][i + 1] = c.variation[i];
-        gJetzt = 5000000;
+        gNow = 5000000;
         startMoveClock();
-        gJetzt += c.micros;
-        EXPECT_EQ(geschrieben([&](std::FILE* f) { analyseZeile(f, c.depth, c.score); }), c.line);
+        gNow += c.micros;
+        EXPECT_EQ(writtenText([&](std::FILE* f) { writeAnalysisLine(f, c.depth, c.score); }), c.line);
     }
     setClockSource(nullptr);
 }
@@ -125,7 +125,7 @@ const char* const kLearn = "Learnfile inserts: 5, Learnfile hits: 5, Unresolved 
 
 TEST_F(Statistics, LinesInTheirFormats) {
     gesamtZeitMinuten = 50;
-    EXPECT_EQ(geschrieben(statistikZeilen),
+    EXPECT_EQ(writtenText(writeStatisticsLines),
               std::string("V: 12345  V/sec: 2469\n") + kTail +
                   "HW: 12%  HB: 00%  HW: 45K HB: 0K , Unresolved Collisions: 2K\n"
                   "ECInsW: 1K ECInsB: 2K ECHitsW: 3K ECHitsB: 0K \n" +
@@ -136,7 +136,7 @@ TEST_F(Statistics, NoTimeAndAFullTable) {
     gesamtZeitMinuten = 0;
     nHashInsW = 1000;
     nHashInsB = 5000;
-    const std::string text = geschrieben(statistikZeilen);
+    const std::string text = writtenText(writeStatisticsLines);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "V: 12345  V/sec: 0\n");
     EXPECT_NE(text.find("\nHW: 99%  HB: 99%  HW: 45K"), std::string::npos) << text;
 }
@@ -154,33 +154,33 @@ TEST(LogFile, MovesAreNumberedAsInChess) {
          "1. ... e8d8 (opponent's move)|2. e1d1 (opponent's move)|"},
     };
     for (const Case& c : cases) {
-        const std::string dir = arbeitsVerzeichnis();
-        dateiSchreiben(dir, "chess.ini", "LOGFILE 1\n");
-        dateiSchreiben(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/4K3 b\n");
-        morvikStarten(std::string(c.input) + "quit\n", "", dir);
+        const std::string dir = scratchDirectory();
+        writeFile(dir, "chess.ini", "LOGFILE 1\n");
+        writeFile(dir, "b.epd", "heading\n4k3/8/8/8/8/8/8/4K3 b\n");
+        runMorvik(std::string(c.input) + "quit\n", "", dir);
         std::string moves;
-        for (const std::string& line : zeilenVon(logDatei(dir)))
+        for (const std::string& line : linesOf(logFileText(dir)))
             if (line.find("move)") != std::string::npos) moves += line + "|";
         EXPECT_EQ(moves, c.moves) << c.what;
     }
 }
 
 TEST(LogFile, BookMoveThenSearchedMoveWithAnalysisAndStatistics) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\n");
-    dateiSchreiben(dir, "schach.boo", "!\ne2e4 e7e5\n!\n");
-    morvikStarten("makebook\neasy\nlevel 1 1 0\ne2e4\ng1f3\nquit\n", "", dir);
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "LOGFILE 1\n");
+    writeFile(dir, "schach.boo", "!\ne2e4 e7e5\n!\n");
+    runMorvik("makebook\neasy\nlevel 1 1 0\ne2e4\ng1f3\nquit\n", "", dir);
     std::remove((dir + "/schach.bin").c_str());
-    const std::string log = logDatei(dir);
+    const std::string log = logFileText(dir);
     const std::string head =
         "makebook\neasy\nlevel 1 1 0\ne2e4\n\n1. e2e4 (opponent's move)\n\n\n1. ... e7e5 (computer move)\n\n"
         "g1f3\n\n2. g1f3 (opponent's move)\n\n";
     ASSERT_EQ(log.substr(0, head.size()), head) << log;
-    const std::vector<std::string> lines = zeilenVon(log.substr(head.size()));
+    const std::vector<std::string> lines = linesOf(log.substr(head.size()));
     std::size_t i = 0;
     while (i < lines.size() && lines[i].rfind("Tiefe ", 0) == 0) ++i;
     EXPECT_GE(i, 2u) << log;  // at least one new best root move and the line after the search
-    for (const char* prefix : kStatistikAnfaenge) {
+    for (const char* prefix : kStatisticsStarts) {
         ASSERT_LT(i, lines.size()) << log;
         EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
     }

@@ -17,82 +17,82 @@
 #include <sstream>
 #include <thread>
 
-double jetztSekunden() {
+double nowSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-LaufendesProgramm::LaufendesProgramm(const std::string& dir, bool stderrMitlesen) {
+RunningProgram::RunningProgram(const std::string& dir, bool captureStderr) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
-        if (stderrMitlesen) dup2(out[1], 2);
+        if (captureStderr) dup2(out[1], 2);
         close(in[0]);
         close(in[1]);
         close(out[0]);
         close(out[1]);
         if (chdir(dir.c_str()) != 0) _exit(127);
-        setenv("MORVIK_DATA", kKeinDatenVerzeichnis, 1);
+        setenv("MORVIK_DATA", kNoDataDirectory, 1);
         execl(MORVIK_PROGRAM_PATH, MORVIK_PROGRAM_PATH, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
-    eingabe_ = in[1];
-    ausgang_ = out[0];
+    inputFd_ = in[1];
+    outputFd_ = out[0];
     // A write after the program has ended must fail, not kill the test.
     ::signal(SIGPIPE, SIG_IGN);
 }
 
-LaufendesProgramm::~LaufendesProgramm() {
-    if (pid_ > 0 && !beendet_) {
+RunningProgram::~RunningProgram() {
+    if (pid_ > 0 && !ended_) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (eingabe_ >= 0) close(eingabe_);
-    if (ausgang_ >= 0) close(ausgang_);
+    if (inputFd_ >= 0) close(inputFd_);
+    if (outputFd_ >= 0) close(outputFd_);
 }
 
-void LaufendesProgramm::schreiben(const std::string& text) {
-    if (write(eingabe_, text.data(), text.size()) < 0) std::perror("write");
+void RunningProgram::send(const std::string& text) {
+    if (write(inputFd_, text.data(), text.size()) < 0) std::perror("write");
 }
 
-bool LaufendesProgramm::lesen(double sekunden) {
-    pollfd p{ausgang_, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(sekunden * 1000)) <= 0) return false;
+bool RunningProgram::readFor(double seconds) {
+    pollfd p{outputFd_, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(seconds * 1000)) <= 0) return false;
     char buffer[4096];
-    const ssize_t n = read(ausgang_, buffer, sizeof buffer);
+    const ssize_t n = read(outputFd_, buffer, sizeof buffer);
     if (n <= 0) return false;
-    ausgabe_.append(buffer, static_cast<std::size_t>(n));
+    output_.append(buffer, static_cast<std::size_t>(n));
     return true;
 }
 
-bool LaufendesProgramm::warteAuf(const std::string& text, double sekunden, std::size_t from) {
-    const double ende = jetztSekunden() + sekunden;
-    while (ausgabe_.find(text, from) == std::string::npos) {
-        const double rest = ende - jetztSekunden();
+bool RunningProgram::waitFor(const std::string& text, double seconds, std::size_t from) {
+    const double deadline = nowSeconds() + seconds;
+    while (output_.find(text, from) == std::string::npos) {
+        const double rest = deadline - nowSeconds();
         if (rest <= 0) return false;
-        if (!lesen(rest < 0.05 ? rest : 0.05) && waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            beendet_ = true;
-            return ausgabe_.find(text, from) != std::string::npos;
+        if (!readFor(rest < 0.05 ? rest : 0.05) && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            ended_ = true;
+            return output_.find(text, from) != std::string::npos;
         }
     }
     return true;
 }
 
-void LaufendesProgramm::signal(int sig) { kill(pid_, sig); }
+void RunningProgram::signal(int sig) { kill(pid_, sig); }
 
-int LaufendesProgramm::warteEnde(double sekunden) {
-    const double ende = jetztSekunden() + sekunden;
-    while (jetztSekunden() < ende) {
-        lesen(0.02);
+int RunningProgram::waitForEnd(double seconds) {
+    const double deadline = nowSeconds() + seconds;
+    while (nowSeconds() < deadline) {
+        readFor(0.02);
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            beendet_ = true;
-            while (lesen(0)) {
+            ended_ = true;
+            while (readFor(0)) {
             }
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
@@ -100,7 +100,7 @@ int LaufendesProgramm::warteEnde(double sekunden) {
     return -1;
 }
 
-long LaufendesProgramm::prozessorZeit() const {
+long RunningProgram::cpuTime() const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Fields after the command name in parentheses: state is field 3,
@@ -115,9 +115,9 @@ long LaufendesProgramm::prozessorZeit() const {
     return utime + stime;
 }
 
-bool LaufendesProgramm::ruhtFuer(double sekunden) {
-    const long vorher = prozessorZeit();
-    std::this_thread::sleep_for(std::chrono::duration<double>(sekunden));
-    lesen(0);
-    return prozessorZeit() - vorher <= 2;  // clock ticks: a search uses all of them
+bool RunningProgram::quietFor(double seconds) {
+    const long cpuBefore = cpuTime();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    readFor(0);
+    return cpuTime() - cpuBefore <= 2;  // clock ticks: a search uses all of them
 }

@@ -7,40 +7,40 @@
 
 #include <string>
 
-class LaufendesProgramm {
+class RunningProgram {
 public:
-    // Starts morvik (XBoard mode) in `dir`; with `stderrMitlesen` standard
+    // Starts morvik (XBoard mode) in `dir`; with `captureStderr` standard
     // error goes to the same pipe as standard output, as with a GUI.
-    explicit LaufendesProgramm(const std::string& dir, bool stderrMitlesen = false);
+    explicit RunningProgram(const std::string& dir, bool captureStderr = false);
     // Kills the program if it still runs.
-    ~LaufendesProgramm();
-    LaufendesProgramm(const LaufendesProgramm&) = delete;
-    LaufendesProgramm& operator=(const LaufendesProgramm&) = delete;
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
 
-    void schreiben(const std::string& text);
+    void send(const std::string& text);
     // Reads output until it contains `text` after position `from`, at most
-    // `sekunden`; true when found.
-    bool warteAuf(const std::string& text, double sekunden, std::size_t from = 0);
+    // `seconds`; true when found.
+    bool waitFor(const std::string& text, double seconds, std::size_t from = 0);
     void signal(int sig);
-    // Waits at most `sekunden` for the end; the exit code, or -1 (still
+    // Waits at most `seconds` for the end; the exit code, or -1 (still
     // running, or ended by a signal).
-    int warteEnde(double sekunden);
-    // True when the program has used no processor time for `sekunden`
+    int waitForEnd(double seconds);
+    // True when the program has used no processor time for `seconds`
     // (it waits for input instead of searching).
-    bool ruhtFuer(double sekunden);
+    bool quietFor(double seconds);
 
-    const std::string& ausgabe() const { return ausgabe_; }
+    const std::string& output() const { return output_; }
 
 private:
-    bool lesen(double sekunden);
-    long prozessorZeit() const;
+    bool readFor(double seconds);
+    long cpuTime() const;
 
     pid_t pid_ = -1;
-    int eingabe_ = -1;
-    int ausgang_ = -1;
-    bool beendet_ = false;
-    std::string ausgabe_;
+    int inputFd_ = -1;
+    int outputFd_ = -1;
+    bool ended_ = false;
+    std::string output_;
 };
 
 // Seconds of the steady clock, for measuring how long an answer takes.
-double jetztSekunden();
+double nowSeconds();

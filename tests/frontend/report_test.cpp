@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/gamerecord.h"
+#include "frontend/display.h"
 #include "frontend/options.h"
 #include "frontend/report.h"
 #include "hash/ttable.h"
@@ -36,11 +37,11 @@ protected:
         ponderMove = 0;
         bXBoard = xboardBefore_;
     }
-    std::string ausgabe() {
+    std::string output() {
         std::fflush(stdout);
         return testing::internal::GetCapturedStdout();
     }
-    void variante(std::initializer_list<int> moves) {
+    void setVariation(std::initializer_list<int> moves) {
         int i = 1;
         for (int m : moves) HVar[1][i++] = m;
     }
@@ -53,24 +54,24 @@ private:
 
 TEST_F(Report, CoordinateNotation) {
     for (int move : {2131, 9897, 6181, 0}) zugAusgeben(move, stdout);
-    EXPECT_EQ(ausgabe(), "a1b1h8h7e1g1    ");
+    EXPECT_EQ(output(), "a1b1h8h7e1g1    ");
 }
 
 TEST_F(Report, ThinkingLine) {
     // Columns 11 to 15 hold the thinking time, which depends on the machine.
-    auto ohneZeit = [](const std::string& line) { return line.substr(0, 11) + "|" + line.substr(16); };
+    auto withoutTime = [](const std::string& line) { return line.substr(0, 11) + "|" + line.substr(16); };
     denkZeile(3, 25);
     varianten = 12345;
-    variante({6264, 6765, 8173});
+    setVariation({6264, 6765, 8173});
     denkZeile(12, -9996);
     bPondering = 1;
     ponderMove = 5755;
     denkZeile(5, 0);
-    const std::string out = ausgabe();
+    const std::string out = output();
     const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
-    EXPECT_EQ(ohneZeit(out.substr(0, a)), "  3     25 |       0        \n");
-    EXPECT_EQ(ohneZeit(out.substr(a, b - a)), " 12  -9996 |   12345   e2e4 e7e5 g1f3 \n");
-    EXPECT_EQ(ohneZeit(out.substr(b)), "  5      0 |   12345   (d7d5) e2e4 e7e5 g1f3 \n");
+    EXPECT_EQ(withoutTime(out.substr(0, a)), "  3     25 |       0        \n");
+    EXPECT_EQ(withoutTime(out.substr(a, b - a)), " 12  -9996 |   12345   e2e4 e7e5 g1f3 \n");
+    EXPECT_EQ(withoutTime(out.substr(b)), "  5      0 |   12345   (d7d5) e2e4 e7e5 g1f3 \n");
 }
 
 TEST_F(Report, MoveAnnouncementAndMateResult) {
@@ -81,13 +82,13 @@ TEST_F(Report, MoveAnnouncementAndMateResult) {
     mattMelden(9998, -1);
     mattMelden(-9998, 1);
     mattMelden(9997, 1);
-    EXPECT_EQ(ausgabe(), "1. ... e2e4\n1. ... e2e4\n4. ... e2e4\n0-1 {Black mates}\n1-0 {White mates}\n");
+    EXPECT_EQ(output(), "1. ... e2e4\n1. ... e2e4\n4. ... e2e4\n0-1 {Black mates}\n1-0 {White mates}\n");
 }
 
 TEST_F(Report, AnalysisLine) {
-    variante({6264, 6765, 8173});
-    analyseZeile(stdout, 3, 25);
-    EXPECT_EQ(ausgabe(), "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 0\n");
+    setVariation({6264, 6765, 8173});
+    writeAnalysisLine(stdout, 3, 25);
+    EXPECT_EQ(output(), "Tiefe 3: e2e4 e7e5 g1f3   => Wert: 25  => Zeit: 0\n");
 }
 
 TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
@@ -96,31 +97,31 @@ TEST_F(Report, PrincipalVariationOnTheConsoleFitsItsRow) {
     // and back: a legal line of 40 moves.
     const int shuffle[4] = {8173, 8876, 7381, 7688};  // g1f3 g8f6 f3g1 f6g8
     for (int i = 1; i <= 40; ++i) HVar[1][i] = shuffle[(i - 1) % 4];
-    hauptvarianteZeigen();
+    showPrincipalVariation();
     const std::string head = "\x1b[23;9f\x1b[0K\x1b[40m\x1b[37m";
     std::string moves;
     for (int i = 0; i < 14; ++i) moves += std::string(&"g1f3 g8f6 f3g1 f6g8 "[(i % 4) * 5], 5);
-    EXPECT_EQ(ausgabe(), head + moves);
+    EXPECT_EQ(output(), head + moves);
     // While pondering the line starts with the expected move, and two moves
     // fewer fit; a short line ends at its last move.
     bPondering = 1;
     ponderMove = 6765;  // e7e5
     testing::internal::CaptureStdout();
-    hauptvarianteZeigen();
-    EXPECT_EQ(ausgabe(), head + "(e7e5) " + moves.substr(0, 12 * 5));
+    showPrincipalVariation();
+    EXPECT_EQ(output(), head + "(e7e5) " + moves.substr(0, 12 * 5));
     for (int i = 4; i <= 40; ++i) HVar[1][i] = 0;
     testing::internal::CaptureStdout();
-    hauptvarianteZeigen();
-    EXPECT_EQ(ausgabe(), head + "(e7e5) g1f3 g8f6 f3g1 ");
+    showPrincipalVariation();
+    EXPECT_EQ(output(), head + "(e7e5) g1f3 g8f6 f3g1 ");
 }
 
 TEST_F(Report, EveryRowStopsBeforeTheFirstIllegalMove) {
     // e2e4 e7e5, then e2e4 again: the pawn is no longer on e2.
-    variante({6264, 6765, 6264, 8173});
+    setVariation({6264, 6765, 6264, 8173});
     denkZeile(4, 10);
-    analyseZeile(stdout, 4, 10);
-    hauptvarianteZeigen();
-    const std::string out = ausgabe();
+    writeAnalysisLine(stdout, 4, 10);
+    showPrincipalVariation();
+    const std::string out = output();
     const std::size_t a = out.find('\n') + 1, b = out.find('\n', a) + 1;
     EXPECT_EQ(out.substr(0, a).substr(16), "       0   e2e4 e7e5 \n");  // after depth, score and time
     EXPECT_EQ(out.substr(a, b - a), "Tiefe 4: e2e4 e7e5   => Wert: 10  => Zeit: 0\n");
@@ -130,11 +131,11 @@ TEST_F(Report, EveryRowStopsBeforeTheFirstIllegalMove) {
 TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {
     const std::uint64_t saved = ttblszHalbe;
     ttblszHalbe = 1000;
-    const long half = tabellenFuellung(500), full = tabellenFuellung(1000), over = tabellenFuellung(5000);
+    const long half = tableFill(500), full = tableFill(1000), over = tableFill(5000);
     ttblszHalbe = 0;
-    const long none = tabellenFuellung(5000);
+    const long none = tableFill(5000);
     ttblszHalbe = saved;
-    ausgabe();
+    output();
     EXPECT_EQ(half, 50);
     EXPECT_EQ(full, 99);
     EXPECT_EQ(over, 99);
@@ -142,6 +143,6 @@ TEST_F(Report, TableFillIsCappedAndZeroWithoutTable) {
 }
 
 TEST_F(Report, ScoreOnTheConsole) {
-    for (int score : {250, -5, 0, -12345}) wertungZeigen(score);
-    EXPECT_EQ(ausgabe(), "\x1b[23;1f+02.50\n\x1b[23;1f-00.05\n\x1b[23;1f+00.00\n\x1b[23;1f-123.45\n");
+    for (int score : {250, -5, 0, -12345}) showScore(score);
+    EXPECT_EQ(output(), "\x1b[23;1f+02.50\n\x1b[23;1f-00.05\n\x1b[23;1f+00.00\n\x1b[23;1f-123.45\n");
 }

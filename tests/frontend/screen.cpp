@@ -4,77 +4,77 @@
 #include <cctype>
 #include <cstdlib>
 
-Bildschirm::Bildschirm(const std::string& ausgabe) : zellen_(kSpalten * kZeilen) {
-    for (std::size_t i = 0; i < ausgabe.size(); ++i) {
-        const char c = ausgabe[i];
-        if (c == '\x1b' && i + 1 < ausgabe.size() && ausgabe[i + 1] == '[') {
+Screen::Screen(const std::string& output) : cells_(kColumns * kRows) {
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        const char c = output[i];
+        if (c == '\x1b' && i + 1 < output.size() && output[i + 1] == '[') {
             std::size_t j = i + 2;
-            while (j < ausgabe.size() && !std::isalpha(static_cast<unsigned char>(ausgabe[j]))) ++j;
-            if (j == ausgabe.size()) break;
-            sequenz(ausgabe.substr(i + 2, j - i - 2), ausgabe[j]);
+            while (j < output.size() && !std::isalpha(static_cast<unsigned char>(output[j]))) ++j;
+            if (j == output.size()) break;
+            escapeSequence(output.substr(i + 2, j - i - 2), output[j]);
             i = j;
         } else if (c == '\n') {
-            spalte_ = 1;
-            if (reihe_ < kZeilen) ++reihe_;
+            column_ = 1;
+            if (row_ < kRows) ++row_;
         } else {
-            if (spalte_ <= kSpalten)
-                zelle(spalte_, reihe_) = {c, farbe_};
+            if (column_ <= kColumns)
+                cell(column_, row_) = {c, colour_};
             else
-                ueberlauf_ = true;
-            ++spalte_;
+                overflow_ = true;
+            ++column_;
         }
     }
 }
 
-Bildschirm::Zelle& Bildschirm::zelle(int column, int row) { return zellen_[(row - 1) * kSpalten + column - 1]; }
+Screen::Cell& Screen::cell(int column, int row) { return cells_[(row - 1) * kColumns + column - 1]; }
 
-const Bildschirm::Zelle& Bildschirm::zelle(int column, int row) const {
-    return zellen_[(row - 1) * kSpalten + column - 1];
+const Screen::Cell& Screen::cell(int column, int row) const {
+    return cells_[(row - 1) * kColumns + column - 1];
 }
 
-void Bildschirm::sequenz(const std::string& params, char final) {
+void Screen::escapeSequence(const std::string& params, char final) {
     if (final == 'f' || final == 'H') {
         const std::size_t semi = params.find(';');
-        reihe_ = std::atoi(params.c_str());
-        spalte_ = semi == std::string::npos ? 1 : std::atoi(params.c_str() + semi + 1);
-        if (reihe_ < 1) reihe_ = 1;
-        if (reihe_ > kZeilen) reihe_ = kZeilen;
-        if (spalte_ < 1) spalte_ = 1;
+        row_ = std::atoi(params.c_str());
+        column_ = semi == std::string::npos ? 1 : std::atoi(params.c_str() + semi + 1);
+        if (row_ < 1) row_ = 1;
+        if (row_ > kRows) row_ = kRows;
+        if (column_ < 1) column_ = 1;
     } else if (final == 'J') {
-        for (Zelle& z : zellen_) z = Zelle{};
+        for (Cell& z : cells_) z = Cell{};
     } else if (final == 'K') {
-        for (int col = spalte_; col <= kSpalten; ++col) zelle(col, reihe_) = Zelle{};
+        for (int col = column_; col <= kColumns; ++col) cell(col, row_) = Cell{};
     } else if (final == 'm') {
         const int code = std::atoi(params.c_str());
-        if (code >= 30 && code <= 37) farbe_ = code;
+        if (code >= 30 && code <= 37) colour_ = code;
     }
 }
 
-std::string Bildschirm::zeile(int row) const {
-    std::string s = text(1, row, kSpalten);
+std::string Screen::rowText(int row) const {
+    std::string s = text(1, row, kColumns);
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 
-std::string Bildschirm::text(int column, int row, int count) const {
+std::string Screen::text(int column, int row, int count) const {
     std::string s;
-    for (int col = column; col < column + count && col <= kSpalten; ++col) s += zelle(col, row).zeichen;
+    for (int col = column; col < column + count && col <= kColumns; ++col) s += cell(col, row).character;
     return s;
 }
 
-int Bildschirm::vordergrund(int column, int row) const { return zelle(column, row).farbe; }
+int Screen::foregroundColour(int column, int row) const { return cell(column, row).colour; }
 
-std::vector<std::string> Bildschirm::brett() const {
+std::vector<std::string> Screen::brett() const {
     std::vector<std::string> ranks;
     for (int rank = 8; rank >= 1; --rank) {
         std::string line;
         for (int file = 1; file <= 8; ++file) {
             const int column = 4 * file - 1, row = 18 - 2 * rank;
-            const char letter = zelle(column + 1, row).zeichen;
+            const char letter = cell(column + 1, row).character;
             if (letter == ' ') {
                 line += '.';
             } else {
-                const bool blue = vordergrund(column + 1, row) == 34;
+                const bool blue = foregroundColour(column + 1, row) == 34;
                 line += static_cast<char>(blue ? std::tolower(static_cast<unsigned char>(letter)) : letter);
             }
         }

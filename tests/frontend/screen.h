@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-class Bildschirm {
+class Screen {
 public:
-    static constexpr int kSpalten = 80;
-    static constexpr int kZeilen = 25;
+    static constexpr int kColumns = 80;
+    static constexpr int kRows = 25;
 
-    // Replays `ausgabe` (code page 437 text and ANSI sequences) from a blank screen.
-    explicit Bildschirm(const std::string& ausgabe);
+    // Replays `output` (code page 437 text and ANSI sequences) from a blank screen.
+    explicit Screen(const std::string& output);
 
     // The text of `row` (from 1), trailing blanks removed.
-    std::string zeile(int row) const;
+    std::string rowText(int row) const;
     // `count` characters from (column, row), both counted from 1.
     std::string text(int column, int row, int count) const;
     // True when a character was written past the last column, where a real
     // terminal of this width wraps it onto the next row.
-    bool ueberlaeuft() const { return ueberlauf_; }
+    bool overflows() const { return overflow_; }
     // The foreground colour the cell at (column, row) was written in.
-    int vordergrund(int column, int row) const;
+    int foregroundColour(int column, int row) const;
 
     // The piece letters of the drawn board, one string per rank from 8 down
     // to 1: "TSLDKLST" style, upper case for white letters, lower case for
@@ -30,15 +30,15 @@ public:
     std::vector<std::string> brett() const;
 
 private:
-    struct Zelle {
-        char zeichen = ' ';
-        int farbe = 37;
+    struct Cell {
+        char character = ' ';
+        int colour = 37;
     };
-    Zelle& zelle(int column, int row);
-    const Zelle& zelle(int column, int row) const;
-    void sequenz(const std::string& params, char final);
+    Cell& cell(int column, int row);
+    const Cell& cell(int column, int row) const;
+    void escapeSequence(const std::string& params, char final);
 
-    std::vector<Zelle> zellen_;
-    int spalte_ = 1, reihe_ = 1, farbe_ = 37;
-    bool ueberlauf_ = false;
+    std::vector<Cell> cells_;
+    int column_ = 1, row_ = 1, colour_ = 37;
+    bool overflow_ = false;
 };

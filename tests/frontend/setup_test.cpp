@@ -16,12 +16,12 @@
 
 namespace {
 
-int feld(const int* board, const char* name) { return board[(name[0] - 'a' + 2) * 10 + (name[1] - '0')]; }
+int square(const int* board, const char* name) { return board[(name[0] - 'a' + 2) * 10 + (name[1] - '0')]; }
 
 class PositionSetUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         bXBoard = 1;
         startInitialisierung(brett);
     }
@@ -36,7 +36,7 @@ protected:
 };
 
 // The bytes of a position file of the starting position.
-std::string startDatei() {
+std::string startFile() {
     int board[kBoardWords];
     std::memcpy(board, brett, sizeof board);
     grundstellungAufbauen(board);
@@ -46,7 +46,7 @@ std::string startDatei() {
 }
 
 // Overwrites int `word` of a position file.
-std::string mitWort(std::string bytes, int word, int value) {
+std::string withWord(std::string bytes, int word, int value) {
     std::memcpy(&bytes[word * sizeof(int)], &value, sizeof value);
     return bytes;
 }
@@ -56,21 +56,21 @@ std::string mitWort(std::string bytes, int word, int value) {
 TEST_F(PositionSetUp, EpdLinesThatSetUpAPosition) {
     char rest[64];
     ASSERT_TRUE(epd("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm e4;", rest, sizeof rest));
-    EXPECT_EQ(feld(brett, "e1"), kKing);
-    EXPECT_EQ(feld(brett, "e8"), -kKing);
-    EXPECT_EQ(feld(brett, "a1"), kRook);
-    EXPECT_EQ(feld(brett, "h8"), -kRook);
-    EXPECT_EQ(feld(brett, "d2"), kPawnUnmoved);
-    EXPECT_EQ(feld(brett, "d7"), -kPawnUnmoved);
+    EXPECT_EQ(square(brett, "e1"), kKing);
+    EXPECT_EQ(square(brett, "e8"), -kKing);
+    EXPECT_EQ(square(brett, "a1"), kRook);
+    EXPECT_EQ(square(brett, "h8"), -kRook);
+    EXPECT_EQ(square(brett, "d2"), kPawnUnmoved);
+    EXPECT_EQ(square(brett, "d7"), -kPawnUnmoved);
     EXPECT_EQ(brett[kSideToMove], kWhite);
     EXPECT_STREQ(rest, "KQkq - bm e4;");
     EXPECT_EQ(brett[kWhiteKingSquare], 61);
     EXPECT_EQ(brett[kBlackKingSquare], 68);
 
     ASSERT_TRUE(epd("4k3/8/8/8/4P3/8/8/LLLLK3 b", rest, sizeof rest));
-    EXPECT_EQ(feld(brett, "e4"), kPawn);
-    EXPECT_EQ(feld(brett, "a1"), kEmpty);
-    EXPECT_EQ(feld(brett, "e1"), kKing);
+    EXPECT_EQ(square(brett, "e4"), kPawn);
+    EXPECT_EQ(square(brett, "a1"), kEmpty);
+    EXPECT_EQ(square(brett, "e1"), kKing);
     EXPECT_EQ(brett[kSideToMove], kBlack);
     EXPECT_STREQ(rest, "");
     EXPECT_EQ(brett[kWhiteMaterial], 100);
@@ -103,8 +103,8 @@ TEST_F(PositionSetUp, MalformedEpdLinesAreRefusedAndLeaveThePosition) {
 }
 
 TEST_F(PositionSetUp, PositionFilesAreCheckedBeforeTheyAreInstalled) {
-    const std::string dir = arbeitsVerzeichnis();
-    const std::string good = startDatei();
+    const std::string dir = scratchDirectory();
+    const std::string good = startFile();
     struct Case {
         const char* what;
         std::string bytes;
@@ -114,82 +114,82 @@ TEST_F(PositionSetUp, PositionFilesAreCheckedBeforeTheyAreInstalled) {
         {"short", good.substr(0, good.size() - 1)},
         {"oversized", good + "x"},
         {"empty", ""},
-        {"piece code 11", mitWort(good, e4, 11)},
-        {"piece code -10 on the board", mitWort(good, e4, -10)},
-        {"border square not off-board", mitWort(good, 0, 0)},
-        {"king word on an empty square", mitWort(good, kWhiteKingSquare, e4)},
-        {"king word off the board", mitWort(good, kBlackKingSquare, 120000)},
-        {"king word on the other king", mitWort(good, kWhiteKingSquare, 68)},
-        {"a second White king", mitWort(good, d4, kKing)},
-        {"side to move 0", mitWort(good, kWhiteKingSquare + 1, 0)},
-        {"side to move 2", mitWort(good, kWhiteKingSquare + 1, 2)},
+        {"piece code 11", withWord(good, e4, 11)},
+        {"piece code -10 on the board", withWord(good, e4, -10)},
+        {"border square not off-board", withWord(good, 0, 0)},
+        {"king word on an empty square", withWord(good, kWhiteKingSquare, e4)},
+        {"king word off the board", withWord(good, kBlackKingSquare, 120000)},
+        {"king word on the other king", withWord(good, kWhiteKingSquare, 68)},
+        {"a second White king", withWord(good, d4, kKing)},
+        {"side to move 0", withWord(good, kWhiteKingSquare + 1, 0)},
+        {"side to move 2", withWord(good, kWhiteKingSquare + 1, 2)},
     };
     brett[kSideToMove] = kBlack;  // a position that differs from the file's
     int before[kBoardWords];
     std::memcpy(before, brett, sizeof before);
     for (const Case& c : bad) {
-        dateiSchreiben(dir, "p.pos", c.bytes);
-        EXPECT_FALSE(positionsDateiLesen((dir + "/p.pos").c_str(), brett)) << c.what;
+        writeFile(dir, "p.pos", c.bytes);
+        EXPECT_FALSE(readPositionFile((dir + "/p.pos").c_str(), brett)) << c.what;
         EXPECT_EQ(0, std::memcmp(before, brett, sizeof before)) << c.what;
     }
-    EXPECT_FALSE(positionsDateiLesen((dir + "/missing.pos").c_str(), brett));
-    dateiSchreiben(dir, "p.pos", good);
-    EXPECT_TRUE(positionsDateiLesen((dir + "/p.pos").c_str(), brett));
+    EXPECT_FALSE(readPositionFile((dir + "/missing.pos").c_str(), brett));
+    writeFile(dir, "p.pos", good);
+    EXPECT_TRUE(readPositionFile((dir + "/p.pos").c_str(), brett));
     EXPECT_EQ(brett[kSideToMove], kWhite);
 }
 
 TEST(SetUpProgram, SaveThenLoadGivesThePositionBack) {
-    const std::string dir = arbeitsVerzeichnis();
-    morvikStarten("force\ne2e4\ne7e5\ng1f3\n" + sichern("p1.pos") + "quit\n", "", dir);
-    const GespeicherteStellung saved = stellungAusDatei(dir, "p1.pos");
-    ASSERT_TRUE(saved.gelesen);
-    EXPECT_EQ(saved.amZug(), -1);
-    const GespeicherteStellung loaded = stellungNach("force\nload\np1.pos\n", "console", dir);
-    EXPECT_EQ(0, std::memcmp(saved.wort, loaded.wort, sizeof saved.wort));
+    const std::string dir = scratchDirectory();
+    runMorvik("force\ne2e4\ne7e5\ng1f3\n" + saveAs("p1.pos") + "quit\n", "", dir);
+    const SavedPosition saved = positionFromFile(dir, "p1.pos");
+    ASSERT_TRUE(saved.wasRead);
+    EXPECT_EQ(saved.sideToMove(), -1);
+    const SavedPosition loaded = positionAfter("force\nload\np1.pos\n", "console", dir);
+    EXPECT_EQ(0, std::memcmp(saved.words, loaded.words, sizeof saved.words));
     // The loaded position is entry 0 of a new game: taking back returns to it.
-    const GespeicherteStellung back = stellungNach("force\nload\np1.pos\nb8c6\nf1b5\nremove\n", "", dir);
-    EXPECT_EQ(0, std::memcmp(saved.wort, back.wort, sizeof saved.wort));
+    const SavedPosition back = positionAfter("force\nload\np1.pos\nb8c6\nf1b5\nremove\n", "", dir);
+    EXPECT_EQ(0, std::memcmp(saved.words, back.words, sizeof saved.words));
     // A file that cannot be opened or is refused changes nothing.
-    dateiSchreiben(dir, "bad.pos", "too short");
-    gleicheStellung("force\ne2e4\nload\nmissing.pos\nload\nbad.pos\n", "force\ne2e4\n");
+    writeFile(dir, "bad.pos", "too short");
+    samePositionAfter("force\ne2e4\nload\nmissing.pos\nload\nbad.pos\n", "force\ne2e4\n");
 }
 
 TEST(SetUpProgram, LoadEpdPicksTheNumberedLine) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "s.epd",
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "s.epd",
                    "header line\nrnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -\n4k3/8/8/8/8/8/8/R3K3 b - -\n");
-    const GespeicherteStellung first = stellungNach("force\nloadepd\ns.epd\n1\n", "", dir);
-    EXPECT_EQ(first.feld("e1"), 7);
-    EXPECT_EQ(first.feld("h1"), 5);
-    EXPECT_EQ(first.feld("c7"), -2);
-    const GespeicherteStellung second = stellungNach("force\nloadepd\ns.epd\n2\n", "console", dir);
-    EXPECT_EQ(second.feld("a1"), 5);
-    EXPECT_EQ(second.feld("d2"), 0);
-    EXPECT_EQ(second.amZug(), -1);
+    const SavedPosition first = positionAfter("force\nloadepd\ns.epd\n1\n", "", dir);
+    EXPECT_EQ(first.square("e1"), 7);
+    EXPECT_EQ(first.square("h1"), 5);
+    EXPECT_EQ(first.square("c7"), -2);
+    const SavedPosition second = positionAfter("force\nloadepd\ns.epd\n2\n", "console", dir);
+    EXPECT_EQ(second.square("a1"), 5);
+    EXPECT_EQ(second.square("d2"), 0);
+    EXPECT_EQ(second.sideToMove(), -1);
     // Black moves first there, and the set-up position is restored by take-back.
-    gleicheStellung("force\nloadepd\n" + dir + "/s.epd\n2\ne8d8\nundo\n", "force\nloadepd\n" + dir + "/s.epd\n2\n");
+    samePositionAfter("force\nloadepd\n" + dir + "/s.epd\n2\ne8d8\nundo\n", "force\nloadepd\n" + dir + "/s.epd\n2\n");
     for (const char* number : {"0", "3", "abc", "-1"})
-        gleicheStellung(std::string("force\ne2e4\nloadepd\n") + dir + "/s.epd\n" + number + "\n", "force\ne2e4\n");
-    gleicheStellung("force\nloadepd\n" + dir + "/nothing.epd\n1\n", "force\n");
+        samePositionAfter(std::string("force\ne2e4\nloadepd\n") + dir + "/s.epd\n" + number + "\n", "force\ne2e4\n");
+    samePositionAfter("force\nloadepd\n" + dir + "/nothing.epd\n1\n", "force\n");
 }
 
 TEST(SetUpProgram, ConsoleEditor) {
     // Lower-case input counts as upper case; SBA7 is an unmoved Black pawn.
-    const GespeicherteStellung s = stellungNach("force\nedit\nLEER\nwke1\nSKE8\nSBA7\nWTH1\nENDE\nW\n", "console");
-    ASSERT_TRUE(s.gelesen);
-    EXPECT_EQ(s.feld("e1"), 7);
-    EXPECT_EQ(s.feld("e8"), -7);
-    EXPECT_EQ(s.feld("a7"), -2);
-    EXPECT_EQ(s.feld("h1"), 5);
-    EXPECT_EQ(s.feld("d1"), 0);
-    EXPECT_EQ(s.amZug(), 1);
+    const SavedPosition s = positionAfter("force\nedit\nLEER\nwke1\nSKE8\nSBA7\nWTH1\nENDE\nW\n", "console");
+    ASSERT_TRUE(s.wasRead);
+    EXPECT_EQ(s.square("e1"), 7);
+    EXPECT_EQ(s.square("e8"), -7);
+    EXPECT_EQ(s.square("a7"), -2);
+    EXPECT_EQ(s.square("h1"), 5);
+    EXPECT_EQ(s.square("d1"), 0);
+    EXPECT_EQ(s.sideToMove(), 1);
     // Answering S lets Black move first.
-    const GespeicherteStellung b = stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\na7a5\n", "console");
-    EXPECT_EQ(b.feld("a5"), -1);
-    EXPECT_EQ(b.amZug(), 1);
+    const SavedPosition b = positionAfter("force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\na7a5\n", "console");
+    EXPECT_EQ(b.square("a5"), -1);
+    EXPECT_EQ(b.sideToMove(), 1);
     // The computer, playing Black, takes Black's first move at once.
-    const GespeicherteStellung g = stellungNach("edit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n", "console");
-    EXPECT_EQ(g.amZug(), 1);
+    const SavedPosition g = positionAfter("edit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n", "console");
+    EXPECT_EQ(g.sideToMove(), 1);
 }
 
 TEST(SetUpProgram, ARefusedXBoardEditIsToldAndTheOldGameGoesOn) {
@@ -207,19 +207,19 @@ TEST(SetUpProgram, ARefusedXBoardEditIsToldAndTheOldGameGoesOn) {
     };
     for (const Case& c : cases) {
         const std::string input = std::string("force\ne2e4\nedit\n") + c.edit;
-        const std::string out = nachStartbericht(morvikStarten(input + "quit\n").ausgabe);
+        const std::string out = afterStartReport(runMorvik(input + "quit\n").output);
         const std::size_t at = out.find(kEditText);
         ASSERT_NE(at, std::string::npos) << c.edit;
         const std::string after = out.substr(at + std::strlen(kEditText));
         EXPECT_EQ(after, c.refused ? "tellusererror Illegal position\nquit\n" : "quit\n") << c.edit;
         // After a refusal the game goes on from the position before the edit.
-        if (c.refused) gleicheStellung(input + "e7e5\n", "force\ne2e4\ne7e5\n");
+        if (c.refused) samePositionAfter(input + "e7e5\n", "force\ne2e4\ne7e5\n");
     }
     // The game also stays in its opening book: the computer's reply is a book move.
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     const std::string link = "ln -s '" MORVIK_BUILT_BOOK "' '" + dir + "/schach.bin'";
     ASSERT_EQ(std::system(link.c_str()), 0);
-    const std::string out = morvikStarten("new\nedit\n#\nKe1\n.\ngo\nquit\n", "", dir).ausgabe;
+    const std::string out = runMorvik("new\nedit\n#\nKe1\n.\ngo\nquit\n", "", dir).output;
     EXPECT_NE(out.find("tellusererror Illegal position\n1. ... "), std::string::npos) << out;
     EXPECT_NE(out.find("tellics whisper bookmove\n"), std::string::npos) << out;
 }
@@ -242,27 +242,27 @@ TEST(SetUpProgram, EditorsRefuseSquaresOffTheBoardAndPositionsWithoutKings) {
         {"console", "force\nedit\nLEER\nWKE1\nSKE8\nW0E1\nENDE\nWKD1\nENDE\nW\n",
          "force\nedit\nLEER\nWKD1\nSKE8\nENDE\nW\n"},
     };
-    for (const Case& c : cases) gleicheStellung(c.input, c.reference, c.args);
+    for (const Case& c : cases) samePositionAfter(c.input, c.reference, c.args);
 }
 
 namespace {
 
 // The message row at the end of a console run of `input` in `dir`; the input
 // ends without "quit", which would clear it.
-std::string meldungNach(const std::string& input, const std::string& dir) {
-    return Bildschirm(morvikStarten(input, "console", dir).ausgabe).zeile(21);
+std::string messageAfter(const std::string& input, const std::string& dir) {
+    return Screen(runMorvik(input, "console", dir).output).rowText(21);
 }
 
 }  // namespace
 
 TEST(SetUpProgram, RefusedFilesAndLinesSayWhyOnTheMessageRow) {
-    const std::string dir = arbeitsVerzeichnis();
-    morvikStarten(sichern("good.pos") + "quit\n", "", dir);
-    const std::string good = dateiLesen(dir, "good.pos");
+    const std::string dir = scratchDirectory();
+    runMorvik(saveAs("good.pos") + "quit\n", "", dir);
+    const std::string good = readFile(dir, "good.pos");
     ASSERT_EQ(good.size(), 496u);
-    dateiSchreiben(dir, "short.pos", good.substr(0, 400));
-    dateiSchreiben(dir, "noking.pos", mitWort(good, 68, 0) /* e8 */);
-    dateiSchreiben(dir, "s.epd",
+    writeFile(dir, "short.pos", good.substr(0, 400));
+    writeFile(dir, "noking.pos", withWord(good, 68, 0) /* e8 */);
+    writeFile(dir, "s.epd",
                    "heading\n4k3/8/8/8/8/8/8/4K3 w\nrnbqkbnrr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w\n"
                    "8/8/8/8/8/8/8/4K3 b\n");
     struct Case {
@@ -288,7 +288,7 @@ TEST(SetUpProgram, RefusedFilesAndLinesSayWhyOnTheMessageRow) {
         // The message stands until the next line, which loads a position.
         {"load\nmissing.pos\nloadepd\ns.epd\n1\n", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(meldungNach("force\n" + c.input, dir), c.message) << c.input;
+    for (const Case& c : cases) EXPECT_EQ(messageAfter("force\n" + c.input, dir), c.message) << c.input;
 }
 
 TEST_F(PositionSetUp, EpdRefusalsNameTheirCause) {
@@ -310,16 +310,16 @@ TEST_F(PositionSetUp, EpdRefusalsNameTheirCause) {
     };
     for (const Case& c : cases) {
         char rest[16];
-        Ablehnung grund;
+        Refusal refusal;
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(epdLesen(brett, c.line, rest, sizeof rest, &grund)) << c.line;
+        EXPECT_FALSE(epdLesen(brett, c.line, rest, sizeof rest, &refusal)) << c.line;
         testing::internal::GetCapturedStdout();
-        EXPECT_STREQ(grund.text, c.reason) << c.line;
+        EXPECT_STREQ(refusal.text, c.reason) << c.line;
     }
 }
 
 TEST(SetUpProgram, TheConsoleEditorSaysWhyItCannotBeLeft) {
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     struct Case {
         const char* input;  // after "force", "edit" and "LEER"
         const char* message;
@@ -337,40 +337,40 @@ TEST(SetUpProgram, TheConsoleEditorSaysWhyItCannotBeLeft) {
         {"WKE1\nSKE8\nWDE2\nENDE\nW\nS\n", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(meldungNach(std::string("force\nedit\nLEER\n") + c.input, dir), c.message) << c.input;
+        EXPECT_EQ(messageAfter(std::string("force\nedit\nLEER\n") + c.input, dir), c.message) << c.input;
 }
 
 TEST(SetUpProgram, ASecondKingInTheConsoleEditorMovesTheKing) {
-    const GespeicherteStellung s =
-        stellungNach("force\nedit\nLEER\nWKE1\nSKE8\nWKD1\nSKA8\nENDE\nW\n", "console");
-    ASSERT_TRUE(s.gelesen);
-    EXPECT_EQ(s.feld("d1"), 7);
-    EXPECT_EQ(s.feld("e1"), 0);
-    EXPECT_EQ(s.feld("a8"), -7);
-    EXPECT_EQ(s.feld("e8"), 0);
+    const SavedPosition s =
+        positionAfter("force\nedit\nLEER\nWKE1\nSKE8\nWKD1\nSKA8\nENDE\nW\n", "console");
+    ASSERT_TRUE(s.wasRead);
+    EXPECT_EQ(s.square("d1"), 7);
+    EXPECT_EQ(s.square("e1"), 0);
+    EXPECT_EQ(s.square("a8"), -7);
+    EXPECT_EQ(s.square("e8"), 0);
 }
 
 TEST(SetUpProgram, TheSideChosenAfterTheConsoleEditorIsThePositionTakenBackTo) {
     // Entry 0 holds the set-up position with the side the answer chose:
     // taking Black's first move back gives Black the move again.
     const std::string setUp = "force\nedit\nLEER\nWKE1\nSKE8\nSBA7\nENDE\nS\n";
-    const GespeicherteStellung back = stellungNach(setUp + "a7a6\nundo\n", "console");
-    ASSERT_TRUE(back.gelesen);
-    EXPECT_EQ(back.amZug(), -1);
-    EXPECT_EQ(back.feld("a7"), -2);
-    gleicheStellung(setUp + "a7a6\nundo\na7a5\n", setUp + "a7a5\n", "console");
+    const SavedPosition back = positionAfter(setUp + "a7a6\nundo\n", "console");
+    ASSERT_TRUE(back.wasRead);
+    EXPECT_EQ(back.sideToMove(), -1);
+    EXPECT_EQ(back.square("a7"), -2);
+    samePositionAfter(setUp + "a7a6\nundo\na7a5\n", setUp + "a7a5\n", "console");
 }
 
 TEST(SetUpProgram, FileNamesLongerThan255CharactersAreRefusedNotCut) {
-    const std::string dir = arbeitsVerzeichnis();
+    const std::string dir = scratchDirectory();
     const std::string longest = std::string(251, 'a') + ".pos", tooLong = std::string(252, 'a') + ".pos";
     // The longest name is written as it is.
-    morvikStarten("force\n" + sichern(longest) + "quit\n", "console", dir);
-    EXPECT_EQ(dateiLesen(dir, longest).size(), 496u);
-    const char* const kZuLang = "Dateiname zu lang: h\x94" "chstens 255 Zeichen.";
+    runMorvik("force\n" + saveAs(longest) + "quit\n", "console", dir);
+    EXPECT_EQ(readFile(dir, longest).size(), 496u);
+    const char* const kTooLong = "Dateiname zu lang: h\x94" "chstens 255 Zeichen.";
     for (const char* command : {"save", "load", "loadepd", "bt", "test"}) {
-        EXPECT_EQ(meldungNach(std::string("force\n") + command + "\n" + tooLong + "\n", dir), kZuLang) << command;
+        EXPECT_EQ(messageAfter(std::string("force\n") + command + "\n" + tooLong + "\n", dir), kTooLong) << command;
         // Nothing was written under the name cut to 255 characters.
-        EXPECT_EQ(dateiLesen(dir, tooLong.substr(0, 255)), "") << command;
+        EXPECT_EQ(readFile(dir, tooLong.substr(0, 255)), "") << command;
     }
 }

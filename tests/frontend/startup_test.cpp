@@ -37,17 +37,17 @@ const char* const kDefaultReport =
 // directory) that no book is found.
 const std::string kHints = "# XBoard protocol: type quit to leave, or start with console for the German dialogue\n"
                            "# No opening book: schach.bin is neither in the working directory nor in " +
-                           std::string(kKeinDatenVerzeichnis) + "\n";
+                           std::string(kNoDataDirectory) + "\n";
 const std::string kBanner = kHints + "\nMorvik V0.5.14a\n\nXBoard-Version\n\nSettings:\n---------\n";
 
 // Runs the program in XBoard mode with the given "chess.ini" and "quit".
-std::string berichtMit(const std::string& ini) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", ini);
-    return morvikStarten("quit\n", "", dir).ausgabe;
+std::string reportWith(const std::string& ini) {
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", ini);
+    return runMorvik("quit\n", "", dir).output;
 }
 
-std::vector<std::string> logDateien(const std::string& dir) {
+std::vector<std::string> logFiles(const std::string& dir) {
     std::vector<std::string> names;
     DIR* d = opendir(dir.c_str());
     while (dirent* e = readdir(d)) {
@@ -61,15 +61,15 @@ std::vector<std::string> logDateien(const std::string& dir) {
 }  // namespace
 
 TEST(Startup, MissingSettingsFileGivesACommentLineNoGuiTakesForAFailedStart) {
-    const ProgrammLauf lauf = morvikStarten("quit\n");
-    EXPECT_EQ(lauf.ausgabe, std::string("# Initialization file missing. Using default values...\n") + kBanner +
+    const ProgramRun programRun = runMorvik("quit\n");
+    EXPECT_EQ(programRun.output, std::string("# Initialization file missing. Using default values...\n") + kBanner +
                                 kDefaultReport + "quit\n");
-    EXPECT_EQ(lauf.ausgabe.find("not found"), std::string::npos);
-    EXPECT_EQ(lauf.exitCode, 0);
+    EXPECT_EQ(programRun.output.find("not found"), std::string::npos);
+    EXPECT_EQ(programRun.exitCode, 0);
 }
 
 TEST(Startup, SettingsFileWithoutKnownKeysKeepsTheDefaultReport) {
-    EXPECT_EQ(berichtMit("UNKNOWN_KEY 7\n\n   \n"), kBanner + kDefaultReport + "quit\n");
+    EXPECT_EQ(reportWith("UNKNOWN_KEY 7\n\n   \n"), kBanner + kDefaultReport + "quit\n");
 }
 
 TEST(Startup, SettingsKeysChangeTheReport) {
@@ -103,7 +103,7 @@ TEST(Startup, SettingsKeysChangeTheReport) {
          {"hashing in quiescence search: disabled\n", "CNK=1:[ 50]"}, {}},
     };
     for (const Case& c : cases) {
-        const std::string out = berichtMit(c.ini);
+        const std::string out = reportWith(c.ini);
         for (const std::string& p : c.present) EXPECT_NE(out.find(p), std::string::npos) << c.what << ": " << p;
         for (const std::string& a : c.absent) EXPECT_EQ(out.find(a), std::string::npos) << c.what << ": " << a;
     }
@@ -122,17 +122,17 @@ TEST(Startup, ATableTooLargeForMemoryEndsWithExitCodeOneAndSaysWhyOnStandardErro
 #endif
     };
     for (const Case& c : cases) {
-        const std::string dir = arbeitsVerzeichnis();
-        dateiSchreiben(dir, "chess.ini", c.ini);
+        const std::string dir = scratchDirectory();
+        writeFile(dir, "chess.ini", c.ini);
         for (const char* args : {"", "console"}) {
-            const ProgrammLauf lauf = morvikStarten("quit\n", args, dir);
-            EXPECT_EQ(lauf.exitCode, 1) << c.ini << args;
-            EXPECT_NE(lauf.fehler.find("not enough memory for the transposition table"), std::string::npos)
-                << c.ini << args << lauf.fehler;
-            EXPECT_NE(lauf.fehler.find("HASH_SIZE"), std::string::npos) << c.ini << args;
-            EXPECT_EQ(lauf.ausgabe.find("memory"), std::string::npos) << c.ini << args;
+            const ProgramRun programRun = runMorvik("quit\n", args, dir);
+            EXPECT_EQ(programRun.exitCode, 1) << c.ini << args;
+            EXPECT_NE(programRun.errorOutput.find("not enough memory for the transposition table"), std::string::npos)
+                << c.ini << args << programRun.errorOutput;
+            EXPECT_NE(programRun.errorOutput.find("HASH_SIZE"), std::string::npos) << c.ini << args;
+            EXPECT_EQ(programRun.output.find("memory"), std::string::npos) << c.ini << args;
         }
-        const std::string report = morvikStarten("quit\n", "", dir).ausgabe;
+        const std::string report = runMorvik("quit\n", "", dir).output;
         EXPECT_NE(report.find(std::string("transposition table size: ") + c.bytes + " Bytes\n"), std::string::npos)
             << report;
     }
@@ -152,18 +152,18 @@ TEST(Startup, DialectFromTheFirstArgument) {
         storage.insert(storage.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv;
         for (std::string& s : storage) argv.push_back(s.data());
-        EXPECT_EQ(xboardModusGewaehlt(static_cast<int>(argv.size()), argv.data()), c.xboard)
+        EXPECT_EQ(xboardModeChosen(static_cast<int>(argv.size()), argv.data()), c.xboard)
             << (c.args.empty() ? "(none)" : c.args[0]);
     }
 }
 
 TEST(Startup, ConsoleModeClearsTheScreenAndWritesNoBanner) {
-    const ProgrammLauf lauf = morvikStarten("quit\n", "console");
-    EXPECT_EQ(lauf.exitCode, 0);
-    EXPECT_EQ(lauf.ausgabe.find("XBoard-Version"), std::string::npos);
-    EXPECT_EQ(lauf.ausgabe.find("Initialization file not found. Using default values...\n\x1b[2J"), 0u);
+    const ProgramRun programRun = runMorvik("quit\n", "console");
+    EXPECT_EQ(programRun.exitCode, 0);
+    EXPECT_EQ(programRun.output.find("XBoard-Version"), std::string::npos);
+    EXPECT_EQ(programRun.output.find("Initialization file not found. Using default values...\n\x1b[2J"), 0u);
     // "quit" is echoed only in XBoard mode.
-    EXPECT_EQ(lauf.ausgabe.find("quit"), std::string::npos);
+    EXPECT_EQ(programRun.output.find("quit"), std::string::npos);
 }
 
 TEST(Startup, EndOfInputAnywhereEndsLikeQuit) {
@@ -185,29 +185,29 @@ TEST(Startup, EndOfInputAnywhereEndsLikeQuit) {
         {"at a file name prompt", "console", "loadepd\n"},
     };
     for (const Case& c : cases) {
-        const ProgrammLauf lauf = morvikStarten(c.input, c.args);
-        EXPECT_EQ(lauf.exitCode, 0) << c.what;
+        const ProgramRun programRun = runMorvik(c.input, c.args);
+        EXPECT_EQ(programRun.exitCode, 0) << c.what;
         if (std::string(c.args).empty()) {
-            const std::string& out = lauf.ausgabe;
+            const std::string& out = programRun.output;
             EXPECT_EQ(out.substr(out.size() - 5), "quit\n") << c.what;
         }
     }
 }
 
 TEST(Startup, LogFileRecordsInputAndTheOpponentsMove) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "LOGFILE 1\n");
-    morvikStarten("force\ne2e4\nquit\n", "", dir);
-    const std::vector<std::string> logs = logDateien(dir);
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "LOGFILE 1\n");
+    runMorvik("force\ne2e4\nquit\n", "", dir);
+    const std::vector<std::string> logs = logFiles(dir);
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(dateiLesen(dir, logs[0]), "force\ne2e4\n\n1. e2e4 (opponent's move)\n\nquit\n");
+    EXPECT_EQ(readFile(dir, logs[0]), "force\ne2e4\n\n1. e2e4 (opponent's move)\n\nquit\n");
     // A second run beside the first creates a new file under another name.
-    morvikStarten("quit\n", "", dir);
-    EXPECT_EQ(logDateien(dir).size(), 2u);
+    runMorvik("quit\n", "", dir);
+    EXPECT_EQ(logFiles(dir).size(), 2u);
 }
 
 TEST(Startup, NoLogFileByDefault) {
-    const std::string dir = arbeitsVerzeichnis();
-    morvikStarten("e2e4\nquit\n", "", dir);
-    EXPECT_TRUE(logDateien(dir).empty());
+    const std::string dir = scratchDirectory();
+    runMorvik("e2e4\nquit\n", "", dir);
+    EXPECT_TRUE(logFiles(dir).empty());
 }

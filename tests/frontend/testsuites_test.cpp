@@ -19,7 +19,7 @@ const char* const kBlackMates = "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1";
 const char* const kOneMove = "1r6/8/8/8/8/2k5/8/K7 w - - 0 1";
 
 // The bytes of a position file of `fen`, as "save" writes them.
-std::string positionsDatei(const char* fen) {
+std::string positionFile(const char* fen) {
     setUpFen(fen);
     std::string bytes(reinterpret_cast<const char*>(brett), (kWhiteKingSquare + 1) * sizeof(int));
     bytes.append(reinterpret_cast<const char*>(&brett[kSideToMove]), sizeof(int));
@@ -46,43 +46,43 @@ std::size_t block(const std::vector<std::string>& lines, std::size_t i, const st
     EXPECT_LT(i + 13, lines.size() + 1);
     if (i + 13 > lines.size()) return lines.size();
     EXPECT_EQ(lines[i++], "");
-    for (const char* prefix : kStatistikAnfaenge) EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
+    for (const char* prefix : kStatisticsStarts) EXPECT_EQ(lines[i++].rfind(prefix, 0), 0u) << prefix;
     EXPECT_EQ(lines[i++], "");
     EXPECT_EQ(lines[i++], "");
     return i;
 }
 
 struct Suite {
-    ProgrammLauf lauf;
-    std::string ergebnis;
-    GespeicherteStellung stellung;  // the position saved after the suite and `after`
+    ProgramRun programRun;
+    std::string results;
+    SavedPosition position;  // the position saved after the suite and `after`
 };
 
-Suite laufen(const std::string& dir, const std::string& command, const std::string& answers, const char* result,
+Suite runSuite(const std::string& dir, const std::string& command, const std::string& answers, const char* result,
              const std::string& after = "") {
     Suite s;
-    s.lauf = morvikStarten("easy\nforce\n" + command + "\n" + answers + after + sichern("end.pos") + "quit\n", "", dir);
-    s.ergebnis = dateiLesen(dir, result);
-    s.stellung = stellungAusDatei(dir, "end.pos");
+    s.programRun = runMorvik("easy\nforce\n" + command + "\n" + answers + after + saveAs("end.pos") + "quit\n", "", dir);
+    s.results = readFile(dir, result);
+    s.position = positionFromFile(dir, "end.pos");
     return s;
 }
 
 }  // namespace
 
 TEST(TestSuites, BtWritesABlockPerReadablePositionFile) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "white.pos", positionsDatei(kWhiteMates));
-    dateiSchreiben(dir, "black.pos", positionsDatei(kBlackMates));
-    dateiSchreiben(dir, "short.pos", positionsDatei(kWhiteMates).substr(4));
-    std::string noKing = positionsDatei(kWhiteMates);
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "white.pos", positionFile(kWhiteMates));
+    writeFile(dir, "black.pos", positionFile(kBlackMates));
+    writeFile(dir, "short.pos", positionFile(kWhiteMates).substr(4));
+    std::string noKing = positionFile(kWhiteMates);
     const int empty = kEmpty;
     std::memcpy(&noKing[81 * sizeof(int)], &empty, sizeof empty);  // the White king on g1
-    dateiSchreiben(dir, "noking.pos", noKing);
-    dateiSchreiben(dir, "list.txt", "1\nwhite.pos missing.pos\n short.pos noking.pos black.pos\n");
+    writeFile(dir, "noking.pos", noKing);
+    writeFile(dir, "list.txt", "1\nwhite.pos missing.pos\n short.pos noking.pos black.pos\n");
 
-    const Suite s = laufen(dir, "bt", "list.txt\n", "bt_out.erg");
-    EXPECT_EQ(s.lauf.exitCode, 0);
-    const std::vector<std::string> lines = zeilenVon(s.ergebnis);
+    const Suite s = runSuite(dir, "bt", "list.txt\n", "bt_out.erg");
+    EXPECT_EQ(s.programRun.exitCode, 0);
+    const std::vector<std::string> lines = linesOf(s.results);
     std::size_t i = block(lines, 0, {"white.pos:"}, "a1a8");
     for (int unreadable = 0; unreadable < 3; ++unreadable) {
         ASSERT_LT(i + 1, lines.size());
@@ -92,20 +92,20 @@ TEST(TestSuites, BtWritesABlockPerReadablePositionFile) {
     i = block(lines, i, {"black.pos:"}, "a8a1");
     EXPECT_EQ(i, lines.size());
     // The board holds the last position with the computer's move.
-    ASSERT_TRUE(s.stellung.gelesen);
-    EXPECT_EQ(s.stellung.feld("a1"), -kRook);
-    EXPECT_EQ(s.stellung.amZug(), kWhite);
+    ASSERT_TRUE(s.position.wasRead);
+    EXPECT_EQ(s.position.square("a1"), -kRook);
+    EXPECT_EQ(s.position.sideToMove(), kWhite);
 }
 
 TEST(TestSuites, TestWritesTheSolutionAndTheSearchPerEpdLine) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "suite.epd",
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "suite.epd",
                    "two mates in one\n"
                    "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - bm Ra8#;\n"
                    "8/8/8/9/8/8/8/8 w\n"
                    "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - bm Ra1#;\n");
-    const Suite s = laufen(dir, "test", "suite.epd\n1\n", "testout.erg");
-    const std::vector<std::string> lines = zeilenVon(s.ergebnis);
+    const Suite s = runSuite(dir, "test", "suite.epd\n1\n", "testout.erg");
+    const std::vector<std::string> lines = linesOf(s.results);
     std::size_t i = block(lines, 0, {"Stellung: 1, L\x94sung: - - bm Ra8#;", ""}, "a1a8");
     // The line that describes no position keeps its number 2.
     ASSERT_LT(i + 1, lines.size());
@@ -113,7 +113,7 @@ TEST(TestSuites, TestWritesTheSolutionAndTheSearchPerEpdLine) {
     EXPECT_EQ(lines[i++], "");
     i = block(lines, i, {"Stellung: 3, L\x94sung: - - bm Ra1#;", ""}, "a8a1");
     EXPECT_EQ(i, lines.size());
-    EXPECT_NE(s.lauf.ausgabe.find("Analysiere Stellung: 3, L\x94sung: - - bm Ra1#;\n"), std::string::npos);
+    EXPECT_NE(s.programRun.output.find("Analysiere Stellung: 3, L\x94sung: - - bm Ra1#;\n"), std::string::npos);
 }
 
 TEST(TestSuites, InputsThatGiveNoResults) {
@@ -133,40 +133,40 @@ TEST(TestSuites, InputsThatGiveNoResults) {
         {"bt with a time only", "bt", "5\n", "in.txt\n", "bt_out.erg", true},
     };
     for (const Case& c : cases) {
-        const std::string dir = arbeitsVerzeichnis();
-        if (c.file != nullptr) dateiSchreiben(dir, "in.txt", c.file);
-        const Suite s = laufen(dir, c.command, c.answers, c.result);
-        EXPECT_EQ(s.lauf.exitCode, 0) << c.what;
-        EXPECT_EQ(s.ergebnis, "") << c.what;
+        const std::string dir = scratchDirectory();
+        if (c.file != nullptr) writeFile(dir, "in.txt", c.file);
+        const Suite s = runSuite(dir, c.command, c.answers, c.result);
+        EXPECT_EQ(s.programRun.exitCode, 0) << c.what;
+        EXPECT_EQ(s.results, "") << c.what;
         const std::string probe = "test -e '" + dir + "/" + c.result + "'";
         EXPECT_EQ(std::system(probe.c_str()) == 0, c.created) << c.what;
         // The board is unchanged: the starting position.
-        EXPECT_EQ(s.stellung.feld("e2"), kPawnUnmoved) << c.what;
+        EXPECT_EQ(s.position.square("e2"), kPawnUnmoved) << c.what;
     }
 }
 
 TEST(TestSuites, AResultFileThatCannotBeCreatedSkipsTheSuite) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "one.pos", positionsDatei(kOneMove));
-    dateiSchreiben(dir, "list.txt", "1 one.pos\n");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "one.pos", positionFile(kOneMove));
+    writeFile(dir, "list.txt", "1 one.pos\n");
     ASSERT_EQ(std::system(("mkdir '" + dir + "/bt_out.erg'").c_str()), 0);
-    const ProgrammLauf lauf = morvikStarten("force\nbt\nlist.txt\n" + sichern("end.pos") + "quit\n", "2>stderr.txt", dir);
-    EXPECT_EQ(lauf.exitCode, 0);
-    EXPECT_EQ(dateiLesen(dir, "stderr.txt"), "Can't create result file \"bt_out.erg\"!\n");
+    const ProgramRun programRun = runMorvik("force\nbt\nlist.txt\n" + saveAs("end.pos") + "quit\n", "2>stderr.txt", dir);
+    EXPECT_EQ(programRun.exitCode, 0);
+    EXPECT_EQ(readFile(dir, "stderr.txt"), "Can't create result file \"bt_out.erg\"!\n");
     // Nothing was set up: the starting position.
-    EXPECT_EQ(stellungAusDatei(dir, "end.pos").feld("e2"), kPawnUnmoved);
+    EXPECT_EQ(positionFromFile(dir, "end.pos").square("e2"), kPawnUnmoved);
 }
 
 TEST(TestSuites, TheGameGoesOnFromThePositionTheSuiteLeft) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "one.pos", positionsDatei(kOneMove));
-    dateiSchreiben(dir, "list.txt", "1 one.pos\n");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "one.pos", positionFile(kOneMove));
+    writeFile(dir, "list.txt", "1 one.pos\n");
     // The computer's only move Ka1-a2, then a typed rook move for Black.
-    const Suite s = laufen(dir, "bt", "list.txt\n", "bt_out.erg", "b8b7\n");
-    ASSERT_TRUE(s.stellung.gelesen);
-    EXPECT_EQ(s.stellung.feld("a1"), kEmpty);
-    EXPECT_EQ(s.stellung.feld("a2"), kKing);
-    EXPECT_EQ(s.stellung.feld("b8"), kEmpty);
-    EXPECT_EQ(s.stellung.feld("b7"), -kRook);
-    EXPECT_EQ(s.stellung.amZug(), kWhite);
+    const Suite s = runSuite(dir, "bt", "list.txt\n", "bt_out.erg", "b8b7\n");
+    ASSERT_TRUE(s.position.wasRead);
+    EXPECT_EQ(s.position.square("a1"), kEmpty);
+    EXPECT_EQ(s.position.square("a2"), kKing);
+    EXPECT_EQ(s.position.square("b8"), kEmpty);
+    EXPECT_EQ(s.position.square("b7"), -kRook);
+    EXPECT_EQ(s.position.sideToMove(), kWhite);
 }

@@ -28,19 +28,19 @@
 
 namespace {
 
-TTEntry satzIn(const std::string& bytes, std::uint64_t number) {
+TTEntry recordIn(const std::string& bytes, std::uint64_t number) {
     TTEntry r{};
     if ((number + 1) * sizeof r <= bytes.size()) std::memcpy(&r, bytes.data() + number * sizeof r, sizeof r);
     return r;
 }
 
-bool nurNullen(const std::string& bytes, std::size_t from, std::size_t to) {
+bool zerosOnly(const std::string& bytes, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i)
         if (bytes[i] != '\0') return false;
     return true;
 }
 
-std::string muster(std::size_t n) {
+std::string pattern(std::size_t n) {
     std::string s(n, '\0');
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(i * 7 + 1);
     return s;
@@ -65,34 +65,34 @@ TEST(LearnFileStart, PreparedAndSizeChecked) {
         {"a larger file is reset at its start only", true, 1572888, 1572888, true},
     };
     for (const Case& c : cases) {
-        const std::string dir = arbeitsVerzeichnis();
-        dateiSchreiben(dir, "chess.ini", "POS_LEARN 1\n");
-        if (c.exists) dateiSchreiben(dir, "position.lrn", muster(c.size));
-        const ProgrammLauf lauf = morvikStarten("quit\n", "", dir);
-        EXPECT_NE(lauf.ausgabe.find("Position Learning: enabled\n"), std::string::npos) << c.what;
-        const std::string bytes = dateiLesen(dir, "position.lrn");
+        const std::string dir = scratchDirectory();
+        writeFile(dir, "chess.ini", "POS_LEARN 1\n");
+        if (c.exists) writeFile(dir, "position.lrn", pattern(c.size));
+        const ProgramRun programRun = runMorvik("quit\n", "", dir);
+        EXPECT_NE(programRun.output.find("Position Learning: enabled\n"), std::string::npos) << c.what;
+        const std::string bytes = readFile(dir, "position.lrn");
         ASSERT_EQ(bytes.size(), c.after) << c.what;
         if (c.reset) {
-            EXPECT_TRUE(nurNullen(bytes, 0, 1572864)) << c.what;
-            EXPECT_EQ(bytes.substr(1572864), muster(c.size).substr(std::min(c.size, std::size_t{1572864}))) << c.what;
+            EXPECT_TRUE(zerosOnly(bytes, 0, 1572864)) << c.what;
+            EXPECT_EQ(bytes.substr(1572864), pattern(c.size).substr(std::min(c.size, std::size_t{1572864}))) << c.what;
         } else {
-            EXPECT_EQ(bytes, muster(c.size)) << c.what;
+            EXPECT_EQ(bytes, pattern(c.size)) << c.what;
         }
         std::remove((dir + "/position.lrn").c_str());
     }
 }
 
 TEST(LearnFileStart, AFileThatCannotBeOpenedSwitchesLearningOffWithALogLine) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "POS_LEARN 1\nLOGFILE 1\n");
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "POS_LEARN 1\nLOGFILE 1\n");
     ASSERT_EQ(mkdir((dir + "/position.lrn").c_str(), 0755), 0);
-    const ProgrammLauf lauf = morvikStarten("quit\n", "", dir);
-    EXPECT_EQ(lauf.exitCode, 0);
-    EXPECT_NE(lauf.ausgabe.find("Position Learning: disabled\n"), std::string::npos);
-    EXPECT_EQ(lauf.ausgabe.find("Learn File"), std::string::npos);
+    const ProgramRun programRun = runMorvik("quit\n", "", dir);
+    EXPECT_EQ(programRun.exitCode, 0);
+    EXPECT_NE(programRun.output.find("Position Learning: disabled\n"), std::string::npos);
+    EXPECT_EQ(programRun.output.find("Learn File"), std::string::npos);
     const std::string cmd = "cat " + dir + "/morvik-*.log > " + dir + "/all.txt";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(dateiLesen(dir, "all.txt"), "ERROR: Persistent Position Learn File could not be opened!\nquit\n");
+    EXPECT_EQ(readFile(dir, "all.txt"), "ERROR: Persistent Position Learn File could not be opened!\nquit\n");
 }
 
 namespace {
@@ -101,7 +101,7 @@ namespace {
 class LearnFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         startInitialisierung(brett);
         ftable = std::tmpfile();
         ASSERT_NE(ftable, nullptr);
@@ -119,13 +119,13 @@ protected:
         hashbd = savedCheck_;
         spielzugnr = 0;
     }
-    static TTEntry satz(std::uint64_t number) {
+    static TTEntry recordOf(std::uint64_t number) {
         TTEntry r{};
         std::fseek(ftable, static_cast<long>(number * sizeof r), SEEK_SET);
         EXPECT_EQ(std::fread(&r, sizeof r, 1, ftable), 1u);
         return r;
     }
-    static void satzSetzen(std::uint64_t number, const TTEntry& r) {
+    static void setRecord(std::uint64_t number, const TTEntry& r) {
         std::fseek(ftable, static_cast<long>(number * sizeof r), SEEK_SET);
         std::fwrite(&r, sizeof r, 1, ftable);
     }
@@ -139,16 +139,16 @@ protected:
 }  // namespace
 
 TEST_F(LearnFile, RecordNumbersAndOffsets) {
-    EXPECT_EQ(lernSatzNummer(0xABC0003, 1), 32771u);
-    EXPECT_EQ(lernSatzNummer(0xABC0003, 1) * sizeof(TTEntry), 786504u);
-    EXPECT_EQ(lernSatzNummer(0xABC0003, -1), 3u);
-    EXPECT_EQ(lernSatzNummer(0x7fff, 0), 32767u);
+    EXPECT_EQ(learnRecordNumber(0xABC0003, 1), 32771u);
+    EXPECT_EQ(learnRecordNumber(0xABC0003, 1) * sizeof(TTEntry), 786504u);
+    EXPECT_EQ(learnRecordNumber(0xABC0003, -1), 3u);
+    EXPECT_EQ(learnRecordNumber(0x7fff, 0), 32767u);
 
     position(0xABC0003, 0x1111);
     storeLearnFile(1, 40, 7, 1, 10, 50, 6264, 8);
     position(0xABC8003, 0x2222);
     storeLearnFile(-1, 60, 6, 1, 10, 50, 5254, 0);
-    const TTEntry w = satz(32771), b = satz(3);
+    const TTEntry w = recordOf(32771), b = recordOf(3);
     EXPECT_EQ(w.check, 0x1111u);
     EXPECT_EQ(w.key, 0xABC0003u);
     EXPECT_EQ(w.move, 6264);
@@ -163,18 +163,18 @@ TEST_F(LearnFile, RecordNumbersAndOffsets) {
 
 TEST_F(LearnFile, BoundsMateScoresAndPadding) {
     spielzugnr = 30;
-    satzSetzen(5, TTEntry{0, 0, 0, 0, 0, 0, 0xABCD});
+    setRecord(5, TTEntry{0, 0, 0, 0, 0, 0, 0xABCD});
     position(5, 0x77);
     storeLearnFile(0, 9990, 8, 3, -100, 10000, 1234, 0);
-    EXPECT_EQ(satz(5).score, 9993);  // an exact mate is kept relative to the node at ply 3
-    EXPECT_EQ(satz(5).flags, kTTExact);
-    EXPECT_EQ(satz(5).padding, 0xABCD);
+    EXPECT_EQ(recordOf(5).score, 9993);  // an exact mate is kept relative to the node at ply 3
+    EXPECT_EQ(recordOf(5).flags, kTTExact);
+    EXPECT_EQ(recordOf(5).padding, 0xABCD);
     storeLearnFile(0, 50, 8, 1, 0, 50, 1234, 0);
-    EXPECT_EQ(satz(5).flags, kTTLowerBound);
-    EXPECT_EQ(satz(5).score, 50);
+    EXPECT_EQ(recordOf(5).flags, kTTLowerBound);
+    EXPECT_EQ(recordOf(5).score, 50);
     storeLearnFile(0, -9990, 8, 1, -9990, 50, 1234, 0);
-    EXPECT_EQ(satz(5).flags, kTTUpperBound);
-    EXPECT_EQ(satz(5).score, -9990);
+    EXPECT_EQ(recordOf(5).flags, kTTUpperBound);
+    EXPECT_EQ(recordOf(5).score, -9990);
 }
 
 TEST_F(LearnFile, LaterWriteWinsUnlessTheSamePositionIsDeeper) {
@@ -182,18 +182,18 @@ TEST_F(LearnFile, LaterWriteWinsUnlessTheSamePositionIsDeeper) {
     storeLearnFile(1, 10, 8, 1, 0, 100, 1111, 0);
     position(9 + 0x8000, 0xBBB);  // another position, same record
     storeLearnFile(1, 20, 5, 1, 0, 100, 2222, 0);
-    EXPECT_EQ(satz(32777).check, 0xBBBu);
+    EXPECT_EQ(recordOf(32777).check, 0xBBBu);
     storeLearnFile(1, 30, 4, 1, 0, 100, 3333, 0);  // shallower, same position: kept
-    EXPECT_EQ(satz(32777).move, 2222);
+    EXPECT_EQ(recordOf(32777).move, 2222);
     EXPECT_EQ(nFTableUnresolvedCollisions, 1u);
     storeLearnFile(1, 40, 5, 1, 0, 100, 4444, 0);  // as deep: replaced
-    EXPECT_EQ(satz(32777).move, 4444);
+    EXPECT_EQ(recordOf(32777).move, 4444);
     EXPECT_EQ(nFTableInsW, 3u);
 }
 
 TEST_F(LearnFile, LoadedRecordsAreMarkedAndCountedByTheProbe) {
-    satzSetzen(32768 + 5, TTEntry{0xC0FFEE, 0x40005, 6264, kTTExact, 9, 33, 0});
-    satzSetzen(17, TTEntry{0xBEEF, 0x50011, 5254, kTTLowerBound, 4, -12, 0});
+    setRecord(32768 + 5, TTEntry{0xC0FFEE, 0x40005, 6264, kTTExact, 9, 33, 0});
+    setRecord(17, TTEntry{0xBEEF, 0x50011, 5254, kTTLowerBound, 4, -12, 0});
     loadLearnFile();
     const TTEntry& w = ttable[ttblszHalbe + (0x40005 & (ttblszHalbe - 1))];
     EXPECT_EQ(w.check, 0xC0FFEEu);
@@ -253,9 +253,9 @@ TEST_F(LearnFile, RecordsTheSearchCannotHaveWrittenAreSkipped) {
     };
     for (const Case& c : cases) {
         clearTables();
-        satzSetzen(c.number, c.record);
+        setRecord(c.number, c.record);
         const int skipped = loadLearnFile();
-        satzSetzen(c.number, TTEntry{});
+        setRecord(c.number, TTEntry{});
         EXPECT_EQ(skipped, c.loaded ? 0 : 1) << c.what;
         const TTEntry& slot = ttable[key & (ttblszHalbe - 1)];
         EXPECT_EQ(slot.check, c.loaded ? check : 0u) << c.what;
@@ -276,10 +276,10 @@ namespace {
 // The program as a child with a pipe on each side.
 struct Kind {
     pid_t pid = -1;
-    int eingabe = -1, ausgabe = -1;
+    int inputFd = -1, outputFd = -1;
 };
 
-Kind kindStarten(const std::string& dir) {
+Kind startChild(const std::string& dir) {
     int in[2], out[2];
     Kind k;
     if (pipe(in) != 0 || pipe(out) != 0) return k;
@@ -295,20 +295,20 @@ Kind kindStarten(const std::string& dir) {
     }
     close(in[0]);
     close(out[1]);
-    k.eingabe = in[1];
-    k.ausgabe = out[0];
+    k.inputFd = in[1];
+    k.outputFd = out[0];
     return k;
 }
 
 // Reads the child's output until a line that begins with `marker` is complete
 // or ten seconds have passed; returns what was read.
-std::string lesenBisZeile(int fd, const std::string& marker) {
+std::string readUntilLine(int fd, const std::string& marker) {
     std::string text;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {
         const std::size_t at = text.find("\n" + marker);
         if (at != std::string::npos && text.find('\n', at + 1) != std::string::npos) return text;
-        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (rest.count() <= 0) return text;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(rest.count())) <= 0) return text;
@@ -322,21 +322,21 @@ std::string lesenBisZeile(int fd, const std::string& marker) {
 }  // namespace
 
 TEST(LearnFileProgram, ARecordWrittenDuringTheSearchIsOnDiskAtOnce) {
-    const std::string dir = arbeitsVerzeichnis();
-    dateiSchreiben(dir, "chess.ini", "POS_LEARN 1\n");
-    Kind k = kindStarten(dir);
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "chess.ini", "POS_LEARN 1\n");
+    Kind k = startChild(dir);
     ASSERT_GT(k.pid, 0);
     // The rating limit ends the search after depth 6 whatever the machine's
     // speed; the time control leaves minutes for it. The program then waits
     // for input with the search's last record written.
     const std::string input = "easy\noption ELO-Value=1600\noption ELO-Setting=1\nlevel 0 60 0\ngo\n";
-    ASSERT_EQ(write(k.eingabe, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    const std::string out = lesenBisZeile(k.ausgabe, "tellics whisper depth: ");
+    ASSERT_EQ(write(k.inputFd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    const std::string out = readUntilLine(k.outputFd, "tellics whisper depth: ");
     kill(k.pid, SIGKILL);
     int status = 0;
     waitpid(k.pid, &status, 0);
-    close(k.eingabe);
-    close(k.ausgabe);
+    close(k.inputFd);
+    close(k.outputFd);
     ASSERT_TRUE(WIFSIGNALED(status)) << out;
     const std::size_t at = out.find("tellics whisper depth: ");
     ASSERT_NE(at, std::string::npos) << out;
@@ -344,10 +344,10 @@ TEST(LearnFileProgram, ARecordWrittenDuringTheSearchIsOnDiskAtOnce) {
     EXPECT_EQ(depth, 6);
 
     // The root of the last iteration is the last record the search wrote.
-    const BuchStellung start = stellungNachZuegen({});
-    const std::string bytes = dateiLesen(dir, "position.lrn");
+    const BookPosition start = positionAfterMoves({});
+    const std::string bytes = readFile(dir, "position.lrn");
     ASSERT_EQ(bytes.size(), kLearnFileBytes);
-    const TTEntry root = satzIn(bytes, lernSatzNummer(start.key, 1));
+    const TTEntry root = recordIn(bytes, learnRecordNumber(start.key, 1));
     EXPECT_EQ(root.check, start.check);
     EXPECT_EQ(root.key, start.key);
     EXPECT_EQ(root.depth, depth);
@@ -359,26 +359,26 @@ TEST(LearnFileProgram, AFalseMateRecordMakesNoClaimAndTheLogCountsIt) {
     // The position after 1.e4, learned as a mate for White at once (-10000)
     // or with a score beyond the engine's range (-32000): trusted, either
     // makes the computer, as White, claim a win after its first move.
-    const BuchStellung afterE4 = stellungNachZuegen({"e2e4"});
+    const BookPosition afterE4 = positionAfterMoves({"e2e4"});
     ASSERT_EQ(afterE4.sideToMove, -1);
     for (const int score : {-10000, -32000}) {
-        const std::string dir = arbeitsVerzeichnis();
-        dateiSchreiben(dir, "chess.ini", "POS_LEARN 1\nLOGFILE 1\n");
+        const std::string dir = scratchDirectory();
+        writeFile(dir, "chess.ini", "POS_LEARN 1\nLOGFILE 1\n");
         std::string bytes(kLearnFileBytes, '\0');
         const TTEntry bad{afterE4.check, afterE4.key, 5755, kTTExact, 10, static_cast<std::int16_t>(score), 0};
-        std::memcpy(&bytes[lernSatzNummer(afterE4.key, -1) * sizeof bad], &bad, sizeof bad);
-        dateiSchreiben(dir, "position.lrn", bytes);
+        std::memcpy(&bytes[learnRecordNumber(afterE4.key, -1) * sizeof bad], &bad, sizeof bad);
+        writeFile(dir, "position.lrn", bytes);
         // The rating limit ends the search after depth 6.
-        const ProgrammLauf lauf =
-            morvikStarten("option ELO-Value=1600\noption ELO-Setting=1\nnew\ngo\nquit\n", "", dir);
-        EXPECT_EQ(lauf.ausgabe.find("mates}"), std::string::npos) << score;
-        EXPECT_NE(lauf.ausgabe.find("tellics whisper depth: 6, score: "), std::string::npos) << score << lauf.ausgabe;
-        EXPECT_EQ(lauf.ausgabe.find("score: +99."), std::string::npos) << score;
-        EXPECT_EQ(lauf.ausgabe.find("score: +320."), std::string::npos) << score;
+        const ProgramRun programRun =
+            runMorvik("option ELO-Value=1600\noption ELO-Setting=1\nnew\ngo\nquit\n", "", dir);
+        EXPECT_EQ(programRun.output.find("mates}"), std::string::npos) << score;
+        EXPECT_NE(programRun.output.find("tellics whisper depth: 6, score: "), std::string::npos) << score << programRun.output;
+        EXPECT_EQ(programRun.output.find("score: +99."), std::string::npos) << score;
+        EXPECT_EQ(programRun.output.find("score: +320."), std::string::npos) << score;
         // The settings report keeps its text; the log says what was skipped,
         // at the start and again at "new".
-        EXPECT_NE(lauf.ausgabe.find("\nPosition Learning: enabled\nResign: enabled"), std::string::npos);
-        const std::string log = logDatei(dir);
+        EXPECT_NE(programRun.output.find("\nPosition Learning: enabled\nResign: enabled"), std::string::npos);
+        const std::string log = logFileText(dir);
         const std::string line = "Position Learn File: 1 implausible records skipped\n";
         const std::size_t first = log.find(line);
         ASSERT_NE(first, std::string::npos) << log;

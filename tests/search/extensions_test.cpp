@@ -12,7 +12,7 @@ namespace {
 class Extensions : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         setUpFen("4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
         aktRechenTiefe = 4;
         for (int p = 0; p < kMaxPly; ++p) {
@@ -21,7 +21,7 @@ protected:
         }
         for (auto& c : extensionCount) c = 0;
     }
-    void TearDown() override { optionenVorbelegen(); }
+    void TearDown() override { presetOptions(); }
 };
 
 TEST_F(Extensions, TwoCheckExtensionsCarryTheCredit) {

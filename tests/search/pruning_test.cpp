@@ -14,13 +14,13 @@ namespace {
 class Reductions : public ::testing::Test {
 protected:
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         setUpFen("4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
         suchTabellenZuruecksetzen();
         for (int p = 0; p < kMaxPly; ++p) bauernDrohung[p] = promotionsFlag[p] = 0;
         failLowActive = 0;
     }
-    void TearDown() override { optionenVorbelegen(); }
+    void TearDown() override { presetOptions(); }
     // A quiet node at ply 4 with window (0, 50) and the given static value.
     NodeContext node(int staticValue, int kind = 2, bool inCheck = false) {
         return NodeContext{.board = brett,

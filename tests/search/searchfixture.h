@@ -39,7 +39,7 @@ protected:
     // Default options, tables of the default size and a fresh game record,
     // whatever tests ran before.
     void SetUp() override {
-        optionenVorbelegen();
+        presetOptions();
         startInitialisierung(brett);
         bXBoard = 1;
         testNow = 1000000000;
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         setClockSource(nullptr);
         setPonderInterruptSource(nullptr);
-        optionenVorbelegen();
+        presetOptions();
         bXBoard = 1;
     }
     // Sets up `fen` with empty tables, as at the start of a game.

@@ -34,7 +34,7 @@ TEST(StrengthReduction, RatingBuckets) {
     staerkeSetzen();
     EXPECT_EQ(eloMaxtiefeFullwidth, 5);
     EXPECT_EQ(eloMaxtiefeQuiesce, 10);
-    optionenVorbelegen();
+    presetOptions();
 }
 
 }  // namespace
