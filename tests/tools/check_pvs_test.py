@@ -91,6 +91,18 @@ class XboardDebugTest(unittest.TestCase):
     def test_a_line_of_the_search_before_a_take_back_is_late_not_illegal(self):
         self.assertEqual(self.c["pv late (fits the position before)"], 1)
 
+    def test_a_ponder_line_is_read_from_its_expected_reply(self):
+        # After Morvik's e7e5 it ponders on g1f3: its lines begin with the
+        # expected reply in parentheses, from the position on the board.
+        t = run_on(check_pvs.check_xboard_debug,
+                   "100 >first : new\n110 >first : e2e4\n120 <first : move e7e5\n"
+                   "121 <first :  4 10 10 500 (g1f3) b8c6 f1b5\n"
+                   "122 <first :  4 10 10 500 (g1f3) b8c6 f1b6\n")
+        self.assertEqual(t.c["pv lines while pondering"], 2)
+        self.assertEqual(t.c["pv moves"], 3)
+        self.assertEqual(len(t.faults), 1)
+        self.assertIn("f1b6", t.faults[0])
+
     def test_a_move_in_analysis_mode_is_a_fault(self):
         t = run_on(check_pvs.check_xboard_debug,
                    "1 >first : analyze\n2 <first : move e2e4\n3 >first : exit\n")

@@ -107,6 +107,11 @@ class Replayer:
             self.stack = []
 
     def check(self, tokens, line):
+        # A ponder search's line begins with the expected reply in
+        # parentheses, played from the position on the board.
+        if tokens and len(tokens[0]) > 2 and tokens[0][0] == "(" and tokens[0][-1] == ")":
+            tokens = [tokens[0][1:-1]] + tokens[1:]
+            self.tally.c["pv lines while pondering"] += 1
         if self.state is None:
             self.tally.c["pv lines unchecked (position unknown)"] += 1
             return
