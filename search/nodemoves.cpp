@@ -157,9 +157,11 @@ int legalRootLineLength() { return legalLineLengthHere(&HVar[1][1], kMaxPly - 1)
 
 void keepLegalRootLine(const int* board) {
     if (HVar[1][1] == 0) return;
-    // The root move itself stays: it came from the root's own legal list.
+    // A root move that is not legal here is left over from an earlier search
+    // (one that its node limit stopped before any root move was searched):
+    // then no line is kept at all, and the caller falls back on the root list.
     const int lastMove = spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0;
-    const int legal = std::max(1, legalLineLength(board, lastMove, &HVar[1][1], kMaxPly - 1));
+    const int legal = legalLineLength(board, lastMove, &HVar[1][1], kMaxPly - 1);
     if (legal < kMaxPly - 1) HVar[1][1 + legal] = 0;
 }
 

@@ -80,9 +80,10 @@ int legalLineLengthHere(const int* line, int count);
 // legalLineLengthHere of the root's line HVar[1][1..].
 int legalRootLineLength();
 
-// Cuts the root's line HVar[1] after its legal head (legalLineLength; the
-// root move always stays): a table entry written by another thread, or one
-// of a transposed position, may have put a move of another position there.
+// Cuts the root's line HVar[1] after its legal head (legalLineLength): a
+// table entry written by another thread, or one of a transposed position,
+// may have put a move of another position there. A root move that is not
+// legal here leaves no line at all.
 void keepLegalRootLine(const int* board);
 
 // True when the side that just moved left its king capturable.

@@ -127,4 +127,17 @@ TEST_F(SharedTable, TheRootLineIsCutAtItsFirstIllegalMove) {
     EXPECT_EQ(hashkey, key);
 }
 
+// A root move that is not legal here (left from an earlier search that its
+// node limit stopped before a root move was searched; found by
+// fuzz_uci_stream, where the computer then moved a piece from an empty
+// square) leaves no line, so the caller takes a move of the root list.
+TEST_F(SharedTable, ARootLineWhoseRootMoveIsNotLegalIsDropped) {
+    position("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+    for (int& m : HVar[1]) m = 0;
+    HVar[1][1] = mv("d5e4");
+    HVar[1][2] = mv("e8d7");
+    keepLegalRootLine(brett);
+    EXPECT_EQ(HVar[1][1], 0);
+}
+
 }  // namespace
