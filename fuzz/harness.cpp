@@ -250,6 +250,13 @@ void starten(int* argc, char*** argv, double seconds) {
                 programmStarten(2, argv);
             }) == -1,
             "the program starts");
+    // The start's report waits for the first line, which decides the
+    // dialect; the targets that run a dialect from its first line never hand
+    // one to the main loop, and the report would come at the first end of
+    // the program. Inside a fuzzing run that is the end of the empty input
+    // libFuzzer tries first; an input run alone from its file would have
+    // it after its "quit". Written here, it never belongs to an input.
+    finishStartReport(true);
     verzeichnisLeeren(arbeit);
     startTabelle = ttblsz;
 }
