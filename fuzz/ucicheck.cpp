@@ -345,6 +345,9 @@ void end() {
     // Only the search that the end of input or "quit" interrupted may go
     // without an answer.
     pruefen(s.openGos <= 1, "every go but the one running at the end is answered");
+    // The session's memory goes with its input: libFuzzer runs an input
+    // again with the leak check whenever it allocated more than it freed.
+    s = Session{};
 }
 
 std::string programInput(const std::string& raw) {
