@@ -15,6 +15,7 @@
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "eval/nodeeval.h"
+#include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
@@ -285,7 +286,15 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
     // clearing larger ones at every new game would be most of the time.
     if (tabelle != startTabelle) allocateTables(brett);
     zeitkontrolleVorbelegen();
-    if (neuesSpielen) neuesSpiel(brett);
+    if (neuesSpielen) {
+        // A new game in the console dialogue redraws the whole screen, a
+        // tenth of the console target's time, for output nobody reads; what
+        // the redraw leaves behind is only that no message is shown.
+        bXBoard = 1;
+        neuesSpiel(brett);
+        bXBoard = xboard ? 1 : 0;
+        meldungLoeschen();
+    }
     spielWerteVorbelegen();
     maxStell = 75;
     computerSpieltWeiss = 0;
