@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     fuzz::zuruecksetzen((data[0] & 1) == 0, false);
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdDatei},
+                        {"stellung.pos", fuzz::startStellungsDatei()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::eingabeSetzen(programmEingabe(data, size));
     // The main loop ends only with the program: at the latest when the input ends.
     const int status = fuzz::endeAbfangen([] { hauptSchleife(); });

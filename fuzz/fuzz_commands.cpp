@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::zuruecksetzen(FUZZ_XBOARD != 0, false);
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdDatei},
+                        {"stellung.pos", fuzz::startStellungsDatei()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::eingabeSetzen(fuzz::commandInput(data, size));
     const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
     fuzz::pruefen(status == 0, "the program ends with exit code 0");

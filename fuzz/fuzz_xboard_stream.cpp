@@ -182,9 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     fuzz::zuruecksetzen(true, false);
     knotenGrenze = kNodes;
-    fuzz::dateiSchreiben("suite.epd", fuzz::kEpdDatei);
-    fuzz::dateiSchreiben("stellung.pos", fuzz::startStellungsDatei());
-    fuzz::dateiSchreiben("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdDatei},
+                        {"stellung.pos", fuzz::startStellungsDatei()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::eingabeSetzen(fuzz::commandInput(data + 1, size - 1),
                         data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     s = Session{};

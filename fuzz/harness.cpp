@@ -2,6 +2,7 @@
 #include "fuzz/harness.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,21 @@ void verzeichnisLeeren(const std::string& dir) {
     closedir(d);
 }
 
+// Whether anything in the working directory changed: a watch reports every
+// file created, written, closed after writing, moved or removed there. The
+// targets' fixed files stay from one input to the next when no input
+// touched them, instead of being removed and written again for each input.
+int verzeichnisWache = -1;
+bool verzeichnisEingerichtet = false;  // cleared, fixed files written, no change since
+
+// Reads every report of the watch; true when there was one.
+bool wacheMeldet() {
+    bool gemeldet = false;
+    alignas(inotify_event) char puffer[4096];
+    while (read(verzeichnisWache, puffer, sizeof puffer) > 0) gemeldet = true;
+    return gemeldet;
+}
+
 void aufraeumen() {
     verzeichnisLeeren(arbeit);
     rmdir(arbeit.c_str());
@@ -155,6 +171,14 @@ void dateiSchreiben(const char* name, const void* content, std::size_t size) {
 
 void dateiSchreiben(const char* name, const std::string& content) {
     dateiSchreiben(name, content.data(), content.size());
+}
+
+void festeDateien(std::initializer_list<std::pair<const char*, std::string>> dateien) {
+    if (!verzeichnisEingerichtet) {
+        for (const auto& [name, content] : dateien) dateiSchreiben(name, content);
+        wacheMeldet();
+        verzeichnisEingerichtet = true;
+    }
 }
 
 void eingabeSetzen(const std::string& text, Delivery how) {
@@ -226,6 +250,12 @@ void starten(int* argc, char*** argv, double seconds) {
     arbeit = basis + "/arbeit";
     pruefen(mkdir(arbeit.c_str(), 0700) == 0 && chdir(arbeit.c_str()) == 0, "the working directory");
     std::atexit(aufraeumen);
+    verzeichnisWache = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    pruefen(verzeichnisWache >= 0 &&
+                inotify_add_watch(verzeichnisWache, arbeit.c_str(),
+                                  IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                      IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) >= 0,
+            "a watch on the working directory");
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
     pruefen(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
@@ -263,11 +293,16 @@ void starten(int* argc, char*** argv, double seconds) {
 }
 
 void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
-    verzeichnisLeeren(arbeit);
+    // Files are closed first: closing one written to is a change.
     dateiSchliessen(pAnalysisFileIn);
     dateiSchliessen(pAnalysisFileOut);
     dateiSchliessen(pLogFile);
     dateiSchliessen(ftable);
+    if (wacheMeldet() || !verzeichnisEingerichtet) {
+        verzeichnisLeeren(arbeit);
+        wacheMeldet();
+        verzeichnisEingerichtet = false;
+    }
     bAnalysisToFile = 0;
     lineObserver = nullptr;
     bUci = 0;
