@@ -121,6 +121,13 @@ void lineRead(const std::string& line) {
     s.afterQuit.clear();
 }
 
+// A program that reads on after a "quit" took it as data (the answer to a
+// question such as that of "hash", which asks again until it gets one it
+// knows); the end of the input then ends it.
+void endRead() {
+    if (!s.searching) s.quitRead = false;
+}
+
 }  // namespace
 
 extern "C" void __wrap__Z11computerZugv() {
@@ -189,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     s = Session{};
     fuzz::setLineObserver(lineRead);
+    fuzz::setEndObserver(endRead);
     fuzz::captureOutput(written);
     const int status = fuzz::endeAbfangen([] { hauptSchleife(); });
     fuzz::captureOutput(nullptr);

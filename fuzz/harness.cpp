@@ -47,11 +47,13 @@ std::size_t inputAt = 0;
 fuzz::Delivery delivery = fuzz::Delivery::kEager;
 std::string currentLine;
 fuzz::LineObserver lineObserver = nullptr;
+fuzz::EndObserver endObserver = nullptr;
 
 int memoryInput(bool warten) {
     if (inputAt >= input.size()) {
         if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
         currentLine.clear();
+        if (endObserver != nullptr) endObserver();
         return EOF;
     }
     if (!warten && delivery == fuzz::Delivery::kPatient) return kKeinZeichen;
@@ -192,6 +194,8 @@ bool inputEager() { return delivery == Delivery::kEager; }
 
 void setLineObserver(LineObserver observer) { lineObserver = observer; }
 
+void setEndObserver(EndObserver observer) { endObserver = observer; }
+
 void captureOutput(OutputSink sink) {
     static std::FILE* captured = nullptr;
     if (captured == nullptr) {
@@ -305,6 +309,7 @@ void zuruecksetzen(bool xboard, bool ersterHalbzug, bool neuesSpielen) {
     }
     bAnalysisToFile = 0;
     lineObserver = nullptr;
+    endObserver = nullptr;
     bUci = 0;
     setSearchInputSource(nullptr);
     uhr = 0;

@@ -64,6 +64,11 @@ bool inputEager();
 using LineObserver = void (*)(const std::string& line);
 void setLineObserver(LineObserver observer);
 
+// Called whenever the program reads at the end of its input; null for none.
+// Reset by zuruecksetzen.
+using EndObserver = void (*)();
+void setEndObserver(EndObserver observer);
+
 // Sends the program's standard output to `sink` unbuffered, byte for byte
 // as written; null sends it to /dev/null again.
 using OutputSink = void (*)(const char* data, std::size_t size);
