@@ -189,20 +189,26 @@ void positionDone() {
 // Whether a "go" line's search answers only after "stop" or "ponderhit",
 // read as the program reads its limits for the side to move.
 bool goWaits(const Words& w, std::size_t at) {
-    long time[2] = {-1, -1}, moveTime = 0, depth = 0, nodes = 0;
+    // A word after a parameter is its value, whether it is a number or not
+    // ("go mate wtime 0" names no clock); the last value of a parameter
+    // counts, and a clock of either side or a move time of any value limits
+    // the search, as does a depth, a node count or a mate to find.
+    constexpr long kNone = LONG_MIN;
+    long time[2] = {kNone, kNone}, moveTime = kNone, depth = 0, nodes = 0, mate = 0;
     bool infinite = false, ponder = false;
     for (std::size_t i = at + 1; i < w.size(); ++i) {
         auto next = [&](long fallback) { return i + 1 < w.size() ? number(w[++i], fallback) : fallback; };
         if (same(w[i], "infinite")) infinite = true;
         else if (same(w[i], "ponder")) ponder = true;
-        else if (same(w[i], "wtime")) time[1] = next(-1);
-        else if (same(w[i], "btime")) time[0] = next(-1);
+        else if (same(w[i], "wtime")) time[1] = next(kNone);
+        else if (same(w[i], "btime")) time[0] = next(kNone);
         else if (same(w[i], "winc") || same(w[i], "binc") || same(w[i], "movestogo")) next(0);
-        else if (same(w[i], "movetime")) moveTime = next(0);
+        else if (same(w[i], "movetime")) moveTime = next(kNone);
         else if (same(w[i], "depth")) depth = next(0);
         else if (same(w[i], "nodes")) nodes = next(0);
+        else if (same(w[i], "mate")) mate = next(0);
     }
-    const bool limited = moveTime > 0 || time[s.sent.whiteToMove ? 1 : 0] >= 0 || depth > 0 || nodes > 0;
+    const bool limited = moveTime != kNone || time[0] != kNone || time[1] != kNone || depth > 0 || nodes > 0 || mate > 0;
     return infinite || ponder || !limited;
 }
 
