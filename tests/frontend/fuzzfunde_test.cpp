@@ -198,10 +198,11 @@ TEST(FuzzFindings, ALineThatEndsAnInfiniteSearchIsNotLost) {
     EXPECT_EQ(p.warteEnde(10), 0);
 }
 
-// Times of "go" beyond what 64-bit microseconds hold: turning them into
-// clock ticks overflowed (found by fuzz_uci_lines; undefined behaviour that
-// the sanitizer build reports). They count as about 31 years now, and the
-// depth limit ends each search.
+// Times of "go" beyond what 64-bit microseconds hold, either way: turning
+// them into clock ticks overflowed (found by fuzz_uci_lines, the negative
+// clock in a later long run; undefined behaviour that the sanitizer build
+// reports). They count as about 31 years now, and the depth limit ends each
+// search.
 TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
     LaufendesProgramm p(arbeitsVerzeichnis());
     p.schreiben("uci\n");
@@ -210,6 +211,7 @@ TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
         "go movetime 99999999999999999999 depth 1\n",
         "go wtime 9223372036854775807 btime 9223372036854775807 winc 9223372036854775807 binc 9223372036854775807 "
         "depth 1\n",
+        "go wtime -9223372036854775807 btime -9223372036854775807 depth 1\n",
     };
     for (const char* z : zeilen) {
         const std::size_t from = p.ausgabe().size();
@@ -242,15 +244,19 @@ TEST(FuzzFindings, OnlyAPawnsLastStepCarriesAPromotionLetter) {
     EXPECT_GT(promotions, 0) << out;
 }
 
-// "time" with more hundredths than a long holds: booking the move's time
-// turned the period's rest into clock ticks and overflowed (found by the
-// command-loop fuzz targets; undefined behaviour that the sanitizer build
-// reports). The remaining time is cut to about 31 years.
+// "time" with more hundredths than a long holds, either way: booking the
+// move's time turned the period's rest into clock ticks and overflowed, and
+// so did the clock left of a hugely negative one (found by the command-loop
+// fuzz targets and, the negative one, by fuzz_uci_lines' "wtime"; undefined
+// behaviour that the sanitizer build reports). The remaining time is cut to
+// about 31 years either way.
 TEST(FuzzFindings, TheRemainingTimeBeyondTheClockIsCut) {
-    const ProgrammLauf lauf =
-        morvikStarten("new\nsd 2\nlevel 0 5 0\ntime 3444444444444444444444\ngo\ntime 3444444444444444444444\nquit\n");
-    EXPECT_EQ(lauf.exitCode, 0);
-    EXPECT_EQ(zeilenMitAnfang(lauf.ausgabe, "1. ... "), 1) << lauf.ausgabe;
+    for (const char* zeit : {"3444444444444444444444", "-9223372036854775807"}) {
+        const std::string befehle = std::string("new\nsd 2\nlevel 0 5 0\ntime ") + zeit + "\ngo\ntime " + zeit + "\nquit\n";
+        const ProgrammLauf lauf = morvikStarten(befehle);
+        EXPECT_EQ(lauf.exitCode, 0) << zeit;
+        EXPECT_EQ(zeilenMitAnfang(lauf.ausgabe, "1. ... "), 1) << zeit << lauf.ausgabe;
+    }
 }
 
 // "quit" read while a UCI search runs: the search ends and the program with
