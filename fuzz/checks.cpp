@@ -15,6 +15,10 @@
 #include "board/movegen.h"
 #include "fuzz/harness.h"
 
+#ifdef NDEBUG
+#error "the fuzz checks rely on the board's assertions, which NDEBUG removes"
+#endif
+
 namespace fuzz {
 
 int previousMove() { return spielzugnr >= 2 ? spielliste[spielzugnr - 2][kPlayedMove] : 0; }
@@ -44,11 +48,14 @@ void sameMovesAsReference(int* board) {
         dprintf(2, "\n");
     }
     require(engine == expected, "the engine's legal moves are the reference generator's");
+    // The move maker asserts that a move keeps a consistent board consistent
+    // (a check from scratch before and after each move): with the board
+    // checked once here, that assertion judges every move.
+    require(brettKonsistent(board), "the board is consistent");
     for (int m : engine) {
         int copy[kBoardWords];
         std::memcpy(copy, board, sizeof copy);
         zugAusfuehren(copy, m);
-        require(brettKonsistent(copy), "a legal move keeps the board consistent");
     }
 }
 

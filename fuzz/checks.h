@@ -16,8 +16,9 @@ ref::Position referenceOf(const int* board);
 
 // Generates the legal moves of `board` at ply 1 as the command loop does and
 // stops with a finding unless they are exactly the reference generator's
-// (promotions counted once: the engine's move code names no piece). Each
-// move is then made on a copy, which must stay consistent.
+// (promotions counted once: the engine's move code names no piece). The
+// board must be consistent, and each move is then made on a copy, where the
+// move maker's assertion demands that it stays so.
 void sameMovesAsReference(int* board);
 
 // Stops with a finding unless `move` (an engine move code) is legal in `p`.

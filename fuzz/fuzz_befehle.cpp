@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     fuzz::reset((data[0] & 1) == 0, false);
-    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
-    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
-    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
+                        {"stellung.pos", fuzz::startPositionFile()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::setInput(programInputFrom(data, size));
     // The main loop ends only with the program: at the latest when the input ends.
     const int status = fuzz::catchEnd([] { mainLoop(); });

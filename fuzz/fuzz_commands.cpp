@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::reset(FUZZ_XBOARD != 0, false);
-    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
-    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
-    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
+                        {"stellung.pos", fuzz::startPositionFile()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::setInput(fuzz::commandInput(data, size));
     const int status = fuzz::catchEnd([] { mainLoop(); });
     fuzz::require(status == 0, "the program ends with exit code 0");

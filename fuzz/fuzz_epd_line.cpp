@@ -21,6 +21,21 @@ namespace {
 
 constexpr int kLine = 256;
 
+// The boards of this input's accepted lines that were compared with the
+// reference generator. The comparison depends on nothing but the board (an
+// EPD line has no move before it), and every line is read twice, by both
+// readers: a board compared before in the same input is not compared again.
+constexpr int kRemembered = 64;
+int compared[kRemembered][kBoardWords];
+int comparedCount = 0;
+
+bool comparedBefore(const int* board) {
+    for (int i = 0; i < comparedCount; ++i)
+        if (std::memcmp(compared[i], board, sizeof compared[i]) == 0) return true;
+    if (comparedCount < kRemembered) std::memcpy(compared[comparedCount++], board, sizeof compared[0]);
+    return false;
+}
+
 void parse(const char* line) {
     int before[kBoardWords];
     std::memcpy(before, brett, sizeof before);
@@ -34,7 +49,8 @@ void parse(const char* line) {
     }
     fuzz::require(std::memchr(rest, '\0', sizeof rest) != nullptr, "the rest of the line is terminated");
     fuzz::require(isValidPosition(brett), "an accepted line is a playable position");
-    fuzz::sameMovesAsReference(brett);
+    fuzz::require(fuzz::previousMove() == 0, "an accepted line has no move before it");
+    if (!comparedBefore(brett)) fuzz::sameMovesAsReference(brett);
 }
 
 // Reads every line of `file` with `reader` and parses it.
@@ -57,6 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // No reset between inputs: a line's outcome depends on nothing but the
     // line, and an accepted line starts a new game itself.
+    comparedCount = 0;
     readAll(data, size, readEpdLine);
     readAll(data, size, readFileLine);
     return 0;

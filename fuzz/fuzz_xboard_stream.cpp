@@ -114,13 +114,18 @@ void written(const char* data, std::size_t size) {
 }
 
 void lineRead(const std::string& line) {
-    // A "quit" the program read as data (in the edit mode, as a file name,
-    // as an answer to a question that asks again) did not end it: it reads
-    // on, a line or past the end of the input. A "quit" its own search read
-    // ahead ends the program only after the lines read before it, which may
-    // still answer.
+    // A "quit" the program read as data (in the edit mode, as a file name)
+    // did not end it. A "quit" its own search read ahead ends the program
+    // only after the lines read before it, which may still answer.
     s.quitRead = !s.searching && (line == "quit" || line == "quit\r");
     s.afterQuit.clear();
+}
+
+// A program that reads on after a "quit" took it as data (the answer to a
+// question such as that of "hash", which asks again until it gets one it
+// knows); the end of the input then ends it.
+void endRead() {
+    if (!s.searching) s.quitRead = false;
 }
 
 }  // namespace
@@ -184,13 +189,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     fuzz::reset(true, false);
     knotenGrenze = kNodes;
-    fuzz::writeFile("suite.epd", fuzz::kEpdFile);
-    fuzz::writeFile("stellung.pos", fuzz::startPositionFile());
-    fuzz::writeFile("bt.lst", "10\nstellung.pos\n");
+    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
+                        {"stellung.pos", fuzz::startPositionFile()},
+                        {"bt.lst", "10\nstellung.pos\n"}});
     fuzz::setInput(fuzz::commandInput(data + 1, size - 1),
                         data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     s = Session{};
     fuzz::setLineObserver(lineRead);
+    fuzz::setEndObserver(endRead);
     fuzz::captureOutput(written);
     const int status = fuzz::catchEnd([] { mainLoop(); });
     fuzz::captureOutput(nullptr);

@@ -2,6 +2,7 @@
 #include "fuzz/harness.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "board/board.h"
 #include "board/gamerecord.h"
 #include "eval/nodeeval.h"
+#include "frontend/console.h"
 #include "frontend/game.h"
 #include "frontend/input.h"
 #include "frontend/logs.h"
@@ -45,13 +47,13 @@ std::size_t inputAt = 0;
 fuzz::Delivery delivery = fuzz::Delivery::kEager;
 std::string currentLine;
 fuzz::LineObserver lineObserver = nullptr;
+fuzz::EndObserver endObserver = nullptr;
 
 int memoryInput(bool waitForByte) {
     if (inputAt >= input.size()) {
         if (!currentLine.empty() && lineObserver != nullptr) lineObserver(currentLine);
-        // Waiting for a line after the last one: the program went on reading.
-        else if (waitForByte && currentLine.empty() && lineObserver != nullptr) lineObserver(fuzz::kReadPastTheEnd);
         currentLine.clear();
+        if (endObserver != nullptr) endObserver();
         return EOF;
     }
     if (!waitForByte && delivery == fuzz::Delivery::kPatient) return kNoByte;
@@ -106,6 +108,21 @@ void emptyDirectory(const std::string& dir) {
     closedir(d);
 }
 
+// Whether anything in the working directory changed: a watch reports every
+// file created, written, closed after writing, moved or removed there. The
+// targets' fixed files stay from one input to the next when no input
+// touched them, instead of being removed and written again for each input.
+int verzeichnisWache = -1;
+bool verzeichnisEingerichtet = false;  // cleared, fixed files written, no change since
+
+// Reads every report of the watch; true when there was one.
+bool wacheMeldet() {
+    bool gemeldet = false;
+    alignas(inotify_event) char bufferSeconds[4096];
+    while (read(verzeichnisWache, bufferSeconds, sizeof bufferSeconds) > 0) gemeldet = true;
+    return gemeldet;
+}
+
 void cleanUp() {
     emptyDirectory(workDirectory);
     rmdir(workDirectory.c_str());
@@ -158,6 +175,14 @@ void writeFile(const char* name, const std::string& content) {
     writeFile(name, content.data(), content.size());
 }
 
+void festeDateien(std::initializer_list<std::pair<const char*, std::string>> dateien) {
+    if (!verzeichnisEingerichtet) {
+        for (const auto& [name, content] : dateien) writeFile(name, content);
+        wacheMeldet();
+        verzeichnisEingerichtet = true;
+    }
+}
+
 void setInput(const std::string& text, Delivery how) {
     input = text;
     inputAt = 0;
@@ -168,6 +193,8 @@ void setInput(const std::string& text, Delivery how) {
 bool inputEager() { return delivery == Delivery::kEager; }
 
 void setLineObserver(LineObserver observer) { lineObserver = observer; }
+
+void setEndObserver(EndObserver observer) { endObserver = observer; }
 
 void captureOutput(OutputSink sink) {
     static std::FILE* captured = nullptr;
@@ -227,6 +254,12 @@ void startHarness(int* argc, char*** argv, double seconds) {
     workDirectory = basis + "/arbeit";
     require(mkdir(workDirectory.c_str(), 0700) == 0 && chdir(workDirectory.c_str()) == 0, "the working directory");
     std::atexit(cleanUp);
+    verzeichnisWache = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    require(verzeichnisWache >= 0 &&
+                inotify_add_watch(verzeichnisWache, workDirectory.c_str(),
+                                  IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                      IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) >= 0,
+            "a watch on the working directory");
     // The program writes screens, protocol lines and messages; the fuzzer's
     // own reports and the sanitizers' go to the original standard error.
     require(std::freopen("/dev/null", "w", stdout) != nullptr, "standard output to /dev/null");
@@ -252,18 +285,31 @@ void startHarness(int* argc, char*** argv, double seconds) {
                 startProgram(2, argv);
             }) == -1,
             "the program starts");
+    // The start's report waits for the first line, which decides the
+    // dialect; the targets that run a dialect from its first line never hand
+    // one to the main loop, and the report would come at the first end of
+    // the program. Inside a fuzzing run that is the end of the empty input
+    // libFuzzer tries first; an input run alone from its file would have
+    // it after its "quit". Written here, it never belongs to an input.
+    finishStartReport(true);
     emptyDirectory(workDirectory);
     startTableEntries = ttblsz;
 }
 
 void reset(bool xboard, bool firstHalfMove, bool startNewGame) {
-    emptyDirectory(workDirectory);
+    // Files are closed first: closing one written to is a change.
     closeFile(pAnalysisFileIn);
     closeFile(pAnalysisFileOut);
     closeFile(pLogFile);
     closeFile(ftable);
+    if (wacheMeldet() || !verzeichnisEingerichtet) {
+        emptyDirectory(workDirectory);
+        wacheMeldet();
+        verzeichnisEingerichtet = false;
+    }
     bAnalysisToFile = 0;
     lineObserver = nullptr;
+    endObserver = nullptr;
     bUci = 0;
     setSearchInputSource(nullptr);
     clockNow = 0;
@@ -280,7 +326,15 @@ void reset(bool xboard, bool firstHalfMove, bool startNewGame) {
     // clearing larger ones at every new game would be most of the time.
     if (tableEntries != startTableEntries) allocateTables(brett);
     presetTimeControl();
-    if (startNewGame) neuesSpiel(brett);
+    if (startNewGame) {
+        // A new game in the console dialogue redraws the whole screen, a
+        // tenth of the console target's time, for output nobody reads; what
+        // the redraw leaves behind is only that no message is shown.
+        bXBoard = 1;
+        neuesSpiel(brett);
+        bXBoard = xboard ? 1 : 0;
+        clearMessage();
+    }
     presetGameValues();
     maxStell = 75;
     computerSpieltWeiss = 0;

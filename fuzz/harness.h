@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace fuzz {
 
@@ -21,8 +23,9 @@ namespace fuzz {
 // directory; crash files go to the directory the fuzzer was started in.
 void startHarness(int* argc, char*** argv, double seconds = 1.0);
 
-// Per input: removes every file of the working directory, closes the files a
-// run left open, and brings the program back to the state right after its
+// Per input: closes the files a run left open, removes every file of the
+// working directory unless nothing there changed since festeDateien wrote
+// the fixed files, and brings the program back to the state right after its
 // start (options, time control, a new game, random seed 1). `xboard`
 // chooses the dialect. With `firstHalfMove` the game is where the command
 // loop reads the first line (half-move 1), for the targets that call
@@ -35,6 +38,12 @@ void reset(bool xboard = true, bool firstHalfMove = true, bool startNewGame = tr
 // Writes `content` to `name` in the working directory.
 void writeFile(const char* name, const void* content, std::size_t size);
 void writeFile(const char* name, const std::string& content);
+
+// After zuruecksetzen: the working directory holds just `dateien` (name and
+// content), the same for every input of a target. They are written only
+// when zuruecksetzen removed them or nothing was written yet; a target that
+// calls it must call it with the same files for every input.
+void festeDateien(std::initializer_list<std::pair<const char*, std::string>> dateien);
 
 // How the input reaches the program. kEager: every byte is there at once, so
 // a search that looks at waiting input sees the next line at its first look
@@ -51,11 +60,14 @@ void setInput(const std::string& text, Delivery delivery = Delivery::kEager);
 bool inputEager();
 
 // Called with each input line (without its end) when the program takes its
-// last byte, and with kReadPastTheEnd each time the program waits for a line
-// after the last; null for none. Reset by reset.
+// last byte; null for none. Reset by reset.
 using LineObserver = void (*)(const std::string& line);
-inline const std::string kReadPastTheEnd = "\x01end of input\x01";
 void setLineObserver(LineObserver observer);
+
+// Called whenever the program reads at the end of its input; null for none.
+// Reset by zuruecksetzen.
+using EndObserver = void (*)();
+void setEndObserver(EndObserver observer);
 
 // Sends the program's standard output to `sink` unbuffered, byte for byte
 // as written; null sends it to /dev/null again.

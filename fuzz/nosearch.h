@@ -1,5 +1,5 @@
-// The computer's move and pondering without a search, for the targets
-// linked with fuzz/nosearch.cpp.
+// The computer's move, pondering and the other searches' iterations without a
+// search, for the targets linked with fuzz/nosearch.cpp.
 #pragma once
 
 namespace fuzz {

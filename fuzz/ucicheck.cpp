@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory_resource>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +26,14 @@ namespace {
 
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
+// The words of a line. The checker splits several lines for every line
+// the program reads or writes; their lists come from a pool that keeps its
+// memory, so that splitting costs no allocation once the pool has grown.
+std::pmr::unsynchronized_pool_resource wordPool;
+using Words = std::pmr::vector<std::string_view>;
+
+Words words(std::string_view line) {
+    Words out(&wordPool);
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -43,7 +51,7 @@ bool same(std::string_view a, const char* b) {
 // The command of a line: its first word that is one; words before it are skipped.
 constexpr const char* kCommands[] = {"uci",  "isready",   "ucinewgame", "position", "go",      "setoption",
                                      "quit", "ponderhit", "stop",       "debug",    "register"};
-std::string commandOf(const std::vector<std::string_view>& w, std::size_t* at) {
+std::string commandOf(const Words& w, std::size_t* at) {
     for (std::size_t i = 0; i < w.size(); ++i)
         for (const char* c : kCommands)
             if (same(w[i], c)) {
@@ -95,7 +103,7 @@ bool lineMove(const ref::Position& p, std::string_view text, ref::Move* out) {
 
 // The position a "position" line sends (the words after the command word),
 // or false when the program refuses the line as a whole.
-bool positionOfLine(const std::vector<std::string_view>& w, std::size_t i, ref::Position* out) {
+bool positionOfLine(const Words& w, std::size_t i, ref::Position* out) {
     ref::Position p = startPosition();
     if (i < w.size() && same(w[i], "fen")) {
         std::string fen;
@@ -143,8 +151,8 @@ struct Session {
 };
 Session s;
 
-void positionCarriedOut(const std::string& line) {
-    const std::vector<std::string_view> w = words(line);
+void positionCarriedOut(std::string_view line) {
+    const Words w = words(line);
     std::size_t at = 0;
     const std::string c = commandOf(w, &at);
     std::memcpy(s.boardBefore, brett, sizeof s.boardBefore);
@@ -180,27 +188,33 @@ void positionDone() {
 
 // Whether a "go" line's search answers only after "stop" or "ponderhit",
 // read as the program reads its limits for the side to move.
-bool goWaits(const std::vector<std::string_view>& w, std::size_t at) {
-    long time[2] = {-1, -1}, moveTime = 0, depth = 0, nodes = 0;
+bool goWaits(const Words& w, std::size_t at) {
+    // A word after a parameter is its value, whether it is a number or not
+    // ("go mate wtime 0" names no clock); the last value of a parameter
+    // counts, and a clock of either side or a move time of any value limits
+    // the search, as does a depth, a node count or a mate to find.
+    constexpr long kNone = LONG_MIN;
+    long time[2] = {kNone, kNone}, moveTime = kNone, depth = 0, nodes = 0, mate = 0;
     bool infinite = false, ponder = false;
     for (std::size_t i = at + 1; i < w.size(); ++i) {
         auto next = [&](long fallback) { return i + 1 < w.size() ? number(w[++i], fallback) : fallback; };
         if (same(w[i], "infinite")) infinite = true;
         else if (same(w[i], "ponder")) ponder = true;
-        else if (same(w[i], "wtime")) time[1] = next(-1);
-        else if (same(w[i], "btime")) time[0] = next(-1);
+        else if (same(w[i], "wtime")) time[1] = next(kNone);
+        else if (same(w[i], "btime")) time[0] = next(kNone);
         else if (same(w[i], "winc") || same(w[i], "binc") || same(w[i], "movestogo")) next(0);
-        else if (same(w[i], "movetime")) moveTime = next(0);
+        else if (same(w[i], "movetime")) moveTime = next(kNone);
         else if (same(w[i], "depth")) depth = next(0);
         else if (same(w[i], "nodes")) nodes = next(0);
+        else if (same(w[i], "mate")) mate = next(0);
     }
-    const bool limited = moveTime > 0 || time[s.sent.whiteToMove ? 1 : 0] >= 0 || depth > 0 || nodes > 0;
+    const bool limited = moveTime != kNone || time[0] != kNone || time[1] != kNone || depth > 0 || nodes > 0 || mate > 0;
     return infinite || ponder || !limited;
 }
 
 // A "go" is carried out: its search starts from the position sent.
-void goStarts(const std::string& line) {
-    const std::vector<std::string_view> w = words(line);
+void goStarts(std::string_view line) {
+    const Words w = words(line);
     std::size_t at = 0;
     commandOf(w, &at);
     ++s.openGos;
@@ -209,26 +223,25 @@ void goStarts(const std::string& line) {
 }
 
 // Carries out, in the checker, a line the program carries out now.
-void carriedOut(const std::string& line, const std::string& c) {
+void carriedOut(std::string_view line, const std::string& c) {
     if (c == "position" || c == "ucinewgame") positionCarriedOut(line);
     if (c == "go") goStarts(line);
 }
 
 // The line as the program holds it: at most 16383 bytes, without a last
 // carriage return, up to its first zero byte.
-std::string asProgramReads(std::string line) {
-    if (line.size() > 16383) line.resize(16383);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+std::string_view asProgramReads(std::string_view line) {
+    if (line.size() > 16383) line = line.substr(0, 16383);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line.substr(0, line.find('\0'));
 }
 
 void lineRead(const std::string& raw) {
-    if (raw == kReadPastTheEnd) return;  // the end of the input is checked by end()
     require(!s.quitRead, "nothing is read after quit");
-    const std::string line = asProgramReads(raw);
+    const std::string_view line = asProgramReads(raw);
     positionDone();
     require(s.pendingReady == 0, "every isready is answered before the next line is read");
-    const std::vector<std::string_view> w = words(line);
+    const Words w = words(line);
     std::size_t at = 0;
     const std::string c = commandOf(w, &at);
     if (c == "isready") ++s.pendingReady;
@@ -238,14 +251,14 @@ void lineRead(const std::string& raw) {
         require(s.goWaits || (s.searches && inputEager()), "a go with limits answers before the next line is read");
         if (c == "uci" || c == "ucinewgame" || c == "position" || c == "go" || c == "setoption") {
             require(s.deferred.empty(), "a line that waits for the search to end is not overwritten by another");
-            s.deferred.push_back(line);
+            s.deferred.emplace_back(line);
         }
         return;
     }
     carriedOut(line, c);
 }
 
-void movesLegal(ref::Position p, const std::vector<std::string_view>& moves, const char* what) {
+void movesLegal(ref::Position p, std::span<const std::string_view> moves, const char* what) {
     for (std::string_view text : moves) {
         ref::Move m;
         if (!ref::uciMove(p, text, &m)) {
@@ -256,30 +269,30 @@ void movesLegal(ref::Position p, const std::vector<std::string_view>& moves, con
     }
 }
 
-void bestMove(const std::vector<std::string_view>& w) {
+void bestMove(const Words& w) {
     require(s.openGos > 0, "no bestmove without a go");
     require(w.size() == 2 || (w.size() == 4 && w[2] == "ponder"), "bestmove is a move, perhaps a ponder move");
     if (w[1] == "0000") {
         require(!s.searches || ref::legalMoves(s.searchPosition).empty() || spiellisteVoll(),
                 "bestmove 0000 only without a legal move");
     } else {
-        std::vector<std::string_view> moves = {w[1]};
-        if (w.size() == 4) moves.push_back(w[3]);
-        movesLegal(s.searchPosition, moves, "the best move and the ponder move are legal");
+        const std::string_view moves[] = {w[1], w.size() == 4 ? w[3] : std::string_view()};
+        movesLegal(s.searchPosition, std::span(moves, w.size() == 4 ? 2 : 1),
+                   "the best move and the ponder move are legal");
     }
     --s.openGos;
     // The line that ended the search is carried out now.
     if (!s.deferred.empty()) {
         const std::string line = s.deferred.front();
         s.deferred.clear();
-        const std::vector<std::string_view> dw = words(line);
+        const Words dw = words(line);
         std::size_t at = 0;
         carriedOut(line, commandOf(dw, &at));
     }
 }
 
 void outputLine(const std::string& line) {
-    const std::vector<std::string_view> w = words(line);
+    const Words w = words(line);
     if (w.empty()) return;
     if (w[0] == "readyok") {
         require(s.pendingReady > 0, "no readyok without isready");
@@ -290,7 +303,7 @@ void outputLine(const std::string& line) {
         for (std::size_t i = 1; i < w.size(); ++i)
             if (w[i] == "pv") {
                 require(s.openGos > 0, "a principal variation only during a search");
-                movesLegal(s.searchPosition, std::vector<std::string_view>(w.begin() + i + 1, w.end()),
+                movesLegal(s.searchPosition, std::span(w).subspan(i + 1),
                            "every move of a principal variation is legal");
                 break;
             }
@@ -346,6 +359,9 @@ void end() {
     // Only the search that the end of input or "quit" interrupted may go
     // without an answer.
     require(s.openGos <= 1, "every go but the one running at the end is answered");
+    // The session's memory goes with its input: libFuzzer runs an input
+    // again with the leak check whenever it allocated more than it freed.
+    s = Session{};
 }
 
 std::string programInput(const std::string& raw) {
@@ -354,10 +370,10 @@ std::string programInput(const std::string& raw) {
     while (i < raw.size()) {
         std::size_t e = raw.find('\n', i);
         if (e == std::string::npos) e = raw.size();
-        const std::string line = raw.substr(i, e - i);
+        const std::string_view line = std::string_view(raw).substr(i, e - i);
         i = e + 1;
-        const std::string read = asProgramReads(line);
-        const std::vector<std::string_view> w = words(read);
+        const std::string_view read = asProgramReads(line);
+        const Words w = words(read);
         std::size_t at = 0;
         // "setoption name Hash|HASH_SIZE value V" with any V but the start-up's.
         bool table = false;
@@ -365,7 +381,10 @@ std::string programInput(const std::string& raw) {
             const bool keeps = at + 4 < w.size() && same(w[at + 3], "value") && number(w[at + 4], 0) == kHashSizeSetting;
             table = same(w[at + 2], "Hash") || (same(w[at + 2], "HASH_SIZE") && !keeps);
         }
-        if (!table && !resizesTheEngine(read)) out += line + "\n";
+        if (!table && !resizesTheEngine(std::string(read))) {
+            out += line;
+            out += '\n';
+        }
     }
     return out;
 }

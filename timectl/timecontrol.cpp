@@ -252,11 +252,12 @@ void setFixedSecondsPerMove(int seconds) {
 
 namespace {
 
-// An interface's times beyond about 31 years count as that: their ticks, and
-// sums of them with the clock, stay well inside 64 bits.
+// An interface's times beyond about 31 years either way count as that: their
+// ticks, and sums of them with the clock, stay well inside 64 bits. (A clock
+// run out by more than that is as run out as any.)
 constexpr std::int64_t kLongestInterfaceMs = 1'000'000'000'000;
 
-std::int64_t interfaceMs(std::int64_t ms) { return std::min(ms, kLongestInterfaceMs); }
+std::int64_t interfaceMs(std::int64_t ms) { return std::clamp(ms, -kLongestInterfaceMs, kLongestInterfaceMs); }
 
 }  // namespace
 

@@ -198,10 +198,11 @@ TEST(FuzzFindings, ALineThatEndsAnInfiniteSearchIsNotLost) {
     EXPECT_EQ(p.waitForEnd(10), 0);
 }
 
-// Times of "go" beyond what 64-bit microseconds hold: turning them into
-// clock ticks overflowed (found by fuzz_uci_lines; undefined behaviour that
-// the sanitizer build reports). They count as about 31 years now, and the
-// depth limit ends each search.
+// Times of "go" beyond what 64-bit microseconds hold, either way: turning
+// them into clock ticks overflowed (found by fuzz_uci_lines, the negative
+// clock in a later long run; undefined behaviour that the sanitizer build
+// reports). They count as about 31 years now, and the depth limit ends each
+// search.
 TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
     RunningProgram p(scratchDirectory());
     p.send("uci\n");
@@ -210,6 +211,7 @@ TEST(FuzzFindings, GoTimesBeyondTheClockAreCut) {
         "go movetime 99999999999999999999 depth 1\n",
         "go wtime 9223372036854775807 btime 9223372036854775807 winc 9223372036854775807 binc 9223372036854775807 "
         "depth 1\n",
+        "go wtime -9223372036854775807 btime -9223372036854775807 depth 1\n",
     };
     for (const char* z : lines) {
         const std::size_t from = p.output().size();
@@ -242,15 +244,19 @@ TEST(FuzzFindings, OnlyAPawnsLastStepCarriesAPromotionLetter) {
     EXPECT_GT(promotions, 0) << out;
 }
 
-// "time" with more hundredths than a long holds: booking the move's time
-// turned the period's rest into clock ticks and overflowed (found by the
-// command-loop fuzz targets; undefined behaviour that the sanitizer build
-// reports). The remaining time is cut to about 31 years.
+// "time" with more hundredths than a long holds, either way: booking the
+// move's time turned the period's rest into clock ticks and overflowed, and
+// so did the clock left of a hugely negative one (found by the command-loop
+// fuzz targets and, the negative one, by fuzz_uci_lines' "wtime"; undefined
+// behaviour that the sanitizer build reports). The remaining time is cut to
+// about 31 years either way.
 TEST(FuzzFindings, TheRemainingTimeBeyondTheClockIsCut) {
-    const ProgramRun programRun =
-        runMorvik("new\nsd 2\nlevel 0 5 0\ntime 3444444444444444444444\ngo\ntime 3444444444444444444444\nquit\n");
-    EXPECT_EQ(programRun.exitCode, 0);
-    EXPECT_EQ(linesStartingWith(programRun.output, "1. ... "), 1) << programRun.output;
+    for (const char* clock_ : {"3444444444444444444444", "-9223372036854775807"}) {
+        const std::string befehle = std::string("new\nsd 2\nlevel 0 5 0\ntime ") + clock_ + "\ngo\ntime " + clock_ + "\nquit\n";
+        const ProgramRun programRun = runMorvik(befehle);
+        EXPECT_EQ(programRun.exitCode, 0) << clock_;
+        EXPECT_EQ(linesStartingWith(programRun.output, "1. ... "), 1) << clock_ << programRun.output;
+    }
 }
 
 // "quit" read while a UCI search runs: the search ends and the program with
