@@ -174,12 +174,13 @@ inline void clearWords(int* words) {
 
 // ---------------------------------------------------------------- written-out loops
 
-// Calls visit(k) for k = 1..N in ascending order, as straight code: the hot
-// scans over the slots of the direction tables run with no loop branch to
-// mispredict.
+// Calls visit(k) for k = 1..N in ascending order: the scans over the slots of
+// the direction tables. A plain loop with a constant count, which the
+// compiler unrolls where it pays; forcing every call out as straight code was
+// measured as no faster and made the program 21 KB larger (docs/speed.md).
 template <int N, typename Visit>
 inline void forEachSlot(Visit&& visit) {
-    [&]<int... K>(std::integer_sequence<int, K...>) { (visit(K + 1), ...); }(std::make_integer_sequence<int, N>{});
+    for (int k = 1; k <= N; ++k) visit(k);
 }
 
 }  // namespace lowlevel
