@@ -9,6 +9,7 @@
 #include "frontend/setup.h"
 #include "fuzz/checks.h"
 #include "fuzz/harness.h"
+#include "fuzz/positions.h"
 #include "hash/keys.h"
 
 namespace fuzz {
@@ -46,7 +47,7 @@ void opponentMoveLegal() {
     require(found, "the opponent's move is legal and leads to the board");
 }
 
-std::string commandInput(const std::uint8_t* data, std::size_t size) {
+std::string commandInput(const std::uint8_t* data, std::size_t size, bool keepUci) {
     std::string out;
     std::size_t i = 0;
     while (i < size) {
@@ -54,8 +55,8 @@ std::string commandInput(const std::uint8_t* data, std::size_t size) {
         while (end < size && data[end] != '\n') ++end;
         std::string line(reinterpret_cast<const char*>(data + i), end - i);
         i = end + 1;
-        if (line.compare(0, 8, "makebook") == 0 || line == "uci" || line == "uci\r" || resizesTheEngine(line))
-            continue;
+        const bool uciLine = line == "uci" || line == "uci\r";
+        if (line.compare(0, 8, "makebook") == 0 || (uciLine && !keepUci) || resizesTheEngine(line)) continue;
         std::string kept;
         for (char c : line)
             if (c != '/') kept += c;
@@ -63,6 +64,17 @@ std::string commandInput(const std::uint8_t* data, std::size_t size) {
         out += '\n';
     }
     return out;
+}
+
+void keepCommandFiles() {
+    keepFixedFiles({{"suite.epd", kEpdFile}, {"stellung.pos", startPositionFile()}, {"bt.lst", "10\nstellung.pos\n"}});
+}
+
+void checkedCommandLoop(void (*loop)()) {
+    stablePosition("the command loop begins on a playable position");
+    loop();
+    stablePosition("the command loop ends on a playable position");
+    opponentMoveLegal();
 }
 
 }  // namespace fuzz

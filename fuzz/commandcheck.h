@@ -21,6 +21,18 @@ void opponentMoveLegal();
 // own) and the lines that set the threads or the table size
 // (resizesTheEngine) are dropped, and "/" is removed, so that file names stay
 // in the working directory.
-std::string commandInput(const std::uint8_t* data, std::size_t size);
+// With `keepUci` the "uci" lines stay, for the whole-program target whose
+// first byte may choose that dialect.
+std::string commandInput(const std::uint8_t* data, std::size_t size, bool keepUci = false);
+
+// The fixed files of the command targets, through keepFixedFiles: a small EPD
+// file "suite.epd", a position file "stellung.pos" and a list "bt.lst" for
+// "bt", so that the file commands find something to read.
+void keepCommandFiles();
+
+// Runs the command loop `loop` with the checks around it: a playable,
+// consistent position when it begins and ends (stablePosition), and a legal
+// opponent's move when it ended with one (opponentMoveLegal).
+void checkedCommandLoop(void (*loop)());
 
 }  // namespace fuzz

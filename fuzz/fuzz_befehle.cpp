@@ -20,31 +20,10 @@
 #include <string>
 
 #include "board/board.h"
+#include "fuzz/commandcheck.h"
 #include "fuzz/harness.h"
 #include "fuzz/positions.h"
 #include "frontend/mainloop.h"
-
-namespace {
-
-std::string programInputFrom(const std::uint8_t* data, std::size_t size) {
-    std::string out;
-    std::size_t i = 1;
-    while (i < size) {
-        std::size_t end = i;
-        while (end < size && data[end] != '\n') ++end;
-        std::string line(reinterpret_cast<const char*>(data + i), end - i);
-        i = end + 1;
-        if (line.compare(0, 8, "makebook") == 0 || fuzz::resizesTheEngine(line)) continue;
-        std::string kept;
-        for (char c : line)
-            if (c != '/') kept += c;
-        out += kept;
-        out += '\n';
-    }
-    return out;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startHarness(argc, argv, 3.0);
@@ -54,10 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     fuzz::reset((data[0] & 1) == 0, false);
-    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
-                        {"stellung.pos", fuzz::startPositionFile()},
-                        {"bt.lst", "10\nstellung.pos\n"}});
-    fuzz::setInput(programInputFrom(data, size));
+    fuzz::keepCommandFiles();
+    fuzz::setInput(fuzz::commandInput(data + 1, size - 1, true));
     // The main loop ends only with the program: at the latest when the input ends.
     const int status = fuzz::catchEnd([] { mainLoop(); });
     fuzz::require(status == 0, "the program ends with exit code 0");

@@ -28,12 +28,7 @@
 extern "C" void __real__Z15befehlsSchleifev();
 
 // The command loop with the checks around it.
-extern "C" void __wrap__Z15befehlsSchleifev() {
-    fuzz::stablePosition("the command loop begins on a playable position");
-    __real__Z15befehlsSchleifev();
-    fuzz::stablePosition("the command loop ends on a playable position");
-    fuzz::opponentMoveLegal();
-}
+extern "C" void __wrap__Z15befehlsSchleifev() { fuzz::checkedCommandLoop(__real__Z15befehlsSchleifev); }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startHarness(argc, argv);
@@ -42,9 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::reset(FUZZ_XBOARD != 0, false);
-    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
-                        {"stellung.pos", fuzz::startPositionFile()},
-                        {"bt.lst", "10\nstellung.pos\n"}});
+    fuzz::keepCommandFiles();
     fuzz::setInput(fuzz::commandInput(data, size));
     const int status = fuzz::catchEnd([] { mainLoop(); });
     fuzz::require(status == 0, "the program ends with exit code 0");

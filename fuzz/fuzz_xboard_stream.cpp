@@ -173,12 +173,7 @@ extern "C" void __wrap__Z6ponderv() {
     fuzz::require(s.announced.empty(), "pondering announces no move");
 }
 
-extern "C" void __wrap__Z15befehlsSchleifev() {
-    fuzz::stablePosition("the command loop begins on a playable position");
-    __real__Z15befehlsSchleifev();
-    fuzz::stablePosition("the command loop ends on a playable position");
-    fuzz::opponentMoveLegal();
-}
+extern "C" void __wrap__Z15befehlsSchleifev() { fuzz::checkedCommandLoop(__real__Z15befehlsSchleifev); }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startHarness(argc, argv, 0.01);
@@ -189,9 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     fuzz::reset(true, false);
     knotenGrenze = kNodes;
-    fuzz::festeDateien({{"suite.epd", fuzz::kEpdFile},
-                        {"stellung.pos", fuzz::startPositionFile()},
-                        {"bt.lst", "10\nstellung.pos\n"}});
+    fuzz::keepCommandFiles();
     fuzz::setInput(fuzz::commandInput(data + 1, size - 1),
                         data[0] & 1 ? fuzz::Delivery::kEager : fuzz::Delivery::kPatient);
     s = Session{};

@@ -112,15 +112,15 @@ void emptyDirectory(const std::string& dir) {
 // file created, written, closed after writing, moved or removed there. The
 // targets' fixed files stay from one input to the next when no input
 // touched them, instead of being removed and written again for each input.
-int verzeichnisWache = -1;
-bool verzeichnisEingerichtet = false;  // cleared, fixed files written, no change since
+int directoryWatch = -1;
+bool directoryReady = false;  // cleared, fixed files written, no change since
 
 // Reads every report of the watch; true when there was one.
-bool wacheMeldet() {
-    bool gemeldet = false;
-    alignas(inotify_event) char bufferSeconds[4096];
-    while (read(verzeichnisWache, bufferSeconds, sizeof bufferSeconds) > 0) gemeldet = true;
-    return gemeldet;
+bool watchReported() {
+    bool reported = false;
+    alignas(inotify_event) char events[4096];
+    while (read(directoryWatch, events, sizeof events) > 0) reported = true;
+    return reported;
 }
 
 void cleanUp() {
@@ -175,11 +175,11 @@ void writeFile(const char* name, const std::string& content) {
     writeFile(name, content.data(), content.size());
 }
 
-void festeDateien(std::initializer_list<std::pair<const char*, std::string>> dateien) {
-    if (!verzeichnisEingerichtet) {
-        for (const auto& [name, content] : dateien) writeFile(name, content);
-        wacheMeldet();
-        verzeichnisEingerichtet = true;
+void keepFixedFiles(std::initializer_list<std::pair<const char*, std::string>> files) {
+    if (!directoryReady) {
+        for (const auto& [name, content] : files) writeFile(name, content);
+        watchReported();
+        directoryReady = true;
     }
 }
 
@@ -254,9 +254,9 @@ void startHarness(int* argc, char*** argv, double seconds) {
     workDirectory = basis + "/arbeit";
     require(mkdir(workDirectory.c_str(), 0700) == 0 && chdir(workDirectory.c_str()) == 0, "the working directory");
     std::atexit(cleanUp);
-    verzeichnisWache = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    require(verzeichnisWache >= 0 &&
-                inotify_add_watch(verzeichnisWache, workDirectory.c_str(),
+    directoryWatch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    require(directoryWatch >= 0 &&
+                inotify_add_watch(directoryWatch, workDirectory.c_str(),
                                   IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
                                       IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) >= 0,
             "a watch on the working directory");
@@ -302,10 +302,10 @@ void reset(bool xboard, bool firstHalfMove, bool startNewGame) {
     closeFile(pAnalysisFileOut);
     closeFile(pLogFile);
     closeFile(ftable);
-    if (wacheMeldet() || !verzeichnisEingerichtet) {
+    if (watchReported() || !directoryReady) {
         emptyDirectory(workDirectory);
-        wacheMeldet();
-        verzeichnisEingerichtet = false;
+        watchReported();
+        directoryReady = false;
     }
     bAnalysisToFile = 0;
     lineObserver = nullptr;

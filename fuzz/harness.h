@@ -24,7 +24,7 @@ namespace fuzz {
 void startHarness(int* argc, char*** argv, double seconds = 1.0);
 
 // Per input: closes the files a run left open, removes every file of the
-// working directory unless nothing there changed since festeDateien wrote
+// working directory unless nothing there changed since keepFixedFiles wrote
 // the fixed files, and brings the program back to the state right after its
 // start (options, time control, a new game, random seed 1). `xboard`
 // chooses the dialect. With `firstHalfMove` the game is where the command
@@ -39,11 +39,11 @@ void reset(bool xboard = true, bool firstHalfMove = true, bool startNewGame = tr
 void writeFile(const char* name, const void* content, std::size_t size);
 void writeFile(const char* name, const std::string& content);
 
-// After zuruecksetzen: the working directory holds just `dateien` (name and
+// After reset: the working directory holds just `files` (name and
 // content), the same for every input of a target. They are written only
-// when zuruecksetzen removed them or nothing was written yet; a target that
+// when reset removed them or nothing was written yet; a target that
 // calls it must call it with the same files for every input.
-void festeDateien(std::initializer_list<std::pair<const char*, std::string>> dateien);
+void keepFixedFiles(std::initializer_list<std::pair<const char*, std::string>> files);
 
 // How the input reaches the program. kEager: every byte is there at once, so
 // a search that looks at waiting input sees the next line at its first look
@@ -65,7 +65,7 @@ using LineObserver = void (*)(const std::string& line);
 void setLineObserver(LineObserver observer);
 
 // Called whenever the program reads at the end of its input; null for none.
-// Reset by zuruecksetzen.
+// Reset by reset.
 using EndObserver = void (*)();
 void setEndObserver(EndObserver observer);
 
