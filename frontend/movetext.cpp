@@ -50,10 +50,13 @@ int promotionPieceFromLine(const char* line) {
 }
 
 int moveFromLine(const char* line) {
-    alleZuege(brett, 1);
-    legaleZuege(brett, 1);
     const int castling = castlingFromLine(line, brett[kSideToMove]);
     const int code = castling != 0 ? castling : moveCodeFromLine(line);
+    // Every move joins two squares of the board: a line whose code does not
+    // is no move, whatever the position, and needs no move list.
+    if (!isOnBoardSquare(moveFrom(code)) || !isOnBoardSquare(moveTo(code))) return 0;
+    alleZuege(brett, 1);
+    legaleZuege(brett, 1);
     for (int i = 1; i <= zugStack[1][kMoveCount]; ++i)
         if (zugStack[1][i] == code) return code;
     return 0;

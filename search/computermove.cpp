@@ -279,11 +279,7 @@ void sucheVorbereiten() {
     } else {
         for (int k = 0; k < kClearedLine; ++k) HVar[1][k] = 0;
     }
-    for (int side = 0; side < 2; ++side)
-        for (int m = 0; m < kHistoryMoves; ++m) {
-            history[side][m] = 0;
-            historyReductionTable[side][m] = 100;
-        }
+    clearHistory();
     nFailHighReductionCount = nHistoryPruningCount = nHistoryResearches = nHistoryReductionCount = 0;
     wert = kNoScore;
     resetRootValues();
@@ -333,11 +329,7 @@ void helperDeepening(int id) {
     nFailHighReductionCount = nHistoryPruningCount = nHistoryResearches = nHistoryReductionCount = 0;
     startHelperClockChecks();
     killerTabellenLoeschen();
-    for (int side = 0; side < 2; ++side)
-        for (int m = 0; m < kHistoryMoves; ++m) {
-            history[side][m] = 0;
-            historyReductionTable[side][m] = 100;
-        }
+    clearHistory();
     const int first = minTiefe + (id % 2);
     int score = kNoScore;
     for (int d = first; d < kMaxIterationDepth; ++d) {

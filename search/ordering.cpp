@@ -60,12 +60,16 @@ void killerTabellenLoeschen() {
         }
 }
 
-void suchTabellenZuruecksetzen() {
+void clearHistory() {
     for (int side = 0; side < 2; ++side)
         for (int m = 0; m < kHistoryMoves; ++m) {
             history[side][m] = 0;
             historyReductionTable[side][m] = 100;
         }
+}
+
+void suchTabellenZuruecksetzen() {
+    clearHistory();
     for (int& m : HVar[1]) m = 0;
     PV = 0;
     bisherBestenNehmen = 0;

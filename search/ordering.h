@@ -19,6 +19,10 @@ extern thread_local constinit int nHistoryReductionCount, nHistoryResearches, nH
 // Every killer move 0 and every killer counter -32000, for all plies.
 void killerTabellenLoeschen();
 
+// Every history count 0 and every history reduction 100 (no reduction
+// learned yet), for both sides: the start of every search of a thread.
+void clearHistory();
+
 // Resets the history tables, the history-reduction table and the
 // principal-variation bookkeeping that ordering puts first (search/searchstate.h)
 // for a new game, position or start-up.
