@@ -2,7 +2,9 @@
 // loop, the computer's move and the search.
 #include "board/gamerecord.h"
 
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 
 #include "board/board.h"
 #include "board/makemove.h"
@@ -95,3 +97,11 @@ void partieZugAusfuehren(int* board, int move, int score) { playGameMove(board, 
 void gegnerZugAusfuehren(int* board, int move, int piece) { playGameMove(board, move, 0, piece); }
 
 bool spiellisteVoll() { return spielzugnr + kMaxPly >= kGameRecordEntries; }
+
+SearchEntries::SearchEntries(int first)
+    : first_(first), count_(first + kEntries <= kGameRecordEntries ? kEntries : kGameRecordEntries - first) {
+    assert(first >= 0 && first < kGameRecordEntries);
+    std::memcpy(saved_, spielliste[first_], count_ * sizeof spielliste[0]);
+}
+
+void SearchEntries::restore() const { std::memcpy(spielliste[first_], saved_, count_ * sizeof spielliste[0]); }

@@ -85,3 +85,21 @@ void gegnerZugAusfuehren(int* board, int move, int piece);
 // True when the game has no room left for another half-move and the search
 // lookahead behind it: the front end then refuses further moves.
 bool spiellisteVoll();
+
+// The entries a search of the position in entry `first` (spielzugnr - 1)
+// writes as its line stack: that entry and one per ply behind it. A search
+// that plays no move (a hint, analysis, a ponder search, a search that a line
+// of input withdrew) restores them, so that what it tried leaves no trace in
+// the game: a taken-back half-move can still be played forward, and a move
+// from the current position is one that was played.
+class SearchEntries {
+public:
+    explicit SearchEntries(int first);
+    void restore() const;
+
+private:
+    static constexpr int kEntries = kMaxPly + 3;
+    int first_;
+    int count_;
+    int saved_[kEntries][kGameRecordInts];
+};

@@ -102,6 +102,7 @@ bool analysisSearch() {
     tiefeGrenze = 0;
     knotenGrenze = 0;
     setSearchInputSource(analysisInput);
+    const SearchEntries entries(spielzugnr - 1);
     killerTabellenLoeschen();
     sucheVorbereiten();
     // The line of an earlier search belongs to another position; no root move
@@ -115,6 +116,7 @@ bool analysisSearch() {
         if (!tiefeLohntSich(score, d)) break;
     }
     const bool finished = !keineZeitMehr;
+    entries.restore();
     setSearchInputSource(nullptr);
     zeitZugGrenze = timeLimit;
     tiefeGrenze = depthLimit;

@@ -51,6 +51,7 @@ int shortSearch() {
     knotenGrenze = kHintNodes;
     thinkingLinesOff = true;
 
+    const SearchEntries entries(spielzugnr - 1);
     killerTabellenLoeschen();
     sucheVorbereiten();
     for (int k = 0; k < kMaxPly; ++k) HVar[1][k] = 0;
@@ -68,6 +69,7 @@ int shortSearch() {
     wert = savedScore;
     aktuelleWertung = savedEvaluation;
     std::memcpy(HVar, savedLines, sizeof savedLines);
+    entries.restore();
     return move;
 }
 

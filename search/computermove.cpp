@@ -247,6 +247,7 @@ void searchFurtherLines(int d) {
 }
 
 void searchMove() {
+    const SearchEntries entries(spielzugnr - 1);
     sucheVorbereiten();
     if (!bXBoard)
         for (int row = 5; row <= 13; ++row) textAn(40, row, "");
@@ -264,6 +265,9 @@ void searchMove() {
         if (!tiefeLohntSich(wert, d)) break;
     }
     stopHelperSearch();
+    // The move the search plays is entered afresh; without one, the entries
+    // are the game's again.
+    entries.restore();
     finishSearchedMove();
 }
 
@@ -369,15 +373,6 @@ void computerZug() {
     if (!bXBoard && !bPondering) brettZeichnen(brett);
 }
 
-namespace {
-
-// Game-record entries a ponder search writes: the current one and the
-// search's line stack behind it.
-constexpr int kPonderEntries = kMaxPly + 3;
-int savedEntries[kPonderEntries][kGameRecordInts];
-
-}  // namespace
-
 void ponder() {
     const int m = HVar[1][2];
     // The ponder search plays one half-move ahead of the game.
@@ -386,9 +381,7 @@ void ponder() {
     const std::uint64_t key = hashkey, check = hashbd;
     int savedBoard[kBoardWords];
     std::memcpy(savedBoard, brett, sizeof savedBoard);
-    const int first = spielzugnr - 1;
-    const int count = first + kPonderEntries <= kGameRecordEntries ? kPonderEntries : kGameRecordEntries - first;
-    std::memcpy(savedEntries, spielliste[first], count * sizeof spielliste[0]);
+    const SearchEntries entries(spielzugnr - 1);
 
     // Only a SIGINT that comes from now on announces the opponent's move.
     bUnterbrechungErhalten = 0;
@@ -405,5 +398,5 @@ void ponder() {
     hashbd = check;
     hashkey = key;
     std::memcpy(brett, savedBoard, sizeof savedBoard);
-    std::memcpy(spielliste[first], savedEntries, count * sizeof spielliste[0]);
+    entries.restore();
 }

@@ -282,6 +282,11 @@ TEST(TakeBack, UndoRemoveAndReplayInBothDialects) {
         {"", "e2e4\ne7e5\nremove\nvor\nvor\nvor\n", "e2e4\ne7e5\n"},
         {"", "e2e4\nundo\nd2d4\nvor\n", "d2d4\n"},
         {"", "e2e4\ne7e5\nundo\ne7e6\n", "e2e4\ne7e6\n"},
+        // A search that plays no move leaves no half-move to play forward,
+        // and the taken-back ones as they were.
+        {"", "hint\nvor\n", ""},
+        {"", "e2e4\ne7e5\nremove\nhint\nvor\nvor\nvor\n", "e2e4\ne7e5\n"},
+        {"", "e2e4\ne7e5\nundo\nundo\nanalyze\nexit\nvor\nvor\nvor\n", "e2e4\ne7e5\n"},
         {"", "e2e4\ne7e5\nr\x81" "ck\n", "e2e4\n"},
         {"console", "e2e4\ne7e5\nr\x81" "ck\n", "e2e4\n"},
         {"console", "e2e4\ne7e5\nremove\nvor\n", "e2e4\n"},

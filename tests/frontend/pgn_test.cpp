@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness.h"
+#include "process.h"
 #include "screen.h"
 
 namespace {
@@ -64,6 +65,23 @@ TEST(PgnFile, TheGameIsWrittenInSanWithTheSevenTags) {
     consoleScreen("easy\nsd 1\nzieh\npgn d.pgn\n", dir);
     const std::string d = readFile(dir, "d.pgn");
     EXPECT_NE(d.find("[White \"Morvik\"]\n[Black \"Spieler\"]\n"), std::string::npos) << d;
+}
+
+// A search that plays no move (a hint, analysis) after a take-back leaves the
+// game's moves in the record: played forward again, the game is the same.
+TEST(PgnFile, SearchesThatPlayNoMoveLeaveTheTakenBackMoves) {
+    const std::string dir = scratchDirectory();
+    const std::string game = tagsFor("*") + "\n1. e4 e5 *\n\n";
+    runMorvik("force\ne2e4\ne7e5\nundo\nundo\nhint\nvor\nvor\npgn a.pgn\nquit\n", "", dir);
+    EXPECT_EQ(withoutDate(readFile(dir, "a.pgn")), game);
+
+    // The analysis ends only after it has searched.
+    RunningProgram p(dir);
+    p.send("xboard\nforce\ne2e4\ne7e5\nundo\nundo\npost\nanalyze\n");
+    ASSERT_TRUE(p.waitFor("\n  3 ", 20)) << p.output();  // a thinking line of depth 3
+    p.send("exit\nvor\nvor\npgn b.pgn\nquit\n");
+    EXPECT_EQ(p.waitForEnd(20), 0);
+    EXPECT_EQ(withoutDate(readFile(dir, "b.pgn")), game);
 }
 
 TEST(PgnFile, ALoadedGameIsTheCurrentGameWithItsRecord) {
