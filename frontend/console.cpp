@@ -1,6 +1,7 @@
 // The console screen.
 #include "frontend/console.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +46,14 @@ int utf8Encode(unsigned cp, char* out) {
 }
 
 // Code point of a code page 437 byte; bytes the program never writes become '?'.
-unsigned codePointOf(unsigned char byte) {
-    if (byte < 0x80) return byte;
-    for (const auto& c : kCp437)
-        if (c.byte == byte) return c.codePoint;
-    return '?';
-}
+constexpr std::array<unsigned, 128> kCodePointsFrom80 = [] {
+    std::array<unsigned, 128> points{};
+    points.fill('?');
+    for (const auto& c : kCp437) points[c.byte - 0x80] = c.codePoint;
+    return points;
+}();
+
+unsigned codePointOf(unsigned char byte) { return byte < 0x80 ? byte : kCodePointsFrom80[byte - 0x80]; }
 
 bool namesUtf8(const char* name) {
     for (const char* p = name; *p; ++p) {
@@ -149,11 +152,17 @@ void writeText(const char* text) {
         std::fputs(text, stdout);
         return;
     }
+    // Encoded in pieces of a few hundred bytes, each written at once.
+    char encoded[256 * 3];
+    std::size_t used = 0;
     for (const char* p = text; *p; ++p) {
-        char enc[3];
-        const int len = utf8Encode(codePointOf(static_cast<unsigned char>(*p)), enc);
-        std::fwrite(enc, 1, static_cast<std::size_t>(len), stdout);
+        if (used + 3 > sizeof encoded) {
+            std::fwrite(encoded, 1, used, stdout);
+            used = 0;
+        }
+        used += static_cast<std::size_t>(utf8Encode(codePointOf(static_cast<unsigned char>(*p)), encoded + used));
     }
+    std::fwrite(encoded, 1, used, stdout);
 }
 
 void writeFormatted(const char* format, ...) {

@@ -1,10 +1,12 @@
 // The console screen in code page 437 and in UTF-8, and the console prompts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frontend/console.h"
+#include "frontend/options.h"
 #include "harness.h"
 #include "screen.h"
 
@@ -168,6 +170,26 @@ TEST(ConsoleCharset, Utf8InputBecomesCodePage437) {
     char line[] = "r\xC3\xBC" "ck \xC3\xB6\xC3\x9F x";
     inputToCp437(line);
     EXPECT_STREQ(line, "r\x81" "ck \x94\xE1 x");
+}
+
+// Text longer than the encoder's pieces comes out whole, each character in
+// its UTF-8 form (the frame's line is three bytes, the umlaut two).
+TEST(ConsoleCharset, LongTextIsWrittenWholeInUtf8) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += i % 3 == 0 ? "\xC4" : i % 3 == 1 ? "\x81" : "a";
+    std::string expected;
+    for (int i = 0; i < 300; ++i) expected += i % 3 == 0 ? "\xE2\x94\x80" : i % 3 == 1 ? "\xC3\xBC" : "a";
+    const int savedUtf8 = bUtf8Console, savedXBoard = bXBoard, savedAscii = bAsciiBoard;
+    bUtf8Console = 1;
+    bXBoard = bAsciiBoard = 0;
+    testing::internal::CaptureStdout();
+    writeText(text.c_str());
+    std::fflush(stdout);
+    const std::string written = testing::internal::GetCapturedStdout();
+    bUtf8Console = savedUtf8;
+    bXBoard = savedXBoard;
+    bAsciiBoard = savedAscii;
+    EXPECT_EQ(written, expected);
 }
 
 namespace {
