@@ -193,15 +193,50 @@ void inputToCp437(char* line) {
     *out = '\0';
 }
 
-void clearScreen() { std::printf("%c[2J", 27); }
+namespace {
 
-void clearToEndOfLine() { std::printf("%c[0K", 27); }
+// Appends `value` in decimal at `out`, as printf's %d does; returns the end.
+char* appendNumber(char* out, int value) {
+    long long rest = value;
+    if (rest < 0) {
+        *out++ = '-';
+        rest = -rest;
+    }
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    while (n > 0) *out++ = digits[--n];
+    return out;
+}
 
-void setCursor(int column, int row) { std::printf("%c[%d;%df", 27, row, column); }
+// Writes the control sequence ESC [ numbers, separated by ';', then `final`.
+// The screen's picture is hundreds of them, written without printf's format
+// parsing.
+void writeControl(std::initializer_list<int> numbers, char final) {
+    char sequence[64] = {'\x1b', '['};
+    char* end = sequence + 2;
+    for (const int number : numbers) {
+        if (end != sequence + 2) *end++ = ';';
+        end = appendNumber(end, number);
+    }
+    *end++ = final;
+    std::fwrite(sequence, 1, static_cast<std::size_t>(end - sequence), stdout);
+}
+
+}  // namespace
+
+void clearScreen() { writeControl({2}, 'J'); }
+
+void clearToEndOfLine() { writeControl({0}, 'K'); }
+
+void setCursor(int column, int row) { writeControl({row, column}, 'f'); }
 
 void setColours(int background, int foreground) {
-    std::printf("%c[%dm", 27, background);
-    std::printf("%c[%dm", 27, foreground);
+    writeControl({background}, 'm');
+    writeControl({foreground}, 'm');
 }
 
 void textAn(int column, int row, const char* text) {

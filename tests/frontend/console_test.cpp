@@ -172,6 +172,27 @@ TEST(ConsoleCharset, Utf8InputBecomesCodePage437) {
     EXPECT_STREQ(line, "r\x81" "ck \x94\xE1 x");
 }
 
+// The cursor and colour sequences are the bytes printf's %d gives, for any
+// numbers.
+TEST(ConsoleCharset, ControlSequencesAsPrintfWritesThem) {
+    const int values[] = {0, 1, 9, 10, 25, 99, 100, 12345, -1, -40, 2147483647, -2147483647 - 1};
+    for (const int a : values)
+        for (const int b : {0, 7, 80, -3}) {
+            char expected[96];
+            std::snprintf(expected, sizeof expected, "\x1b[%d;%df\x1b[%dm\x1b[%dm", a, b, a, b);
+            testing::internal::CaptureStdout();
+            setCursor(b, a);
+            setColours(a, b);
+            std::fflush(stdout);
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+        }
+    testing::internal::CaptureStdout();
+    clearScreen();
+    clearToEndOfLine();
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x1b[2J\x1b[0K");
+}
+
 // Text longer than the encoder's pieces comes out whole, each character in
 // its UTF-8 form (the frame's line is three bytes, the umlaut two).
 TEST(ConsoleCharset, LongTextIsWrittenWholeInUtf8) {
