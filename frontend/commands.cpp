@@ -667,8 +667,11 @@ void befehlsSchleife() {
             // game record has no move to enter for it.
             if (b->leavesLoop && brett[kSideToMove] != sideBefore) return;
             if (setsUpPosition(b) && computerMovesAfterSetUp(halfMoveBefore, keyBefore)) {
+                // The same holds for the computer's move after a set-up
+                // (none in a mate or stalemate that was set up or loaded).
+                const int sideSetUp = brett[kSideToMove];
                 computerZug();
-                return;
+                if (brett[kSideToMove] != sideSetUp) return;
             }
         }
         if (const int move = moveFromLine(line); move != 0) {

@@ -84,6 +84,18 @@ TEST(PgnFile, SearchesThatPlayNoMoveLeaveTheTakenBackMoves) {
     EXPECT_EQ(withoutDate(readFile(dir, "b.pgn")), game);
 }
 
+// A loaded game that ends in mate with the computer to move gets no move of
+// its own: the record stays the game, and writing it gives the game back.
+TEST(PgnFile, ALoadedMateWithTheComputerToMoveIsWrittenBackWhole) {
+    const std::string dir = scratchDirectory();
+    writeFile(dir, "matt.pgn", "[Event \"x\"]\n\n1. e4 f6 2. d4 g5 3. Qh5# 1-0\n");
+    const ProgramRun run = runMorvik("pgnload matt.pgn\npgn b.pgn\nquit\n", "console", dir);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(withoutDate(readFile(dir, "b.pgn")),
+              "[Event \"Morvik-Partie\"]\n[Site \"?\"]\n[Round \"-\"]\n[White \"Spieler\"]\n[Black \"Morvik\"]\n"
+              "[Result \"1-0\"]\n\n1. e4 f6 2. d4 g5 3. Qh5# 1-0\n\n");
+}
+
 TEST(PgnFile, ALoadedGameIsTheCurrentGameWithItsRecord) {
     const std::string dir = scratchDirectory();
     // Another program's way of writing game A: glued move numbers, "0-0",
