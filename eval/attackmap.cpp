@@ -188,10 +188,8 @@ public:
             lightCount += ((i >> 3) ^ i) & 1;
             ++count;
             Ray ray;
-            e += walk<laeufer[1], true>(ray, s, kBishopAttack, seen_.bishop, seen_.bishopXray) +
-                 walk<laeufer[2], true>(ray, s, kBishopAttack, seen_.bishop, seen_.bishopXray) +
-                 walk<laeufer[3], true>(ray, s, kBishopAttack, seen_.bishop, seen_.bishopXray) +
-                 walk<laeufer[4], true>(ray, s, kBishopAttack, seen_.bishop, seen_.bishopXray);
+            for (int k = 1; k <= 4; ++k)
+                e += walk<true>(ray, s, laeufer[k], kBishopAttack, seen_.bishop, seen_.bishopXray);
             e += 5 * ray.empty;
             e -= 3 * std::max(0, 3 - ray.empty);
             zoneHit(ray.zone, kBishopZoneWeight);
@@ -207,10 +205,7 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            e += walk<turm[1], kMoved>(ray, s, kRookAttack, seen_.rook, seen_.rookXray) +
-                 walk<turm[2], kMoved>(ray, s, kRookAttack, seen_.rook, seen_.rookXray) +
-                 walk<turm[3], kMoved>(ray, s, kRookAttack, seen_.rook, seen_.rookXray) +
-                 walk<turm[4], kMoved>(ray, s, kRookAttack, seen_.rook, seen_.rookXray);
+            for (int k = 1; k <= 4; ++k) e += walk<kMoved>(ray, s, turm[k], kRookAttack, seen_.rook, seen_.rookXray);
             e += seen_.rook.of(kEmpty) * ray.empty;
             zoneHit(ray.zone, kRookZoneWeight);
         }
@@ -222,14 +217,7 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            sweep<koenig[1]>(ray, s, kQueenAttack);
-            sweep<koenig[2]>(ray, s, kQueenAttack);
-            sweep<koenig[3]>(ray, s, kQueenAttack);
-            sweep<koenig[4]>(ray, s, kQueenAttack);
-            sweep<koenig[5]>(ray, s, kQueenAttack);
-            sweep<koenig[6]>(ray, s, kQueenAttack);
-            sweep<koenig[7]>(ray, s, kQueenAttack);
-            sweep<koenig[8]>(ray, s, kQueenAttack);
+            for (int k = 1; k <= 8; ++k) sweep(ray, s, koenig[k], kQueenAttack);
             zoneHit(ray.zone, kQueenZoneWeight);
             e += ray.empty + ray.stops;  // every on-board square visited
         }
@@ -275,8 +263,7 @@ private:
 
     // One ray from s along `step`: marks every visited square and returns
     // the stopping square (a piece or the border).
-    template <int step>
-    std::ptrdiff_t sweep(Ray& ray, std::ptrdiff_t s, int flag) const {
+    std::ptrdiff_t sweep(Ray& ray, std::ptrdiff_t s, int step, int flag) const {
         std::ptrdiff_t t = s + step;
         int code;
         for (;; t += step) {
@@ -296,9 +283,9 @@ private:
     // sweep, returning the victim value of the stopping square (an off-board
     // stop has value 0), with kXray the x-ray value of the next piece beyond
     // an enemy added.
-    template <int step, bool kXray>
-    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable& xray) const {
-        const std::ptrdiff_t t = sweep<step>(ray, s, flag);
+    template <bool kXray>
+    int walk(Ray& ray, int s, int step, int flag, const VictimTable& table, const VictimTable& xray) const {
+        const std::ptrdiff_t t = sweep(ray, s, step, flag);
         const int code = board_[t];
         int v = table.of(code);
         if constexpr (kXray) {
