@@ -34,43 +34,36 @@ constexpr unsigned char attackKinds[21] = {
 
 inline unsigned kindsOf(int code, int c) { return attackKinds[10 + code * c]; }
 
-// One ray from s in direction d: the piece next to s may attack with
-// `nearKinds`, the first piece further away only with `farKinds`.
-template <int C>
-inline bool rayAttack(const int* b, int s, int d, unsigned nearKinds, unsigned farKinds) {
+// One ray from s in direction d for attackers of colour c: the piece next to
+// s may attack with `nearKinds`, the first piece further away only with
+// `farKinds`.
+inline bool rayAttack(const int* b, int s, int d, unsigned nearKinds, unsigned farKinds, int c) {
     int t = s + d;
-    if (b[t] != kEmpty) return (kindsOf(b[t], C) & nearKinds) != 0;
+    if (b[t] != kEmpty) return (kindsOf(b[t], c) & nearKinds) != 0;
     t += d;
     while (b[t] == kEmpty) t += d;
-    return (kindsOf(b[t], C) & farKinds) != 0;
+    return (kindsOf(b[t], c) & farKinds) != 0;
 }
 
-// True when a piece of colour C (1 or -1) attacks s directly. Pawns of colour
-// C that attack s stand one rank behind s from C's view: on s - 11C and s + 9C.
-// The colour is a template argument, so the code tables are read without a
-// multiplication per square.
-template <int C>
-inline bool attackedByColour(const int* b, int s) {
+// True when a piece of colour c (1 or -1) attacks s directly. Pawns of colour
+// c that attack s stand one rank behind s from c's view: on s - 11c and s + 9c.
+inline bool attackedBy(const int* b, int s, int c) {
     constexpr unsigned diagonal = kAttacksDiagonally | kAttacksAsKing;
     constexpr unsigned pawnDiagonal = diagonal | kAttacksAsPawn;
     constexpr unsigned line = kAttacksOnLines | kAttacksAsKing;
-    constexpr unsigned up11 = C > 0 ? diagonal : pawnDiagonal;   // the square s + 11
-    constexpr unsigned down11 = C > 0 ? pawnDiagonal : diagonal;  // s - 11
-    constexpr unsigned up9 = C > 0 ? pawnDiagonal : diagonal;     // s + 9
-    constexpr unsigned down9 = C > 0 ? diagonal : pawnDiagonal;   // s - 9
-    if (rayAttack<C>(b, s, 11, up11, kAttacksDiagonally) || rayAttack<C>(b, s, -11, down11, kAttacksDiagonally) ||
-        rayAttack<C>(b, s, 9, up9, kAttacksDiagonally) || rayAttack<C>(b, s, -9, down9, kAttacksDiagonally) ||
-        rayAttack<C>(b, s, 1, line, kAttacksOnLines) || rayAttack<C>(b, s, -1, line, kAttacksOnLines) ||
-        rayAttack<C>(b, s, 10, line, kAttacksOnLines) || rayAttack<C>(b, s, -10, line, kAttacksOnLines))
+    const bool white = c > 0;
+    const unsigned up11 = white ? diagonal : pawnDiagonal;   // the square s + 11
+    const unsigned down11 = white ? pawnDiagonal : diagonal;  // s - 11
+    const unsigned up9 = white ? pawnDiagonal : diagonal;     // s + 9
+    const unsigned down9 = white ? diagonal : pawnDiagonal;   // s - 9
+    if (rayAttack(b, s, 11, up11, kAttacksDiagonally, c) || rayAttack(b, s, -11, down11, kAttacksDiagonally, c) ||
+        rayAttack(b, s, 9, up9, kAttacksDiagonally, c) || rayAttack(b, s, -9, down9, kAttacksDiagonally, c) ||
+        rayAttack(b, s, 1, line, kAttacksOnLines, c) || rayAttack(b, s, -1, line, kAttacksOnLines, c) ||
+        rayAttack(b, s, 10, line, kAttacksOnLines, c) || rayAttack(b, s, -10, line, kAttacksOnLines, c))
         return true;
-    constexpr int knight = C * kKnight;
+    const int knight = c * kKnight;
     return b[s + 12] == knight || b[s + 21] == knight || b[s + 19] == knight || b[s + 8] == knight ||
            b[s - 12] == knight || b[s - 21] == knight || b[s - 19] == knight || b[s - 8] == knight;
-}
-
-// True when a piece of colour c (1 or -1) attacks s directly.
-inline bool attackedBy(const int* b, int s, int c) {
-    return c > 0 ? attackedByColour<kWhite>(b, s) : attackedByColour<kBlack>(b, s);
 }
 
 // Step from square a towards square b when both lie on one rank, file or
@@ -93,11 +86,10 @@ inline int kingToMove(const int* board) {
     return board[kSideToMove] == kBlack ? board[kBlackKingSquare] : board[kWhiteKingSquare];
 }
 
-// A slider of colour C stands first on the ray from `king` through `opened`
+// A slider of colour c stands first on the ray from `king` through `opened`
 // (a square just emptied) and attacks along it.
-template <int C, class Board>
-inline bool attackThrough(const Board& b, int king, int opened) {
-    constexpr int c = C;
+template <class Board>
+inline bool attackThrough(const Board& b, int king, int opened, int c) {
     const int d = lineSteps.step[king][opened];
     if (d == 0) return false;
     int t = king + d;
@@ -106,10 +98,9 @@ inline bool attackThrough(const Board& b, int king, int opened) {
     return (kindsOf(b[t], c) & (diagonal ? kAttacksDiagonally : kAttacksOnLines)) != 0;
 }
 
-// The piece `code` of colour C standing on `from` attacks `king` directly.
-template <int C, class Board>
-inline bool pieceAttacks(const Board& b, int code, int from, int king) {
-    constexpr int c = C;
+// The piece `code` of colour c standing on `from` attacks `king` directly.
+template <class Board>
+inline bool pieceAttacks(const Board& b, int code, int from, int king, int c) {
     const unsigned kinds = kindsOf(code, c);
     const int diff = from - king;
     if (kinds & kAttacksAsKnight)
@@ -126,16 +117,15 @@ inline bool pieceAttacks(const Board& b, int code, int from, int king) {
     return t == from;
 }
 
-// The move F-T of a piece of colour C (no castling) checks the enemy king
+// The move F-T of a piece of colour c (no castling) checks the enemy king
 // on `king`: the piece attacks it from T, or it opened a line through F, or
 // en passant opened one through the captured pawn's square beside T.
-template <int C>
-inline int givesCheckBy(const int* before, const int* after, int F, int T, int king) {
-    if (pieceAttacks<C>(after, after[T], T, king) || attackThrough<C>(after, king, F)) return 1;
+inline int givesCheckBy(const int* before, const int* after, int F, int T, int king, int c) {
+    if (pieceAttacks(after, after[T], T, king, c) || attackThrough(after, king, F, c)) return 1;
     const int mover = before[F];
     const bool pawn = mover == kPawn || mover == -kPawn;
     if (pawn && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T))
-        return attackThrough<C>(after, king, C == kWhite ? T - 1 : T + 1) ? 1 : 0;
+        return attackThrough(after, king, c == kWhite ? T - 1 : T + 1, c) ? 1 : 0;
     return 0;
 }
 
@@ -149,14 +139,13 @@ struct BoardAfterMove {
 };
 
 // givesCheckBy for the board after the move, without making it.
-template <int C>
-inline int givesCheckBefore(const int* before, int F, int T, int arriving, int king) {
+inline int givesCheckBefore(const int* before, int F, int T, int arriving, int king, int c) {
     const int mover = before[F];
     const bool enPassant = (mover == kPawn || mover == -kPawn) && before[T] == kEmpty && fileDigitOf(F) != fileDigitOf(T);
-    const int q = enPassant ? (C == kWhite ? T - 1 : T + 1) : 0;
+    const int q = enPassant ? (c == kWhite ? T - 1 : T + 1) : 0;
     const BoardAfterMove after{before, F, T, q, arriving};
-    if (pieceAttacks<C>(after, arriving, T, king) || attackThrough<C>(after, king, F)) return 1;
-    return enPassant && attackThrough<C>(after, king, q) ? 1 : 0;
+    if (pieceAttacks(after, arriving, T, king, c) || attackThrough(after, king, F, c)) return 1;
+    return enPassant && attackThrough(after, king, q, c) ? 1 : 0;
 }
 
 }  // namespace
@@ -180,7 +169,7 @@ int zugGibtSchach(const int* before, const int* after, int move) {
     const int mover = before[F];
     // Castling moves two pieces; it is rare enough for the full test.
     if ((mover == kKingUnmoved || mover == -kKingUnmoved) && (T - F == 20 || F - T == 20)) return imSchach(after);
-    return mover > 0 ? givesCheckBy<kWhite>(before, after, F, T, king) : givesCheckBy<kBlack>(before, after, F, T, king);
+    return givesCheckBy(before, after, F, T, king, mover > 0 ? kWhite : kBlack);
 }
 
 int koenigNachZugAngegriffen(const int* after, int move) {
@@ -190,16 +179,11 @@ int koenigNachZugAngegriffen(const int* after, int move) {
     const int c = after[kSideToMove];  // the side that may attack now
     const int king = c == kBlack ? after[kWhiteKingSquare] : after[kBlackKingSquare];
     if (king == T) return attackedBy(after, king, c) ? 1 : 0;  // the king moved (castling too)
-    if (c == kBlack) {
-        if (attackThrough<kBlack>(after, king, F)) return 1;
-        // A White pawn's capture: en passant also emptied the square behind
-        // T. For any other capture that square did not change, so its line
-        // shows no attack the king did not already have (it had none).
-        return mover == kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kBlack>(after, king, T - 1) ? 1
-                                                                                                             : 0;
-    }
-    if (attackThrough<kWhite>(after, king, F)) return 1;
-    return mover == -kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough<kWhite>(after, king, T + 1) ? 1 : 0;
+    if (attackThrough(after, king, F, c)) return 1;
+    // A pawn's capture of the side that moved: en passant also emptied the
+    // square behind T. For any other capture that square did not change, so
+    // its line shows no attack the king did not already have (it had none).
+    return mover == -c * kPawn && feldSpalteAr[F] != feldSpalteAr[T] && attackThrough(after, king, T + c, c) ? 1 : 0;
 }
 
 int zugGibtSchachVorher(const int* before, int move) {
@@ -214,6 +198,5 @@ int zugGibtSchachVorher(const int* before, int move) {
         arriving = -kQueen;
     const int king = mover > 0 ? before[kBlackKingSquare] : before[kWhiteKingSquare];
     if (king < 21) return 0;
-    return mover > 0 ? givesCheckBefore<kWhite>(before, F, T, arriving, king)
-                     : givesCheckBefore<kBlack>(before, F, T, arriving, king);
+    return givesCheckBefore(before, F, T, arriving, king, mover > 0 ? kWhite : kBlack);
 }

@@ -1,8 +1,8 @@
 // The machine-level helpers the engine's hot paths use, each with its plain
 // form beside it: sixteen bytes handled at once (the board's words narrowed
 // to bytes, compared, and read back as one bit per square), word copies in
-// 16-byte moves, word clearing in vector stores, and loops written out at
-// compile time. With SSE2 they compile
+// 16-byte moves, word clearing in vector stores, and the loop over the slots
+// of the direction tables. With SSE2 they compile
 // to the vector instructions; without it (or with __SSE2__ undefined) the
 // plain forms give the same results, so the chess code above them has one
 // body for both builds.
@@ -136,7 +136,8 @@ private:
 
 // Copies words kFirst .. kFirst + kCount - 1 of `from` to `to`. Written out as
 // 16-byte moves: the records are too short for the string-move instruction
-// the library copy picks to pay off.
+// the library copy picks to pay off. Left to the compiler's own unrolling,
+// the same copies made the search 1.5 % slower (docs/speed.md).
 template <int kFirst, int kCount>
 inline void copyWords(const int* from, int* to) {
 #if defined(__SSE2__)
@@ -152,9 +153,10 @@ inline void copyWords(const int* from, int* to) {
 }
 
 // Zeroes kCount words from `words` (16-byte aligned, kCount a multiple of 4).
-// Plain vector stores, six a round (a short loop whose exit the predictor
-// learns): the string instruction the compiler makes of a memset of this size
-// starts slowly and delays the loads that follow at once.
+// Plain vector stores in a short loop whose exit the predictor learns: the
+// string instruction the compiler makes of a memset of this size starts
+// slowly and delays the loads that follow at once. The compiler's own choice
+// of one store a round was as fast as six a round (docs/speed.md).
 template <int kCount>
 inline void clearWords(int* words) {
     static_assert(kCount % 4 == 0);
@@ -165,7 +167,6 @@ inline void clearWords(int* words) {
     // into that memset.
     asm("" : "+x"(zero));
     auto* block = reinterpret_cast<__m128i*>(words);
-#pragma GCC unroll 6
     for (int i = 0; i < kCount / 4; ++i) _mm_store_si128(block + i, zero);
 #else
     std::memset(words, 0, kCount * sizeof(int));

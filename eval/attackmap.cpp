@@ -134,33 +134,32 @@ constexpr int kBishopZoneWeight = 1;
 constexpr int kRookZoneWeight = 2;
 constexpr int kQueenZoneWeight = 4;
 
-// The attack pass of one side, C = kWhite or kBlack: marks C's section of
-// atak, counts into C's kingAttack fields and sums C's score.
-template <int C>
+// The attack pass of one side, colour kWhite or kBlack: marks that colour's
+// section of atak, counts into its kingAttack fields and sums its score.
 class SidePass {
 public:
-    explicit SidePass(const int* board)
+    SidePass(const int* board, int colour)
         : board_(board),
-          zone_(kKingZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
-          knightZone_(kKnightReachesZone.t[board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
-          pawnZone_(kPawnZoneHits.t[C > 0 ? 1 : 0][board[C > 0 ? kBlackKingSquare : kWhiteKingSquare]]) {}
-
-    // The side's attack map is reached through atak itself, not a pointer
-    // into it: the map is thread-local, and a fixed offset from the thread
-    // pointer needs no register.
-    static constexpr std::ptrdiff_t kMapBase = C > 0 ? kWhiteAttackBase : kBlackAttackBase;
+          colour_(colour),
+          mapBase_(colour > 0 ? kWhiteAttackBase : kBlackAttackBase),
+          seen_(colour > 0 ? kVictims : kBlackVictims),
+          zone_(kKingZone.t[board[colour > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          knightZone_(kKnightReachesZone.t[board[colour > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          pawnZone_(kPawnZoneHits.t[colour > 0 ? 1 : 0][board[colour > 0 ? kBlackKingSquare : kWhiteKingSquare]]),
+          zoneCount_(colour > 0 ? kingAttack.whiteCount : kingAttack.blackCount),
+          zoneWeight_(colour > 0 ? kingAttack.whiteWeight : kingAttack.blackWeight) {}
 
     // Pawns: their two capture squares.
     int pawns(std::uint64_t set) const {
         int e = 0, zone = 0;
         for (const std::ptrdiff_t s : SquaresOf(set)) {
-            for (const std::ptrdiff_t t : {s + C * 11, s - C * 9}) {
+            for (const std::ptrdiff_t t : {s + colour_ * 11, s - colour_ * 9}) {
                 mark(t, kPawnAttack);
-                e += kSeen.pawn.of(board_[t]);
+                e += seen_.pawn.of(board_[t]);
             }
             zone += pawnZone_[s];
         }
-        zoneCount() += zone;
+        zoneCount_ += zone;
         return e;
     }
 
@@ -171,7 +170,7 @@ public:
             for (int k = 1; k <= 8; ++k) {
                 const std::ptrdiff_t t = s + springer[k];
                 mark(t, kKnightAttack);
-                e += kSeen.knight.of(board_[t]);
+                e += seen_.knight.of(board_[t]);
             }
             zoneHit(knightZone_[s], kKnightZoneWeight);
         }
@@ -189,10 +188,8 @@ public:
             lightCount += ((i >> 3) ^ i) & 1;
             ++count;
             Ray ray;
-            e += walk<laeufer[1], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
-                 walk<laeufer[2], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
-                 walk<laeufer[3], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray) +
-                 walk<laeufer[4], true>(ray, s, kBishopAttack, kSeen.bishop, kSeen.bishopXray);
+            for (int k = 1; k <= 4; ++k)
+                e += walk<true>(ray, s, laeufer[k], kBishopAttack, seen_.bishop, seen_.bishopXray);
             e += 5 * ray.empty;
             e -= 3 * std::max(0, 3 - ray.empty);
             zoneHit(ray.zone, kBishopZoneWeight);
@@ -208,11 +205,8 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            e += walk<turm[1], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
-                 walk<turm[2], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
-                 walk<turm[3], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray) +
-                 walk<turm[4], kMoved>(ray, s, kRookAttack, kSeen.rook, kSeen.rookXray);
-            e += kSeen.rook.of(kEmpty) * ray.empty;
+            for (int k = 1; k <= 4; ++k) e += walk<kMoved>(ray, s, turm[k], kRookAttack, seen_.rook, seen_.rookXray);
+            e += seen_.rook.of(kEmpty) * ray.empty;
             zoneHit(ray.zone, kRookZoneWeight);
         }
         return e;
@@ -223,14 +217,7 @@ public:
         int e = 0;
         for (const int s : SquaresOf(set)) {
             Ray ray;
-            sweep<koenig[1]>(ray, s, kQueenAttack);
-            sweep<koenig[2]>(ray, s, kQueenAttack);
-            sweep<koenig[3]>(ray, s, kQueenAttack);
-            sweep<koenig[4]>(ray, s, kQueenAttack);
-            sweep<koenig[5]>(ray, s, kQueenAttack);
-            sweep<koenig[6]>(ray, s, kQueenAttack);
-            sweep<koenig[7]>(ray, s, kQueenAttack);
-            sweep<koenig[8]>(ray, s, kQueenAttack);
+            for (int k = 1; k <= 8; ++k) sweep(ray, s, koenig[k], kQueenAttack);
             zoneHit(ray.zone, kQueenZoneWeight);
             e += ray.empty + ray.stops;  // every on-board square visited
         }
@@ -245,7 +232,7 @@ public:
             for (int k = 1; k <= 8; ++k) {
                 const std::ptrdiff_t t = s + koenig[k];
                 mark(t, kKingAttack);
-                e += kSeen.king.of(board_[t]);
+                e += seen_.king.of(board_[t]);
                 e += centre[t];
             }
         return e;
@@ -260,26 +247,23 @@ private:
     };
 
     // Records one attack on `square` by a piece of kind `flag`.
-    void mark(std::ptrdiff_t square, int flag) const { atak[kMapBase + square] = (atak[kMapBase + square] + 1) | flag; }
+    void mark(std::ptrdiff_t square, int flag) const { atak[mapBase_ + square] = (atak[mapBase_ + square] + 1) | flag; }
     // The square is within one king step of the enemy king.
     bool inZone(std::ptrdiff_t square) const { return zone_[square]; }
     // Counts a piece of zone weight `weight` when it reaches the enemy
     // king's zone (`hit`), without a branch: whether it does is hard to predict.
     void zoneHit(bool hit, int weight) const {
-        zoneCount() += hit;
-        zoneWeight() += weight & -static_cast<int>(hit);
+        zoneCount_ += hit;
+        zoneWeight_ += weight & -static_cast<int>(hit);
     }
-    // True when `code` is a piece of C's opponent (the border code is positive).
-    static constexpr bool isEnemy(int code) {
-        return C > 0 ? code < 0 : static_cast<unsigned>(code - 1) < static_cast<unsigned>(kQueen);
+    // True when `code` is a piece of the opponent (the border code is positive).
+    bool isEnemy(int code) const {
+        return colour_ > 0 ? code < 0 : static_cast<unsigned>(code - 1) < static_cast<unsigned>(kQueen);
     }
-    // The victim tables as seen by side C.
-    static constexpr const AllVictimTables& kSeen = C > 0 ? kVictims : kBlackVictims;
 
     // One ray from s along `step`: marks every visited square and returns
     // the stopping square (a piece or the border).
-    template <int step>
-    std::ptrdiff_t sweep(Ray& ray, std::ptrdiff_t s, int flag) const {
+    std::ptrdiff_t sweep(Ray& ray, std::ptrdiff_t s, int step, int flag) const {
         std::ptrdiff_t t = s + step;
         int code;
         for (;; t += step) {
@@ -299,9 +283,9 @@ private:
     // sweep, returning the victim value of the stopping square (an off-board
     // stop has value 0), with kXray the x-ray value of the next piece beyond
     // an enemy added.
-    template <int step, bool kXray>
-    int walk(Ray& ray, int s, int flag, const VictimTable& table, const VictimTable& xray) const {
-        const std::ptrdiff_t t = sweep<step>(ray, s, flag);
+    template <bool kXray>
+    int walk(Ray& ray, int s, int step, int flag, const VictimTable& table, const VictimTable& xray) const {
+        const std::ptrdiff_t t = sweep(ray, s, step, flag);
         const int code = board_[t];
         int v = table.of(code);
         if constexpr (kXray) {
@@ -315,22 +299,23 @@ private:
     }
 
     const int* board_;
+    int colour_;
+    std::ptrdiff_t mapBase_;  // the colour's section of atak
+    const AllVictimTables& seen_;  // the victim tables as the colour sees them
     const bool* zone_;  // by square: within one king step of the enemy king
     const bool* knightZone_;  // by square: a knight there reaches the enemy king's zone
     const std::uint8_t* pawnZone_;  // by square: a pawn's capture squares in that zone
-    // C's king-attack counters, reached directly for the same reason.
-    static int& zoneCount() { return C > 0 ? kingAttack.whiteCount : kingAttack.blackCount; }
-    static int& zoneWeight() { return C > 0 ? kingAttack.whiteWeight : kingAttack.blackWeight; }
+    int& zoneCount_;  // the colour's king-attack counters
+    int& zoneWeight_;
 };
 
-// The whole attack pass of side C over its piece lists.
-template <int C>
-int sideAttacks(const int* board, const EvalPieces& p, int kingActive, int* light, int* dark) {
-    const SidePass<C> pass(board);
-    return pass.pawns(p.pawnSet(C)) + pass.knights(p.of(C * kKnight)) +
-           pass.bishops(p.of(C * kBishop), light, dark) + pass.template rooks<true>(p.of(C * kRook)) +
-           pass.template rooks<false>(p.of(C * kRookUnmoved)) + pass.queens(p.of(C * kQueen)) +
-           pass.kings(p.of(C * kKing) | p.of(C * kKingUnmoved), kingActive);
+// The whole attack pass of `colour` over its piece lists.
+int sideAttacks(const int* board, const EvalPieces& p, int colour, int kingActive, int* light, int* dark) {
+    const SidePass pass(board, colour);
+    const int c = colour;
+    return pass.pawns(p.pawnSet(c)) + pass.knights(p.of(c * kKnight)) + pass.bishops(p.of(c * kBishop), light, dark) +
+           pass.rooks<true>(p.of(c * kRook)) + pass.rooks<false>(p.of(c * kRookUnmoved)) +
+           pass.queens(p.of(c * kQueen)) + pass.kings(p.of(c * kKing) | p.of(c * kKingUnmoved), kingActive);
 }
 
 // An escape square for a piece worth `value`: the enemy does not attack it,
@@ -395,37 +380,36 @@ std::uint64_t sliderReach(std::uint64_t occupied, int i) {
     return (rayReach<rays>(occupied, i) | ...);
 }
 
-// The trapped tests of colour C's pieces on `set` from square sets, counting
+// The trapped tests of the pieces of `colour` on `set` from square sets, counting
 // the trapped ones. A piece escapes to a square it reaches that holds no own
 // piece and that the enemy does not attack or where the enemy's piece is
 // worth at least as much; that is the walk of isTrapped without the walk,
 // whose loop exits are hard to predict. Pawns keep the square test.
-template <int C>
-int trappedCountOf(const int* board, const EvalPieces& p, std::uint64_t enemyAttacked, std::uint64_t set) {
+int trappedCountOf(const int* board, const EvalPieces& p, int colour, std::uint64_t enemyAttacked, std::uint64_t set) {
     int count = 0;
-    const std::uint64_t pawns = p.pawnSet(C);
-    for (const int s : SquaresOf(set & pawns)) count += pawnTrapped(board, s, C);
+    const std::uint64_t pawns = p.pawnSet(colour);
+    for (const int s : SquaresOf(set & pawns)) count += pawnTrapped(board, s, colour);
     // Hanging pawns are the common case: the sets below only for pieces.
     set &= ~pawns;
     if (set == 0) return count;
     std::uint64_t own = 0;
-    for (int kind = kPawn; kind <= kQueen; ++kind) own |= p.of(C * kind);
-    const std::uint64_t kingsQueens = p.of(-C * kKing) | p.of(-C * kKingUnmoved) | p.of(-C * kQueen);
-    const std::uint64_t rooksUp = kingsQueens | p.of(-C * kRook) | p.of(-C * kRookUnmoved);
-    const std::uint64_t bishopsUp = rooksUp | p.of(-C * kBishop);
-    const std::uint64_t knightsUp = bishopsUp | p.of(-C * kKnight);
-    const std::uint64_t occupied = own | knightsUp | p.pawnSet(-C);
+    for (int kind = kPawn; kind <= kQueen; ++kind) own |= p.of(colour * kind);
+    const std::uint64_t kingsQueens = p.of(-colour * kKing) | p.of(-colour * kKingUnmoved) | p.of(-colour * kQueen);
+    const std::uint64_t rooksUp = kingsQueens | p.of(-colour * kRook) | p.of(-colour * kRookUnmoved);
+    const std::uint64_t bishopsUp = rooksUp | p.of(-colour * kBishop);
+    const std::uint64_t knightsUp = bishopsUp | p.of(-colour * kKnight);
+    const std::uint64_t occupied = own | knightsUp | p.pawnSet(-colour);
     const std::uint64_t unattacked = ~own & ~enemyAttacked;
     // Straight rays 0..3, diagonal rays 4..7.
     const auto straight = [&](int i) { return sliderReach<0, 1, 2, 3>(occupied, i); };
     const auto diagonal = [&](int i) { return sliderReach<4, 5, 6, 7>(occupied, i); };
-    for (std::uint64_t k = set & p.of(C * kKnight); k != 0; k &= k - 1)
+    for (std::uint64_t k = set & p.of(colour * kKnight); k != 0; k &= k - 1)
         count += (squaresets::kKnightReach[std::countr_zero(k)] & (unattacked | knightsUp)) == 0;
-    for (std::uint64_t b = set & p.of(C * kBishop); b != 0; b &= b - 1)
+    for (std::uint64_t b = set & p.of(colour * kBishop); b != 0; b &= b - 1)
         count += (diagonal(std::countr_zero(b)) & (unattacked | bishopsUp)) == 0;
-    for (std::uint64_t r = set & (p.of(C * kRook) | p.of(C * kRookUnmoved)); r != 0; r &= r - 1)
+    for (std::uint64_t r = set & (p.of(colour * kRook) | p.of(colour * kRookUnmoved)); r != 0; r &= r - 1)
         count += (straight(std::countr_zero(r)) & (unattacked | rooksUp)) == 0;
-    for (std::uint64_t q = set & p.of(C * kQueen); q != 0; q &= q - 1) {
+    for (std::uint64_t q = set & p.of(colour * kQueen); q != 0; q &= q - 1) {
         const int i = std::countr_zero(q);
         count += ((straight(i) | diagonal(i)) & (unattacked | kingsQueens)) == 0;
     }
@@ -444,8 +428,8 @@ int buildAttackMaps(const int* board, const EvalPieces& pieces, int blackKingAct
                     BishopColours* bishops) {
     *bishops = BishopColours{};
     clearAttackMaps();
-    return sideAttacks<kWhite>(board, pieces, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
-           sideAttacks<kBlack>(board, pieces, blackKingActive, &bishops->blackLight, &bishops->blackDark);
+    return sideAttacks(board, pieces, kWhite, whiteKingActive, &bishops->whiteLight, &bishops->whiteDark) -
+           sideAttacks(board, pieces, kBlack, blackKingActive, &bishops->blackLight, &bishops->blackDark);
 }
 
 int buildAttackMaps(const int* board, int blackKingActive, int whiteKingActive, int* whiteLight, int* whiteDark,
@@ -480,8 +464,7 @@ int isTrapped(const int* board, int square) {
 
 int trappedCount(const int* board, const EvalPieces& pieces, int colour, std::uint64_t enemyAttacked,
                  std::uint64_t set) {
-    const int count = colour > 0 ? trappedCountOf<kWhite>(board, pieces, enemyAttacked, set)
-                                 : trappedCountOf<kBlack>(board, pieces, enemyAttacked, set);
+    const int count = trappedCountOf(board, pieces, colour > 0 ? kWhite : kBlack, enemyAttacked, set);
 #ifndef NDEBUG
     int walked = 0;
     for (const int s : SquaresOf(set)) walked += isTrapped(board, s);

@@ -92,19 +92,17 @@ constexpr int kQueenHangLimit = 0x41;
 
 constexpr int sideIndex(int colour) { return colour > 0 ? 1 : 0; }
 
-template <int C>
-bool isRookOrQueen(int code) { return isRookOf(code, C) || code == C * kQueen; }
+bool isRookOrQueen(int code, int colour) { return isRookOf(code, colour) || code == colour * kQueen; }
 
 // Rook or queen partners along the rank (first piece met on each side).
-template <int C>
-int rankPartners(const int* board, int s, int perPartner) {
+int rankPartners(const int* board, int s, int perPartner, int colour) {
     int v = 0;
-    if (isRookOrQueen<C>(firstPieceAlong(board, s, -10))) v += perPartner;
-    if (isRookOrQueen<C>(firstPieceAlong(board, s, 10))) v += perPartner;
+    if (isRookOrQueen(firstPieceAlong(board, s, -10), colour)) v += perPartner;
+    if (isRookOrQueen(firstPieceAlong(board, s, 10), colour)) v += perPartner;
     return v;
 }
 
-// What C's knight and bishop terms read from the pawns, once per side.
+// What the colour's knight and bishop terms read from the pawns, once per side.
 // A piece stands on an outpost square when no enemy pawn on a neighbouring
 // file is beyond it (one that could advance to chase it away); a pawn that
 // defends it adds to the outpost value.
@@ -132,31 +130,28 @@ constexpr std::uint64_t squaresAbove(std::uint64_t set) {
 // The same squares on the neighbouring files.
 constexpr std::uint64_t besideFiles(std::uint64_t set) { return (set << 8) | (set >> 8); }
 
-template <int C>
-MinorSupport minorSupport(const EvalPieces& p) {
-    const std::uint64_t enemy = p.pawnSet(-C);
-    const std::uint64_t own = p.pawnSet(C);
-    if constexpr (C > 0)
+MinorSupport minorSupport(const EvalPieces& p, int colour) {
+    const std::uint64_t enemy = p.pawnSet(-colour);
+    const std::uint64_t own = p.pawnSet(colour);
+    if (colour > 0)
         return {~besideFiles(squaresBelow(enemy)), ((own & ~kRank8) << 9) | ((own & ~kRank8) >> 7)};
     else
         return {~besideFiles(squaresAbove(enemy)), ((own & ~kRank1) << 7) | ((own & ~kRank1) >> 9)};
 }
 
-// The outpost value of C's knight or bishop on index i: twice the square's
+// The outpost value of the colour's knight or bishop on index i: twice the square's
 // value, plus 2 when a pawn defends it; 0 when it can be chased away.
-template <int C>
-int outpost(int i, const MinorSupport& support) {
-    const int value = 2 * kOutpostByIndex[C > 0 ? i : i ^ 7] + 2 * has(support.defended, i);
+int outpost(int i, const MinorSupport& support, int colour) {
+    const int value = 2 * kOutpostByIndex[colour > 0 ? i : i ^ 7] + 2 * has(support.defended, i);
     return has(support.outpost, i) * value;
 }
 
-// The home squares of C's minor pieces while the side keeps its pieces
+// The home squares of the colour's minor pieces while the side keeps its pieces
 // (undeveloped there costs 9), else none.
-template <int C>
-std::uint64_t undevelopedSquares(int homeFileA, int homeFileB) {
-    const int phase = C > 0 ? phaseWhite : phaseBlack;
+std::uint64_t undevelopedSquares(int homeFileA, int homeFileB, int colour) {
+    const int phase = colour > 0 ? phaseWhite : phaseBlack;
     if (phase >= 4) return 0;
-    return bitOf(relativeSquare(C, homeFileA, 1)) | bitOf(relativeSquare(C, homeFileB, 1));
+    return bitOf(relativeSquare(colour, homeFileA, 1)) | bitOf(relativeSquare(colour, homeFileB, 1));
 }
 
 // Distances to the enemy king: its rows of the distance tables, read once
@@ -165,50 +160,46 @@ struct EnemyKingRows {
     const int* kingSteps;
     const int* smaller;
 };
-template <int C>
-EnemyKingRows enemyKingRows(const int* board) {
-    const int k = enemyKing(board, C);
+EnemyKingRows enemyKingRows(const int* board, int colour) {
+    const int k = enemyKing(board, colour);
     return {maxSZAbstand + k * 120, minSZAbstand + k * 120};
 }
 
-template <int C>
-int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home) {
+int knightTerms(int i, const EnemyKingRows& king, const MinorSupport& support, std::uint64_t home, int colour) {
     int v = kKnightNearKing[king.kingSteps[kSquareOfBit[i]]];
     v -= 9 * has(home, i);
-    v += outpost<C>(i, support);
+    v += outpost(i, support, colour);
     v -= 9 * has(kRimFiles, i);
     return v;
 }
 
-// The squares on which C's bishop earns the fianchetto bonus: with the king
+// The squares on which the colour's bishop earns the fianchetto bonus: with the king
 // on its first rank, a dark-squared bishop (seen from White; the rank mirror
 // turns the colours for Black) for a queen-side king and a light one for a
 // king-side king, unless the pawn in front of that wing's knight is still at
 // home.
-template <int C>
-std::uint64_t fianchettoSquares(const int* board) {
-    const int king = ownKing(board, C);
-    if (relativeRank(C, king) != 1) return 0;
+std::uint64_t fianchettoSquares(const int* board, int colour) {
+    const int king = ownKing(board, colour);
+    if (relativeRank(colour, king) != 1) return 0;
     const int kingFile = fileDigitOf(king);
-    const int guard = relativeSquare(C, 3 + 5 * (kingFile > 5), 2);
-    if (board[guard] == C * kPawnUnmoved) return 0;
-    const bool light = (kingFile > 5) == (C > 0);
+    const int guard = relativeSquare(colour, 3 + 5 * (kingFile > 5), 2);
+    if (board[guard] == colour * kPawnUnmoved) return 0;
+    const bool light = (kingFile > 5) == (colour > 0);
     return light ? kLightSquares : ~kLightSquares;
 }
 
 // A bishop on a7/h7 (a2/h2 for Black) shut in by a pawn on b6/g6.
-template <int C>
-int trappedBishop(const int* board, int s) {
+int trappedBishop(const int* board, int s, int colour) {
     const int f = fileDigitOf(s);
-    if ((f != 2 && f != 9) || relativeRank(C, s) != 7) return 0;
+    if ((f != 2 && f != 9) || relativeRank(colour, s) != 7) return 0;
     const int pf = f == 2 ? 3 : 8;
-    const int seventh = relativeSquare(C, pf, 7);
-    const int sixth = relativeSquare(C, pf, 6);
-    const bool shutIn = board[seventh] == -C * kPawnUnmoved || board[sixth] == -C * kPawn;
-    return shutIn && feldAngegriffen(board, sixth, -C) ? kTrappedBishop : 0;
+    const int seventh = relativeSquare(colour, pf, 7);
+    const int sixth = relativeSquare(colour, pf, 6);
+    const bool shutIn = board[seventh] == -colour * kPawnUnmoved || board[sixth] == -colour * kPawn;
+    return shutIn && feldAngegriffen(board, sixth, -colour) ? kTrappedBishop : 0;
 }
 
-// What C's bishop terms read once per side.
+// What the colour's bishop terms read once per side.
 struct BishopContext {
     MinorSupport support;
     std::uint64_t home;        // undeveloped squares
@@ -217,31 +208,28 @@ struct BishopContext {
 };
 
 // `index` counts the side's bishops met before this one in square order.
-template <int C>
-int bishopTerms(const int* board, int i, int index, const BishopContext& c) {
+int bishopTerms(const int* board, int i, int index, const BishopContext& c, int colour) {
     int v = -9 * has(c.home, i);
-    v += outpost<C>(i, c.support);
+    v += outpost(i, c.support, colour);
     if (index == 1) v += kBishopPair;
-    v += has(c.fianchetto, i) * (C > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
-    if (has(c.shutIn, i)) v += trappedBishop<C>(board, kSquareOfBit[i]);
+    v += has(c.fianchetto, i) * (colour > 0 ? wFianchettoLaeuferBonus : sFianchettoLaeuferBonus);
+    if (has(c.shutIn, i)) v += trappedBishop(board, kSquareOfBit[i], colour);
     return v;
 }
 
-template <int C>
-int rookFile(const int* board, int f) {
-    return (pawnCount(board, C, f) == 0) * (8 - 3 * (pawnCount(board, -C, f) != 0));
+int rookFile(const int* board, int f, int colour) {
+    return (pawnCount(board, colour, f) == 0) * (8 - 3 * (pawnCount(board, -colour, f) != 0));
 }
 
-template <int C>
-int rookTerms(const int* board, int s, const EnemyKingRows& king) {
-    const int enemyK = enemyKing(board, C);
+int rookTerms(const int* board, int s, const EnemyKingRows& king, int colour) {
+    const int enemyK = enemyKing(board, colour);
     int v = 0;
-    if (board[s] * C == kRook) {
-        if (relativeRank(C, s) == 7) {
+    if (board[s] * colour == kRook) {
+        if (relativeRank(colour, s) == 7) {
             v += 5;
-            if (relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 25);
+            if (relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, 25, colour);
         }
-        v += rookFile<C>(board, fileDigitOf(s));
+        v += rookFile(board, fileDigitOf(s), colour);
     }
     v += kRookLine[king.smaller[s]];
     return v;
@@ -249,30 +237,27 @@ int rookTerms(const int* board, int s, const EnemyKingRows& king) {
 
 // The second rook met in square order earns 10 for each own rook it meets
 // first along its file.
-template <int C>
-int secondRookTerms(const int* board, int s) {
-    return 10 * isRookOf(firstPieceAlong(board, s, 1), C) + 10 * isRookOf(firstPieceAlong(board, s, -1), C);
+int secondRookTerms(const int* board, int s, int colour) {
+    return 10 * isRookOf(firstPieceAlong(board, s, 1), colour) + 10 * isRookOf(firstPieceAlong(board, s, -1), colour);
 }
 
-// Minor pieces of colour C still on their home squares.
-template <int C>
-int minorsAtHome(const int* board) {
+// Minor pieces of `colour` still on their home squares.
+int minorsAtHome(const int* board, int colour) {
     int n = 0;
     for (int f : {3, 8})
-        if (board[relativeSquare(C, f, 1)] == C * kKnight) ++n;
+        if (board[relativeSquare(colour, f, 1)] == colour * kKnight) ++n;
     for (int f : {4, 7})
-        if (board[relativeSquare(C, f, 1)] == C * kBishop) ++n;
+        if (board[relativeSquare(colour, f, 1)] == colour * kBishop) ++n;
     return n;
 }
 
-template <int C>
-int queenTerms(const int* board, int s, const EnemyKingRows& king) {
-    const int enemyK = enemyKing(board, C);
-    const int phase = C > 0 ? phaseWhite : phaseBlack;
+int queenTerms(const int* board, int s, const EnemyKingRows& king, int colour) {
+    const int enemyK = enemyKing(board, colour);
+    const int phase = colour > 0 ? phaseWhite : phaseBlack;
     int v = 0;
-    if (phase < 3 && relativeRank(C, s) >= 3 && minorsAtHome<C>(board) >= 2) v -= 10 * (3 - phase);
+    if (phase < 3 && relativeRank(colour, s) >= 3 && minorsAtHome(board, colour) >= 2) v -= 10 * (3 - phase);
     v += kQueenLine[king.smaller[s]];
-    if (relativeRank(C, s) == 7 && relativeRank(C, enemyK) == 8) v += rankPartners<C>(board, s, 20);
+    if (relativeRank(colour, s) == 7 && relativeRank(colour, enemyK) == 8) v += rankPartners(board, s, 20, colour);
     return v;
 }
 
@@ -287,13 +272,12 @@ constexpr std::array<int, 10> makeHangLimits() {
 }
 constexpr std::array<int, 10> kHangLimit = makeHangLimits();
 
-// The squares on which colour C's attack word is not 0, as a square set. Two
+// The squares on which the colour's attack word is not 0, as a square set. Two
 // files per step: their 16 words narrowed to bytes (the words are small and
 // positive, so saturation keeps 0 and non-0 apart).
-template <int C>
-std::uint64_t attackedSquares() {
+std::uint64_t attackedSquares(int colour) {
     using lowlevel::Bytes16;
-    const int* map = atak + (C > 0 ? kWhiteAttackBase : kBlackAttackBase);
+    const int* map = atak + (colour > 0 ? kWhiteAttackBase : kBlackAttackBase);
     std::uint64_t set = 0;
     for (int q = 0; q < 4; ++q) {
         const Bytes16 none = Bytes16::fromTwoFiles(map + squareOf(2 + 2 * q, 1)) == Bytes16::zero();
@@ -302,32 +286,31 @@ std::uint64_t attackedSquares() {
     return set;
 }
 
-// The hanging tests of colour C's pieces on `set` (no kings), from White's
+// The hanging tests of the colour's pieces on `set` (no kings), from White's
 // view: a piece hangs when the enemy attacks it and it is either undefended
 // or attacked by a cheaper kind than its hang limit allows. Every hanging
 // piece adds one to hung, a hanging piece that is also trapped one more.
 // Only the pieces the enemy attacks are visited, usually few; the test runs
 // without branches (its outcome is hard to predict), and only the hanging
 // pieces get the trapped test.
-template <int C>
-int hangingOf(const int* board, const EvalPieces& p, std::uint64_t set) {
+int hangingOf(const int* board, const EvalPieces& p, std::uint64_t set, int colour) {
     std::uint64_t hangs = 0;
     int count = 0;
-    const std::uint64_t enemyAttacked = attackedSquares<-C>();
+    const std::uint64_t enemyAttacked = attackedSquares(-colour);
     for (set &= enemyAttacked; set != 0; set &= set - 1) {
         const int i = std::countr_zero(set);
         const int s = kSquareOfBit[i];
-        const int enemy = attackWord(-C, s) & kAttackWordMask;
-        const int own = attackWord(C, s) & kAttackWordMask;
-        const int limit = kHangLimit[board[s] * C];
+        const int enemy = attackWord(-colour, s) & kAttackWordMask;
+        const int own = attackWord(colour, s) & kAttackWordMask;
+        const int limit = kHangLimit[board[s] * colour];
         assert(enemy != 0);
         const bool hanging = (enemy > limit) | (own == 0);
         count += hanging;
         hangs |= std::uint64_t{hanging} << i;
     }
-    const int v = kHangingPiece * C * count;
-    if (hangs != 0) count += trappedCount(board, p, C, enemyAttacked, hangs);
-    hung[sideIndex(C)] += count;
+    const int v = kHangingPiece * colour * count;
+    if (hangs != 0) count += trappedCount(board, p, colour, enemyAttacked, hangs);
+    hung[sideIndex(colour)] += count;
     return v;
 }
 
@@ -372,34 +355,35 @@ int tradeTerm(const int* board, int ply, const EvalPieces& p) {
 // The terms of one evaluation, group by group, before they are summed.
 using Groups = std::array<int, kEvalGroupCount>;
 
-// The terms of C's knights, bishops, rooks, queens and king, each in its
-// group, and the hanging tests of all C's pieces but the king. Bishops and
+// The terms of the colour's knights, bishops, rooks, queens and king, each in its
+// group, and the hanging tests of all its pieces but the king. Bishops and
 // rooks (moved or not) are met in square order: the second one's terms
 // differ, and the last bishop's square is recorded.
-template <int C>
-void sideTerms(const int* board, const EvalPieces& p, Groups& g) {
-    const EnemyKingRows king = enemyKingRows<C>(board);
-    const std::uint64_t knights = p.of(C * kKnight);
-    const std::uint64_t bishops = p.of(C * kBishop);
+void sideTerms(const int* board, const EvalPieces& p, Groups& g, int colour) {
+    const EnemyKingRows king = enemyKingRows(board, colour);
+    const std::uint64_t knights = p.of(colour * kKnight);
+    const std::uint64_t bishops = p.of(colour * kBishop);
     if ((knights | bishops) != 0) {
-        const MinorSupport support = minorSupport<C>(p);
-        const std::uint64_t knightHome = undevelopedSquares<C>(3, 8);
+        const MinorSupport support = minorSupport(p, colour);
+        const std::uint64_t knightHome = undevelopedSquares(3, 8, colour);
         for (std::uint64_t set = knights; set != 0; set &= set - 1)
-            g[kGroupKnights] += C * knightTerms<C>(std::countr_zero(set), king, support, knightHome);
-        const BishopContext context{support, undevelopedSquares<C>(4, 7), fianchettoSquares<C>(board),
-                                    bitOf(relativeSquare(C, 2, 7)) | bitOf(relativeSquare(C, 9, 7))};
+            g[kGroupKnights] += colour * knightTerms(std::countr_zero(set), king, support, knightHome, colour);
+        const BishopContext context{support, undevelopedSquares(4, 7, colour), fianchettoSquares(board, colour),
+                                    bitOf(relativeSquare(colour, 2, 7)) | bitOf(relativeSquare(colour, 9, 7))};
         int index = 0;
         for (std::uint64_t set = bishops; set != 0; set &= set - 1)
-            g[kGroupBishops] += C * bishopTerms<C>(board, std::countr_zero(set), index++, context);
+            g[kGroupBishops] += colour * bishopTerms(board, std::countr_zero(set), index++, context, colour);
     }
-    if (bishops != 0) (C > 0 ? lastWhiteBishop : lastBlackBishop) = kSquareOfBit[63 - std::countl_zero(bishops)];
-    const std::uint64_t rooks = p.of(C * kRook) | p.of(C * kRookUnmoved);
-    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += C * rookTerms<C>(board, s, king);
+    if (bishops != 0) (colour > 0 ? lastWhiteBishop : lastBlackBishop) = kSquareOfBit[63 - std::countl_zero(bishops)];
+    const std::uint64_t rooks = p.of(colour * kRook) | p.of(colour * kRookUnmoved);
+    for (const int s : SquaresOf(rooks)) g[kGroupRooks] += colour * rookTerms(board, s, king, colour);
     if (const std::uint64_t later = rooks & (rooks - 1); later != 0)
-        g[kGroupRooks] += C * secondRookTerms<C>(board, kSquareOfBit[std::countr_zero(later)]);
-    for (const int s : SquaresOf(p.of(C * kQueen))) g[kGroupQueens] += C * queenTerms<C>(board, s, king);
-    g[kGroupKing] += C > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack) : blackKingTerms(board, phaseWhite, phaseBlack);
-    g[kGroupHanging] += hangingOf<C>(board, p, p.pawnSet(C) | p.of(C * kKnight) | p.of(C * kBishop) | rooks | p.of(C * kQueen));
+        g[kGroupRooks] += colour * secondRookTerms(board, kSquareOfBit[std::countr_zero(later)], colour);
+    for (const int s : SquaresOf(p.of(colour * kQueen))) g[kGroupQueens] += colour * queenTerms(board, s, king, colour);
+    g[kGroupKing] += colour > 0 ? whiteKingTerms(board, phaseWhite, phaseBlack)
+                                : blackKingTerms(board, phaseWhite, phaseBlack);
+    const std::uint64_t tested = p.pawnSet(colour) | knights | bishops | rooks | p.of(colour * kQueen);
+    g[kGroupHanging] += hangingOf(board, p, tested, colour);
 }
 
 // The evaluation; with kFillGroups it also leaves the groups in evalGroups
@@ -432,8 +416,8 @@ int evaluateWith(const int* board, int ply) {
                                       board[kBlackMaterial] < kLowMaterial, &bishops);
     hung[0] = hung[1] = 0;
     g[kGroupPawns] = pawnTermsFrom(board, probePawnCache(board, pieces.pawnSet(kWhite), pieces.pawnSet(kBlack)), bishops);
-    sideTerms<kWhite>(board, pieces, g);
-    sideTerms<kBlack>(board, pieces, g);
+    sideTerms(board, pieces, g, kWhite);
+    sideTerms(board, pieces, g, kBlack);
 
     g[kGroupPassed] = passedPawnClosing();
     g[kGroupHanging] += hangingPenalty();

@@ -113,33 +113,30 @@ void setKingWeights(int phaseWhite, int phaseBlack) {
 
 namespace {
 
-// The king terms of colour C's king on s: one copy per colour, so that the
-// colour tests fold away.
-template <int C>
-int kingTermsOf(const int* board, int s, int phaseWhite, int phaseBlack) {
-    const Weights w = weightsOf(C);
+// The king terms of the king of `colour` on s.
+int kingTermsOf(const int* board, int s, int colour, int phaseWhite, int phaseBlack) {
+    const Weights w = weightsOf(colour);
     int v = 0;
-    if (totalMaterial(board, -C) >= kAttackingMaterial)
-        v += board[s] * C == kKingUnmoved ? unmovedKing(board, s, C, w) : movedKing(board, s, C, w);
+    if (totalMaterial(board, -colour) >= kAttackingMaterial)
+        v += board[s] * colour == kKingUnmoved ? unmovedKing(board, s, colour, w) : movedKing(board, s, colour, w);
     if (bKingSafetyEval == 1) {
-        const int count = C > 0 ? kingAttack.blackCount : kingAttack.whiteCount;
-        const int weight = C > 0 ? kingAttack.blackWeight : kingAttack.whiteWeight;
+        const int count = colour > 0 ? kingAttack.blackCount : kingAttack.whiteCount;
+        const int weight = colour > 0 ? kingAttack.blackWeight : kingAttack.whiteWeight;
         v -= weight * (10 - (phaseWhite + phaseBlack) / 2) * kKingAttackScale[std::min(count, 7)] / 10;
     }
-    return v * C;
+    return v * colour;
 }
 
 }  // namespace
 
 int whiteKingTerms(const int* board, int phaseWhite, int phaseBlack) {
-    return kingTermsOf<kWhite>(board, board[kWhiteKingSquare], phaseWhite, phaseBlack);
+    return kingTermsOf(board, board[kWhiteKingSquare], kWhite, phaseWhite, phaseBlack);
 }
 
 int blackKingTerms(const int* board, int phaseWhite, int phaseBlack) {
-    return kingTermsOf<kBlack>(board, board[kBlackKingSquare], phaseWhite, phaseBlack);
+    return kingTermsOf(board, board[kBlackKingSquare], kBlack, phaseWhite, phaseBlack);
 }
 
 int kingTerms(const int* board, int s, int phaseWhite, int phaseBlack) {
-    return board[s] > 0 ? kingTermsOf<kWhite>(board, s, phaseWhite, phaseBlack)
-                        : kingTermsOf<kBlack>(board, s, phaseWhite, phaseBlack);
+    return kingTermsOf(board, s, board[s] > 0 ? kWhite : kBlack, phaseWhite, phaseBlack);
 }
