@@ -253,6 +253,9 @@ bool messageVisible = false;
 }  // namespace
 
 void showMessage(const char* text) {
+    // The XBoard and UCI dialects have no screen: a GUI would read the row's
+    // control sequences, and clearing the row later, as text.
+    if (bXBoard) return;
     textAn(1, kMessageRow, text);
     std::fflush(stdout);
     messageVisible = true;

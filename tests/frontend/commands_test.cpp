@@ -86,6 +86,16 @@ TEST(XBoardCommands, IllegalMovesAndUnknownCommandsAreAnswered) {
     EXPECT_EQ(s.square("d7"), -2);
 }
 
+// A console command given in the XBoard dialect (here loadepd of a missing
+// file) puts its message on no screen row: no control sequence of a row, and
+// nothing of the message, comes before the next answers.
+TEST(XBoardCommands, AConsoleCommandsMessageWritesNoScreenRow) {
+    const std::string out = xboardAnswer("loadepd\nfehlt.epd\n1\nping 3\nquit\n");
+    EXPECT_EQ(out.find("\x1b[21;"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fehlt"), std::string::npos) << out;
+    EXPECT_NE(out.find("\x1b[20;15fpong 3\nquit\n"), std::string::npos) << out;
+}
+
 // Every other command an XBoard GUI sends under protocol version 2 is known
 // and taken quietly, arguments and all.
 TEST(XBoardCommands, TheProtocolsOtherCommandsStayQuiet) {
