@@ -162,7 +162,7 @@ int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, 
     }
 
     // 12. Null move.
-    const NullMoveResult null = nullMoveStep(node, d);
+    const NullMoveResult null = nullMoveStep(node, d, alphaBeta);
     if (null.cutoff) return null.score;
 
     // 13. Internal iterative deepening.

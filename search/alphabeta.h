@@ -2,9 +2,7 @@
 // the horizon (the quiescence search below it is search/quiesce.h).
 #pragma once
 
-// Node kinds: 1 principal-variation (re-)search or verification, 2 null window.
-constexpr int kPvNode = 1;
-constexpr int kNullWindowNode = 2;
+#include "search/nodekinds.h"
 
 // Searches one node; returns its score from the view of `side` to move.
 int alphaBeta(int* board, int side, int ply, int depth, int horizon, int alpha, int beta, int credit, int kind);

@@ -12,7 +12,6 @@
 #include "frontend/options.h"
 #include "hash/keys.h"
 #include "hash/ttable.h"
-#include "search/alphabeta.h"
 #include "search/childprefetch.h"
 #include "search/nodemoves.h"
 #include "search/ordering.h"
@@ -66,7 +65,7 @@ int failLowMargin(int depth) {
 // Passes at the node and searches the reply with the null window at beta;
 // returns the score from the node's view. The keys are the node's again on
 // return; the record and the per-ply arrays keep the null move.
-int searchNullMove(const NodeContext& node, const NodeDepth& d) {
+int searchNullMove(const NodeContext& node, const NodeDepth& d, NodeSearch search) {
     const int ply = node.ply;
     const SavedKeys keys;
     int copy[kBoardWords];
@@ -81,8 +80,8 @@ int searchNullMove(const NodeContext& node, const NodeDepth& d) {
     prefetchChildNode(-node.side, hashing && d.depth - R >= 2);
     if (d.depth - R < 2)
         return -quiesce(copy, -node.side, ply + 1, d.horizon, -node.beta, 1 - node.beta, d.credit, node.kind);
-    return -alphaBeta(copy, -node.side, ply + 1, d.depth - R - 1, d.horizon - R, -node.beta, 1 - node.beta, d.credit,
-                      node.kind);
+    return -search(copy, -node.side, ply + 1, d.depth - R - 1, d.horizon - R, -node.beta, 1 - node.beta, d.credit,
+                   node.kind);
 }
 
 bool quietLine(int ply) {
@@ -94,14 +93,14 @@ bool quietLine(int ply) {
 
 int nullMoveReduction(int depth) { return std::max(0, std::min({3, nNullR, depth - 1})); }
 
-NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
+NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d, NodeSearch search) {
     if (!nullMoveAllowed(node, d)) {
         noNullNext = 0;
         return {false, 0};
     }
     const int ply = node.ply;
     const int savedBest = bisherBestenNehmen, savedPV = PV, savedPVFirst = PVNachVorne;
-    const int v = searchNullMove(node, d);
+    const int v = searchNullMove(node, d, search);
 
     int result = v;
     if (v >= node.beta && bUseNullMoveVerification && !verifyActive && d.depth > nNullMoveVerificationReduction) {
@@ -109,7 +108,7 @@ NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d) {
         HVar[ply][ply] = 0;
         const int V = nNullMoveVerificationReduction;
         const int w =
-            alphaBeta(node.board, node.side, ply, d.depth - V, d.horizon - V, node.alpha, node.beta, d.credit, kPvNode);
+            search(node.board, node.side, ply, d.depth - V, d.horizon - V, node.alpha, node.beta, d.credit, kPvNode);
         if (w > node.alpha && HVar[ply][ply] != 0) {
             PV = HVar[ply][ply];
             PVNachVorne = 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "search/extensions.h"
+#include "search/nodekinds.h"
 #include "search/ordering.h"
 
 // What a node knows when it reaches its selective steps.
@@ -35,9 +36,15 @@ struct NullMoveResult {
 // Plies the null move takes off: at most 3, at most nNullR, at most depth - 1.
 int nullMoveReduction(int depth);
 
+// The node search that the null move's reply and its verification run on:
+// the alpha-beta search itself, handed in by the node that calls the step,
+// so that the selective rules do not depend on the search that uses them.
+using NodeSearch = int (*)(int* board, int side, int ply, int depth, int horizon, int alpha, int beta, int credit,
+                           int kind);
+
 // The null move: tries it when its conditions hold; on a cutoff returns the
 // score to return from the node, otherwise may extend the node and set hints.
-NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d);
+NullMoveResult nullMoveStep(NodeContext& node, NodeDepth& d, NodeSearch search);
 
 // Both razoring variants: may lower the horizon and set depth 1.
 void razoringStep(const NodeContext& node, NodeDepth& d);
