@@ -431,7 +431,7 @@ void bookTime(std::int64_t t, bool mayClosePeriod) {
             // A reserve of more than half of what the interface's clock has
             // left would leave the moves no time: each gets half its share of
             // what is left instead, and no extension (the reserve is gone).
-            const std::int64_t floor = std::max<std::int64_t>(rest / (2 * std::max(movesLeft, 1)), 1);
+            const std::int64_t floor = std::max<std::int64_t>(rest / (2 * std::max<std::int64_t>(movesLeft, 1)), 1);
             lowClock = timeNormal < floor;
             if (lowClock) timeNormal = floor;
         }

@@ -259,6 +259,16 @@ TEST(FuzzFindings, TheRemainingTimeBeyondTheClockIsCut) {
     }
 }
 
+// A period of two billion moves: halving a move's share of what is left
+// doubled the moves left in an int and overflowed (found by
+// fuzz_console_commands in its one-hour run; undefined behaviour that the
+// sanitizer build reports). The moves left are doubled in 64 bits.
+TEST(FuzzFindings, APeriodOfBillionsOfMovesSharesOutTheClock) {
+    const ProgramRun programRun = runMorvik("new\nsd 2\nlevel 2000000000 5 0\ntime 5\ngo\ntime 5\nquit\n");
+    EXPECT_EQ(programRun.exitCode, 0);
+    EXPECT_EQ(linesStartingWith(programRun.output, "1. ... "), 1) << programRun.output;
+}
+
 // "quit" read while a UCI search runs: the search ends and the program with
 // it, but the last info line of the search still came after it (found by
 // fuzz_uci_stream). Nothing is written once "quit" has been read.
