@@ -2,6 +2,7 @@
 #include "fuzz/harness.h"
 
 #include <dirent.h>
+#include <stdio_ext.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -268,6 +269,9 @@ void startHarness(int* argc, char*** argv, double seconds) {
     devNull = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, discard, nullptr, nullptr});
     require(devNull != nullptr, "a stream for the program's output");
     std::setvbuf(devNull, nullptr, _IOFBF, 1 << 16);
+    // Only the program's main thread writes its output (the search's helper
+    // threads write nothing), so the stream needs no lock per call.
+    __fsetlocking(devNull, FSETLOCKING_BYCALLER);
     stdout = devNull;
     ::stderr = std::fopen("/dev/null", "w");
     require(std::freopen("/dev/null", "r", stdin) != nullptr, "standard input from /dev/null");
