@@ -53,14 +53,15 @@ std::string commandInput(const std::uint8_t* data, std::size_t size, bool keepUc
     while (i < size) {
         std::size_t end = i;
         while (end < size && data[end] != '\n') ++end;
-        std::string line(reinterpret_cast<const char*>(data + i), end - i);
+        // The slashes go first, so that the lines left out are judged as
+        // the program would read them ("/makebook" is "makebook").
+        std::string line;
+        for (std::size_t k = i; k < end; ++k)
+            if (data[k] != '/') line += static_cast<char>(data[k]);
         i = end + 1;
         const bool uciLine = line == "uci" || line == "uci\r";
         if (line.compare(0, 8, "makebook") == 0 || (uciLine && !keepUci) || resizesTheEngine(line)) continue;
-        std::string kept;
-        for (char c : line)
-            if (c != '/') kept += c;
-        out += kept;
+        out += line;
         out += '\n';
     }
     return out;
