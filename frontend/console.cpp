@@ -2,6 +2,7 @@
 #include "frontend/console.h"
 
 #include <array>
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +28,15 @@ constexpr Cp437Char kCp437[] = {
     {0xC4, 0x2500}, {0xC5, 0x253C}, {0xC7, 0x255F}, {0xC8, 0x255A}, {0xC9, 0x2554}, {0xCD, 0x2550},
     {0xCF, 0x2567}, {0xD1, 0x2564},
 };
+// Their UTF-8 forms all begin above 0x7F, so ASCII passes through both ways.
+static_assert([] {
+    for (const auto& c : kCp437)
+        if (c.byte < 0x80 || c.codePoint < 0x80) return false;
+    return true;
+}());
 
 // UTF-8 form of a code point below 0x10000 into out (no terminator); returns its length.
-int utf8Encode(unsigned cp, char* out) {
+constexpr int utf8Encode(unsigned cp, char* out) {
     if (cp < 0x80) {
         out[0] = static_cast<char>(cp);
         return 1;
@@ -53,7 +60,7 @@ constexpr std::array<unsigned, 128> kCodePointsFrom80 = [] {
     return points;
 }();
 
-unsigned codePointOf(unsigned char byte) { return byte < 0x80 ? byte : kCodePointsFrom80[byte - 0x80]; }
+constexpr unsigned codePointOf(unsigned char byte) { return byte < 0x80 ? byte : kCodePointsFrom80[byte - 0x80]; }
 
 bool namesUtf8(const char* name) {
     for (const char* p = name; *p; ++p) {
@@ -64,20 +71,168 @@ bool namesUtf8(const char* name) {
     return false;
 }
 
+// Appends `value` in decimal at `out`, as printf's %d does; returns the end.
+constexpr char* appendNumber(char* out, int value) {
+    // The screen's rows, columns and colours, most of what is written.
+    if (value >= 0 && value < 100) {
+        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        return out;
+    }
+    long long rest = value;
+    if (rest < 0) {
+        *out++ = '-';
+        rest = -rest;
+    }
+    char digits[20] = {};
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    while (n > 0) *out++ = digits[--n];
+    return out;
+}
+
+// The longest control sequence: ESC [, two numbers of eleven characters, ';'
+// and the final byte.
+constexpr std::size_t kLongestControl = 2 + 11 + 1 + 11 + 1;
+
+// Appends the control sequence ESC [ numbers, separated by ';', then `final`
+// (at most two numbers); returns the end. The screen's picture is hundreds of
+// them, formatted without printf's format parsing.
+constexpr char* appendControl(char* out, std::initializer_list<int> numbers, char final) {
+    assert(numbers.size() <= 2);
+    *out++ = '\x1b';
+    *out++ = '[';
+    bool first = true;
+    for (const int number : numbers) {
+        if (!first) *out++ = ';';
+        first = false;
+        out = appendNumber(out, number);
+    }
+    *out++ = final;
+    return out;
+}
+
+// The plain ASCII form of a code page 437 byte the program writes: the
+// letters spelt out, every frame character one of + - |.
+constexpr const char* asciiForm(unsigned char byte) {
+    switch (byte) {
+        case 0x81: return "ue";
+        case 0x84: return "ae";
+        case 0x8E: return "Ae";
+        case 0x94: return "oe";
+        case 0x99: return "Oe";
+        case 0x9A: return "Ue";
+        case 0xE1: return "ss";
+        case 0xB3: case 0xBA: return "|";
+        case 0xC4: case 0xCD: return "-";
+        default: return byte >= 0x80 ? "+" : nullptr;
+    }
+}
+
+// Screen text composed in memory: pieces of text and control sequences.
+template <std::size_t N>
+class ScreenText {
+public:
+    constexpr void control(std::initializer_list<int> numbers, char final) {
+        assert(used_ + kLongestControl <= N);
+        used_ = static_cast<std::size_t>(appendControl(bytes_.data() + used_, numbers, final) - bytes_.data());
+    }
+    constexpr void cursor(int column, int row) { control({row, column}, 'f'); }
+    constexpr void colours(int background, int foreground) {
+        control({background}, 'm');
+        control({foreground}, 'm');
+    }
+    constexpr void add(const char* piece) {
+        for (; *piece; ++piece) add(*piece);
+    }
+    constexpr void add(char c) {
+        assert(used_ < N);
+        bytes_[used_++] = c;
+    }
+    void write() const { std::fwrite(bytes_.data(), 1, used_, stdout); }
+    constexpr const char* data() const { return bytes_.data(); }
+    constexpr std::size_t size() const { return used_; }
+
+private:
+    std::array<char, N> bytes_{};
+    std::size_t used_ = 0;
+};
+
+// The character sets console text is written in: code page 437 as it is (also
+// to a GUI, which the program writes no box characters for), plain ASCII, or
+// UTF-8.
+enum class Charset { kCodePage437, kAscii, kUtf8 };
+
+Charset outputCharset() {
+    if (bXBoard) return Charset::kCodePage437;
+    if (bAsciiBoard) return Charset::kAscii;
+    return bUtf8Console ? Charset::kUtf8 : Charset::kCodePage437;
+}
+
+// Code page 437 text in `charset`, as writeText writes it.
+template <std::size_t N, std::size_t M>
+constexpr ScreenText<N> inCharset(const ScreenText<M>& text, Charset charset) {
+    ScreenText<N> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text.data()[i]);
+        const char* form = charset == Charset::kAscii ? asciiForm(byte) : nullptr;
+        if (form != nullptr) {
+            out.add(form);
+        } else if (charset == Charset::kUtf8) {
+            char encoded[3] = {};
+            const int length = utf8Encode(codePointOf(byte), encoded);
+            for (int k = 0; k < length; ++k) out.add(encoded[k]);
+        } else {
+            out.add(static_cast<char>(byte));
+        }
+    }
+    return out;
+}
+
 // One frame line of the board: left corner, then eight fields of three fill
 // characters separated by `cross`, then the right corner.
-void frameLine(const char* left, char fill, char cross, char right) {
-    char line[40];
-    int n = 0;
-    for (const char* p = left; *p; ++p) line[n++] = *p;
+template <std::size_t N>
+constexpr void frameLine(ScreenText<N>& text, const char* left, char fill, char cross, char right) {
+    text.add(left);
     for (int f = 0; f < 8; ++f) {
-        for (int i = 0; i < 3; ++i) line[n++] = fill;
-        line[n++] = f < 7 ? cross : right;
+        for (int i = 0; i < 3; ++i) text.add(fill);
+        text.add(f < 7 ? cross : right);
     }
-    line[n++] = '\n';
-    line[n] = '\0';
-    writeText(line);
+    text.add('\n');
 }
+
+// What every picture of the board begins with: the frame, the files' letters
+// and the program's name, in code page 437.
+constexpr ScreenText<1024> kBoardFrame = [] {
+    ScreenText<1024> text;
+    text.cursor(1, 1);
+    text.colours(40, 32);
+    const char kVertical = '\xBA', kThin = '\xB3';
+    frameLine(text, " \xC9", '\xCD', '\xD1', '\xBB');
+    for (int rank = 8; rank >= 1; --rank) {
+        const char left[3] = {static_cast<char>('0' + rank), kVertical, '\0'};
+        frameLine(text, left, ' ', kThin, kVertical);
+        if (rank > 1) frameLine(text, " \xC7", '\xC4', '\xC5', '\xB6');
+    }
+    frameLine(text, " \xC8", '\xCD', '\xCF', '\xBC');
+    text.add("   A   B   C   D   E   F   G   H \n");
+    text.colours(40, 31);
+    text.cursor(24, 25);
+    text.add("Morvik V0.5.14a");
+    return text;
+}();
+
+// The frame in each character set (indexed by Charset), made when the
+// program is compiled.
+constexpr auto kBoardFrames = [] {
+    std::array<ScreenText<2048>, 3> frames{};
+    for (const Charset charset : {Charset::kCodePage437, Charset::kAscii, Charset::kUtf8})
+        frames[static_cast<std::size_t>(charset)] = inCharset<2048>(kBoardFrame, charset);
+    return frames;
+}();
 
 // The three characters that show a piece code.
 const char* pieceLetters(int code) {
@@ -111,23 +266,6 @@ void cp437ToUtf8(const char* text, char* out, std::size_t outSize) {
 
 namespace {
 
-// The plain ASCII form of a code page 437 byte the program writes: the
-// letters spelt out, every frame character one of + - |.
-const char* asciiForm(unsigned char byte) {
-    switch (byte) {
-        case 0x81: return "ue";
-        case 0x84: return "ae";
-        case 0x8E: return "Ae";
-        case 0x94: return "oe";
-        case 0x99: return "Oe";
-        case 0x9A: return "Ue";
-        case 0xE1: return "ss";
-        case 0xB3: case 0xBA: return "|";
-        case 0xC4: case 0xCD: return "-";
-        default: return byte >= 0x80 ? "+" : nullptr;
-    }
-}
-
 void writeAscii(const char* text) {
     for (const char* p = text; *p; ++p) {
         if (const char* form = asciiForm(static_cast<unsigned char>(*p)))
@@ -140,17 +278,10 @@ void writeAscii(const char* text) {
 }  // namespace
 
 void writeText(const char* text) {
-    if (bXBoard) {
-        std::fputs(text, stdout);
-        return;
-    }
-    if (bAsciiBoard) {
-        writeAscii(text);
-        return;
-    }
-    if (!bUtf8Console) {
-        std::fputs(text, stdout);
-        return;
+    switch (outputCharset()) {
+        case Charset::kCodePage437: std::fputs(text, stdout); return;
+        case Charset::kAscii: writeAscii(text); return;
+        case Charset::kUtf8: break;
     }
     // Encoded in pieces of a few hundred bytes, each written at once.
     char encoded[256 * 3];
@@ -160,7 +291,11 @@ void writeText(const char* text) {
             std::fwrite(encoded, 1, used, stdout);
             used = 0;
         }
-        used += static_cast<std::size_t>(utf8Encode(codePointOf(static_cast<unsigned char>(*p)), encoded + used));
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80)
+            encoded[used++] = static_cast<char>(byte);
+        else
+            used += static_cast<std::size_t>(utf8Encode(codePointOf(byte), encoded + used));
     }
     std::fwrite(encoded, 1, used, stdout);
 }
@@ -177,6 +312,11 @@ void writeFormatted(const char* format, ...) {
 void inputToCp437(char* line) {
     char* out = line;
     for (const char* p = line; *p;) {
+        // Every UTF-8 form in the table begins above 0x7F.
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            *out++ = *p++;
+            continue;
+        }
         bool replaced = false;
         for (const auto& c : kCp437) {
             char enc[3];
@@ -195,35 +335,11 @@ void inputToCp437(char* line) {
 
 namespace {
 
-// Appends `value` in decimal at `out`, as printf's %d does; returns the end.
-char* appendNumber(char* out, int value) {
-    long long rest = value;
-    if (rest < 0) {
-        *out++ = '-';
-        rest = -rest;
-    }
-    char digits[20];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    while (n > 0) *out++ = digits[--n];
-    return out;
-}
-
 // Writes the control sequence ESC [ numbers, separated by ';', then `final`.
-// The screen's picture is hundreds of them, written without printf's format
-// parsing.
 void writeControl(std::initializer_list<int> numbers, char final) {
-    char sequence[64] = {'\x1b', '['};
-    char* end = sequence + 2;
-    for (const int number : numbers) {
-        if (end != sequence + 2) *end++ = ';';
-        end = appendNumber(end, number);
-    }
-    *end++ = final;
-    std::fwrite(sequence, 1, static_cast<std::size_t>(end - sequence), stdout);
+    ScreenText<kLongestControl> sequence;
+    sequence.control(numbers, final);
+    sequence.write();
 }
 
 }  // namespace
@@ -300,28 +416,18 @@ void restoreTerminal() {
 }
 
 void brettZeichnen(const int* board) {
-    setCursor(1, 1);
-    setColours(40, 32);
-    const char kVertical = '\xBA', kThin = '\xB3';
-    frameLine(" \xC9", '\xCD', '\xD1', '\xBB');
-    for (int rank = 8; rank >= 1; --rank) {
-        const char left[3] = {static_cast<char>('0' + rank), kVertical, '\0'};
-        frameLine(left, ' ', kThin, kVertical);
-        if (rank > 1) frameLine(" \xC7", '\xC4', '\xC5', '\xB6');
-    }
-    frameLine(" \xC8", '\xCD', '\xCF', '\xBC');
-    writeText("   A   B   C   D   E   F   G   H \n");
-    setColours(40, 31);
-    setCursor(24, 25);
-    writeText("Morvik V0.5.14a");
+    kBoardFrames[static_cast<std::size_t>(outputCharset())].write();
+    // The squares are ASCII, which every character set writes as it is.
+    ScreenText<64 * 21 + 2 * kLongestControl> squares;
     for (int f = 1; f <= 8; ++f)
         for (int r = 1; r <= 8; ++r) {
             const int code = board[squareOf(f + 1, r)];
-            setColours((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
-            setCursor(4 * f - 1, 18 - 2 * r);
-            writeText(pieceLetters(code));
+            squares.colours((f + r) % 2 == 1 ? 43 : 40, code < 0 ? 34 : 37);
+            squares.cursor(4 * f - 1, 18 - 2 * r);
+            squares.add(pieceLetters(code));
         }
-    setColours(40, 37);
+    squares.colours(40, 37);
+    squares.write();
 }
 
 void showScore(int score) {

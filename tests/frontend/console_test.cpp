@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "frontend/console.h"
 #include "frontend/options.h"
 #include "harness.h"
@@ -193,6 +194,27 @@ TEST(ConsoleCharset, ControlSequencesAsPrintfWritesThem) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x1b[2J\x1b[0K");
 }
 
+namespace {
+
+// What the screen routines write with the character set chosen by the flags.
+template <typename Write>
+std::string writtenIn(int utf8, int ascii, int xboard, Write write) {
+    const int savedUtf8 = bUtf8Console, savedXBoard = bXBoard, savedAscii = bAsciiBoard;
+    bUtf8Console = utf8;
+    bAsciiBoard = ascii;
+    bXBoard = xboard;
+    testing::internal::CaptureStdout();
+    write();
+    std::fflush(stdout);
+    const std::string written = testing::internal::GetCapturedStdout();
+    bUtf8Console = savedUtf8;
+    bXBoard = savedXBoard;
+    bAsciiBoard = savedAscii;
+    return written;
+}
+
+}  // namespace
+
 // Text longer than the encoder's pieces comes out whole, each character in
 // its UTF-8 form (the frame's line is three bytes, the umlaut two).
 TEST(ConsoleCharset, LongTextIsWrittenWholeInUtf8) {
@@ -200,17 +222,27 @@ TEST(ConsoleCharset, LongTextIsWrittenWholeInUtf8) {
     for (int i = 0; i < 300; ++i) text += i % 3 == 0 ? "\xC4" : i % 3 == 1 ? "\x81" : "a";
     std::string expected;
     for (int i = 0; i < 300; ++i) expected += i % 3 == 0 ? "\xE2\x94\x80" : i % 3 == 1 ? "\xC3\xBC" : "a";
-    const int savedUtf8 = bUtf8Console, savedXBoard = bXBoard, savedAscii = bAsciiBoard;
-    bUtf8Console = 1;
-    bXBoard = bAsciiBoard = 0;
-    testing::internal::CaptureStdout();
-    writeText(text.c_str());
-    std::fflush(stdout);
-    const std::string written = testing::internal::GetCapturedStdout();
-    bUtf8Console = savedUtf8;
-    bXBoard = savedXBoard;
-    bAsciiBoard = savedAscii;
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(writtenIn(1, 0, 0, [&] { writeText(text.c_str()); }), expected);
+}
+
+// The picture of the board is kept ready in each character set; it must be
+// the bytes that writing its code page 437 form as text gives.
+TEST(ConsoleCharset, TheBoardsPictureIsItsTextInEachCharacterSet) {
+    int board[kBoardWords];
+    grundstellungAufbauen(board);
+    board[squareOf(5, 4)] = -kQueen;  // a black piece on a light square too
+    const std::string cp437 = writtenIn(0, 0, 1, [&] { brettZeichnen(board); });
+    ASSERT_NE(cp437.find("\xC9\xCD\xCD\xCD\xD1"), std::string::npos);
+    struct Case {
+        const char* what;
+        int utf8, ascii, xboard;
+    };
+    const Case cases[] = {{"code page 437", 0, 0, 0}, {"UTF-8", 1, 0, 0}, {"ASCII", 0, 1, 0}, {"ASCII before UTF-8", 1, 1, 0}};
+    for (const Case& c : cases) {
+        const std::string drawn = writtenIn(c.utf8, c.ascii, c.xboard, [&] { brettZeichnen(board); });
+        const std::string asText = writtenIn(c.utf8, c.ascii, c.xboard, [&] { writeText(cp437.c_str()); });
+        EXPECT_EQ(drawn, asText) << c.what;
+    }
 }
 
 namespace {
