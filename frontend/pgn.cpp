@@ -140,9 +140,24 @@ const char* checkMark(int* after, int ply) {
     return zugStack[ply][kMoveCount] == 0 ? "#" : "+";
 }
 
-// The FEN of a set-up position: no en passant square, its half-move clock 0
-// and its move number 1, as a game of the console starts from one.
-std::string fenOf(const int* board) {
+// The en-passant field of `board` reached by `doubleStep` (0 when none): the
+// square the pawn passed, when it is a pawn's double step to that board.
+std::string enPassantField(const int* board, int doubleStep) {
+    if (doubleStep == 0) return "-";
+    const int from = moveFrom(doubleStep), to = moveTo(doubleStep);
+    const int passed = (from + to) / 2;
+    const int pawn = board[kSideToMove] == kWhite ? -kPawn : kPawn;
+    if (fileDigitOf(from) != fileDigitOf(to) || (to - from != 2 && from - to != 2) || board[to] != pawn ||
+        board[passed] != kEmpty || board[from] != kEmpty)
+        return "-";
+    const char field[3] = {fileLetter(passed), rankDigit(passed), '\0'};
+    return field;
+}
+
+// The FEN of a set-up position reached by `doubleStep`: its en-passant
+// square, its half-move clock 0 and its move number 1, as a game of the
+// console starts from one.
+std::string fenOf(const int* board, int doubleStep) {
     std::string fen;
     for (int rank = 8; rank >= 1; --rank) {
         int empty = 0;
@@ -167,7 +182,9 @@ std::string fenOf(const int* board) {
     if (board[68] == -kKingUnmoved && board[98] == -kRookUnmoved) castling += 'k';
     if (board[68] == -kKingUnmoved && board[28] == -kRookUnmoved) castling += 'q';
     fen += castling.empty() ? "-" : castling;
-    fen += " - 0 1";
+    fen += ' ';
+    fen += enPassantField(board, doubleStep);
+    fen += " 0 1";
     return fen;
 }
 
@@ -289,7 +306,11 @@ bool writePgn(const char* name, char* reason, std::size_t size) {
     const char* white = bForceMode ? "?" : computerSpieltWeiss ? "Morvik" : "Spieler";
     const char* black = bForceMode ? "?" : computerSpieltWeiss ? "Spieler" : "Morvik";
     std::fprintf(file, "[White \"%s\"]\n[Black \"%s\"]\n[Result \"%s\"]\n", white, black, result);
-    if (!sameStart(start, initial)) std::fprintf(file, "[SetUp \"1\"]\n[FEN \"%s\"]\n", fenOf(start).c_str());
+    // A game set up from a FEN starts at entry 1, behind the double step its
+    // en-passant field implied.
+    const int doubleStep = first == 1 ? spielliste[0][kPlayedMove] : 0;
+    if (!sameStart(start, initial))
+        std::fprintf(file, "[SetUp \"1\"]\n[FEN \"%s\"]\n", fenOf(start, doubleStep).c_str());
     std::fprintf(file, "\n%s\n\n", moves.c_str());
     const bool written = std::ferror(file) == 0;
     if (std::fclose(file) != 0 || !written) {
@@ -486,8 +507,8 @@ int savedRecord[kGameRecordEntries][kGameRecordInts];
 // The moves of `game` played from `start` on a copy of it, on the game record
 // and the position keys, which are given back afterwards; false with the
 // reason when a move cannot be played.
-bool playOnLentRecord(const PgnGame& game, const int* start, std::vector<int>* moves, std::vector<int>* pieces,
-                      char* reason, std::size_t size) {
+bool playOnLentRecord(const PgnGame& game, const int* start, int doubleStep, std::vector<int>* moves,
+                      std::vector<int>* pieces, char* reason, std::size_t size) {
     const int savedNumber = spielzugnr;
     const SavedKeys keys;
     std::memcpy(savedRecord, spielliste, sizeof savedRecord);
@@ -499,13 +520,15 @@ bool playOnLentRecord(const PgnGame& game, const int* start, std::vector<int>* m
     spielliste[0][kPlayedMove] = 0;
     spielliste[0][kHalfMoveClock] = 0;
     spielzugnr = 1;
+    if (doubleStep != 0) startBehindDoubleStep(board, doubleStep);
+    const int first = spielzugnr - 1;
     bool ok = true;
     for (const SanToken& token : game.moves) {
         legalMoves(board, 1);
         int piece = kQueen;
         const int move = sanMove(board, token.text, &piece);
         const int mover = board[kSideToMove];
-        const int number = fullMoveNumber(mover, spielzugnr);
+        const int number = fullMoveNumber(mover, spielzugnr - first);
         const char* dots = mover == kWhite ? "." : "...";
         if (move <= 0) {
             std::snprintf(reason, size, "Zeile %d: %d%s %.12s ist hier %s.", token.line, number, dots,
@@ -530,17 +553,19 @@ bool playOnLentRecord(const PgnGame& game, const int* start, std::vector<int>* m
 
 // The moves of `game` played from its start position on a copy of the board,
 // with the game record lent for the en passant rule and restored afterwards.
-// The start position goes to start[], the moves and promotion pieces to the
-// vectors; false with the reason when a move cannot be played.
-bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vector<int>* pieces, char* reason,
-             std::size_t size) {
+// The start position goes to start[] and the double step its FEN's
+// en-passant field implies (0 when none) to *doubleStep, the moves and
+// promotion pieces to the vectors; false with the reason when a move cannot
+// be played.
+bool tryGame(const PgnGame& game, int* start, int* doubleStep, std::vector<int>* moves, std::vector<int>* pieces,
+             char* reason, std::size_t size) {
     std::memcpy(start, brett, kBoardWords * sizeof(int));
+    *doubleStep = 0;
     if (game.fen.empty()) {
         grundstellungAufbauen(start);
     } else {
-        int doubleStep = 0;
         const char* error = nullptr;
-        if (!fenLesen(game.fen.c_str(), start, &doubleStep, &error)) {
+        if (!fenLesen(game.fen.c_str(), start, doubleStep, &error)) {
             std::snprintf(reason, size, "die FEN-Stellung ist nicht lesbar.");
             return false;
         }
@@ -550,7 +575,7 @@ bool tryGame(const PgnGame& game, int* start, std::vector<int>* moves, std::vect
         std::snprintf(reason, size, "%s", errorText);
         return false;
     }
-    const bool ok = playOnLentRecord(game, start, moves, pieces, reason, size);
+    const bool ok = playOnLentRecord(game, start, *doubleStep, moves, pieces, reason, size);
     legalMoves(brett, 1);
     return ok;
 }
@@ -585,8 +610,9 @@ bool loadPgn(const char* name, char* reason, std::size_t size) {
         return false;
     }
     int start[kBoardWords];
+    int doubleStep = 0;
     std::vector<int> moves, pieces;
-    if (!tryGame(game, start, &moves, &pieces, why, sizeof why)) {
+    if (!tryGame(game, start, &doubleStep, &moves, &pieces, why, sizeof why)) {
         if (!game.tags && !game.moves.empty() && moves.empty())
             std::snprintf(reason, size, "Keine PGN-Datei: %s enth\x84lt keine Partie.", shown);
         else
@@ -595,6 +621,7 @@ bool loadPgn(const char* name, char* reason, std::size_t size) {
     }
     std::memcpy(brett, start, sizeof start);
     newPositionStep(brett);
+    if (doubleStep != 0) startBehindDoubleStep(brett, doubleStep);
     for (std::size_t k = 0; k < moves.size(); ++k) {
         gegnerZugAusfuehren(brett, moves[k], pieces[k]);
         ++spielzugnr;

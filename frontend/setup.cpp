@@ -302,13 +302,18 @@ bool setUpFenPosition(int* board, const char* fen, const char** error) {
     const long clock = std::strtol(p, nullptr, 10);
     std::memcpy(board, parsed, sizeof parsed);
     newPositionStep(board);
-    spielliste[0][kPlayedMove] = doubleStep;
+    startBehindDoubleStep(board, doubleStep);
     spielliste[0][kHalfMoveClock] = static_cast<int>(clock < 0 ? 0 : clock > 100 ? 100 : clock);
+    return true;
+}
+
+void startBehindDoubleStep(const int* board, int doubleStep) {
+    spielliste[0][kPlayedMove] = doubleStep;
     wiederholungsSchluesselSetzen(0, 0);
     stellungSpeichern(1, board);
     spielliste[1][kPlayedMove] = 0;
+    spielliste[1][kHalfMoveClock] = 0;
     spielzugnr = 2;
-    return true;
 }
 
 void loadEpdFile(int* board) {

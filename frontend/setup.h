@@ -43,6 +43,12 @@ const char* shortFileName(const char* name);
 // with the position in entry 0 and the ply-1 moves generated.
 void newPositionStep(int* board);
 
+// Puts the double step that led to `board`, which entry 0 holds, before it in
+// the game record, as a FEN's en-passant field implies one: entry 0 keeps the
+// double step (and no repetition key: no position of the game), entry 1 the
+// position with no move played yet; spielzugnr becomes 2.
+void startBehindDoubleStep(const int* board, int doubleStep);
+
 // Sets up the position of `fen` as the start of a new game outside the book:
 // entry 1 holds it, behind an entry with the double step that its en-passant
 // field implies and its half-move clock, where the move generator and the

@@ -128,8 +128,10 @@ TEST(PgnFile, ALoadedGameIsTheCurrentGameWithItsRecord) {
 
 // A position set up by XBoard's "setboard" starts the game at the second
 // entry of the record; the first holds only the double step before it, which
-// was once written as the game's first move (found by fuzz_befehle). "go" in
-// a mated position leaves no move behind either.
+// was once written as the game's first move (found by fuzz_befehle), and is
+// the FEN's en-passant square, which was once left out, so that a first move
+// capturing en passant could not be read back. "go" in a mated position
+// leaves no move behind either. What is written is read back whole.
 TEST(PgnFile, AGameFromASetboardPositionStartsAtThatPosition) {
     struct Case {
         const char* lines;
@@ -139,8 +141,12 @@ TEST(PgnFile, AGameFromASetboardPositionStartsAtThatPosition) {
     const Case cases[] = {
         {"setboard 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1\n", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "1-0"},
         {"setboard 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1\ngo\n", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "1-0"},
-        {"setboard 7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1\nd4e3\ng1a1\n", "7k/8/6K1/8/3pP3/8/8/6Q1 b - - 0 1",
+        {"setboard 7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1\nd4e3\ng1a1\n", "7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1",
          "1... dxe3 2. Qa1+ *"},
+        {"setboard 7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1\n", "7k/8/6K1/8/3pP3/8/8/6Q1 b - e3 0 1", "*"},
+        {"setboard rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3\ne5f6\ne7f6\n",
+         "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1", "1. exf6 exf6 *"},
+        {"setboard 7k/8/6K1/8/4P3/8/8/6Q1 b - - 0 1\nh8g8\n", "7k/8/6K1/8/4P3/8/8/6Q1 b - - 0 1", "1... Kg8 *"},
         {"setboard 4k3/8/8/8/8/8/8/4K2R w K - 0 1\ne1g1\ne8d7\n", "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
          "1. O-O Kd7 *"},
     };
@@ -152,6 +158,11 @@ TEST(PgnFile, AGameFromASetboardPositionStartsAtThatPosition) {
         const std::string pgn = readFile(dir, "s.pgn");
         EXPECT_NE(pgn.find(std::string("[FEN \"") + c.fen + "\"]\n\n" + c.movetext + "\n"), std::string::npos)
             << c.lines << pgn;
+        // Read back in force mode, where nobody is named: the same tags from the result on.
+        runMorvik("force\npgnload s.pgn\npgn t.pgn\nquit\n", "console", dir);
+        const std::string again = readFile(dir, "t.pgn");
+        EXPECT_EQ(again.substr(again.find("[Result")), pgn.substr(pgn.find("[Result"))) << c.lines;
+        samePositionAfter("force\npgnload " + dir + "/s.pgn\n", std::string("xboard\nnew\nforce\n") + c.lines, "");
     }
 }
 
