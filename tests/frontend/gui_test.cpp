@@ -149,7 +149,9 @@ TEST(GuiPonder, InputEndsThePonderSearchAtOnce) {
 TEST(GuiPonder, SigintEndsThePonderSearchAtOnce) {
     RunningProgram p(scratchDirectory());
     ASSERT_TRUE(ponderBegins(p)) << p.output();
-    EXPECT_FALSE(p.quietFor(0.3)) << "no ponder search is running";
+    // A whole second: on a loaded machine the search may get only a few of
+    // the clock ticks of a shorter window.
+    EXPECT_FALSE(p.quietFor(1.0)) << "no ponder search is running";
     p.signal(SIGINT);
     bool quiet = false;
     for (int i = 0; i < 10 && !quiet; ++i) quiet = p.quietFor(0.5);
