@@ -12,23 +12,16 @@
 #include "frontend/game.h"
 #include "frontend/options.h"
 #include "frontend/setup.h"
-#include "frontend/startup.h"
 #include "harness.h"
 #include "screen.h"
 #include "hash/keys.h"
+#include "inprocess.h"
 
 namespace {
 
 class GameEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        presetOptions();
-        bXBoard = 1;
-        startInitialisierung(brett);
-        testing::internal::CaptureStdout();
-        neuesSpiel(brett);
-        testing::internal::GetCapturedStdout();
-    }
+    void SetUp() override { startInProcess(true); }
 
     // Sets up a position as the set-up commands do.
     void placeFen(const char* fen) {

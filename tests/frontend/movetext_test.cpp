@@ -6,24 +6,16 @@
 
 #include "board/board.h"
 #include "board/movegen.h"
-#include "frontend/game.h"
 #include "frontend/movetext.h"
 #include "frontend/options.h"
 #include "frontend/setup.h"
-#include "frontend/startup.h"
+#include "inprocess.h"
 
 namespace {
 
 class MoveFromLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        presetOptions();
-        bXBoard = 1;
-        startInitialisierung(brett);
-        testing::internal::CaptureStdout();
-        neuesSpiel(brett);
-        testing::internal::GetCapturedStdout();
-    }
+    void SetUp() override { startInProcess(true); }
 
     void placeFen(const char* fen) {
         const char* error = nullptr;

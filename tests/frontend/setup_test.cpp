@@ -10,9 +10,9 @@
 #include "board/board.h"
 #include "frontend/options.h"
 #include "frontend/setup.h"
-#include "frontend/startup.h"
 #include "harness.h"
 #include "screen.h"
+#include "inprocess.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ int square(const int* board, const char* name) { return board[(name[0] - 'a' + 2
 
 class PositionSetUp : public ::testing::Test {
 protected:
-    void SetUp() override {
-        presetOptions();
-        bXBoard = 1;
-        startInitialisierung(brett);
-    }
+    void SetUp() override { startInProcess(false); }
 
     // epdLesen on brett with its board drawing kept off the test output.
     bool epd(const char* line, char* rest, std::size_t size) {
