@@ -277,6 +277,10 @@ bool epdLesen(int* board, const char* line, char* rest, std::size_t restSize, Re
 
 void newPositionStep(int* board) {
     spielZuruecksetzen(board);
+    positionStepAfterReset(board);
+}
+
+void positionStepAfterReset(int* board) {
     eroeffnung = 0;
     zeitzugnr = 1;
     spielzugnr = 1;

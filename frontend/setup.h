@@ -42,6 +42,9 @@ const char* shortFileName(const char* name);
 // The step that ends every set-up: a new game at half-move 1 outside the book
 // with the position in entry 0 and the ply-1 moves generated.
 void newPositionStep(int* board);
+// newPositionStep without the new game's reset, for a position whose set-up
+// has just reset the game (epdLesen does).
+void positionStepAfterReset(int* board);
 
 // Puts the double step that led to `board`, which entry 0 holds, before it in
 // the game record, as a FEN's en-passant field implies one: entry 0 keeps the

@@ -67,9 +67,15 @@ void finishSuite(int* board) {
 }
 
 // Sets up the position just read as a new game and lets the computer move,
-// with `prompt` on the prompt line.
-void analysePosition(int* board, const char* blanks, const char* prompt) {
-    newPositionStep(board);
+// with `prompt` on the prompt line. `gameReset` tells that reading the
+// position has reset the game already: a second reset would clear the tables
+// again for nothing, which with a large table is a noticeable part of a short
+// suite position.
+void analysePosition(int* board, const char* blanks, const char* prompt, bool gameReset) {
+    if (gameReset)
+        positionStepAfterReset(board);
+    else
+        newPositionStep(board);
     // Each position starts from a clean screen: no line of the one before stays.
     if (bXBoard)
         brettZeichnen(board);
@@ -114,7 +120,7 @@ void testsuiteBt(int* board) {
             char prompt[kNameBuffer + 16];
             std::snprintf(prompt, sizeof prompt, "Anlysiere: %s", fileName);
             prompt[kPromptWidth] = '\0';
-            analysePosition(board, kBlanks23, prompt);
+            analysePosition(board, kBlanks23, prompt, false);
         }
         std::fputs("\n\n", pAnalysisFileOut);
     }
@@ -148,7 +154,8 @@ void testsuiteTest(int* board) {
         char prompt[kEpdLine + 48];
         std::snprintf(prompt, sizeof prompt, "Analysiere Stellung: %d, L\x94sung: %s", nr, solution);
         prompt[kPromptWidth] = '\0';
-        analysePosition(board, kBlanks57, prompt);
+        // epdLesen has set the position up as a new game.
+        analysePosition(board, kBlanks57, prompt, true);
         std::fputs("\n\n", pAnalysisFileOut);
     }
     finishSuite(board);
