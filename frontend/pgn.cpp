@@ -1,6 +1,8 @@
 // PGN files of the console: writing the game record and reading a game into it.
 #include "frontend/pgn.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -511,7 +513,10 @@ bool playOnLentRecord(const PgnGame& game, const int* start, int doubleStep, std
                       std::vector<int>* pieces, char* reason, std::size_t size) {
     const int savedNumber = spielzugnr;
     const SavedKeys keys;
-    std::memcpy(savedRecord, spielliste, sizeof savedRecord);
+    // The trial writes the entries of the game's positions: the start (two
+    // with a double step before it) and one after each move.
+    const std::size_t lent = std::min(game.moves.size() + 3, static_cast<std::size_t>(kGameRecordEntries));
+    std::memcpy(savedRecord, spielliste, lent * sizeof spielliste[0]);
 
     int board[kBoardWords];
     std::memcpy(board, start, sizeof board);
@@ -546,7 +551,8 @@ bool playOnLentRecord(const PgnGame& game, const int* start, int doubleStep, std
         moves->push_back(move);
         pieces->push_back(piece);
     }
-    std::memcpy(spielliste, savedRecord, sizeof savedRecord);
+    assert(spielzugnr + 1 <= static_cast<int>(lent));
+    std::memcpy(spielliste, savedRecord, lent * sizeof spielliste[0]);
     spielzugnr = savedNumber;
     return ok;
 }
