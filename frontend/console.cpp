@@ -73,12 +73,6 @@ bool namesUtf8(const char* name) {
 
 // Appends `value` in decimal at `out`, as printf's %d does; returns the end.
 constexpr char* appendNumber(char* out, int value) {
-    // The screen's rows, columns and colours, most of what is written.
-    if (value >= 0 && value < 100) {
-        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
-        *out++ = static_cast<char>('0' + value % 10);
-        return out;
-    }
     long long rest = value;
     if (rest < 0) {
         *out++ = '-';
@@ -132,6 +126,30 @@ constexpr const char* asciiForm(unsigned char byte) {
     }
 }
 
+// The character sets console text is written in: code page 437 as it is (also
+// to a GUI, which the program writes no box characters for), plain ASCII, or
+// UTF-8.
+enum class Charset { kCodePage437, kAscii, kUtf8 };
+
+Charset outputCharset() {
+    if (bXBoard) return Charset::kCodePage437;
+    if (bAsciiBoard) return Charset::kAscii;
+    return bUtf8Console ? Charset::kUtf8 : Charset::kCodePage437;
+}
+
+// The form of a code page 437 byte in `charset` into out (no terminator, at
+// most three bytes); returns its length. ASCII is itself in every set.
+constexpr int formIn(Charset charset, unsigned char byte, char* out) {
+    if (byte < 0x80 || charset == Charset::kCodePage437) {
+        out[0] = static_cast<char>(byte);
+        return 1;
+    }
+    if (charset == Charset::kUtf8) return utf8Encode(codePointOf(byte), out);
+    int length = 0;
+    for (const char* form = asciiForm(byte); *form; ++form) out[length++] = *form;
+    return length;
+}
+
 // Screen text composed in memory: pieces of text and control sequences.
 template <std::size_t N>
 class ScreenText {
@@ -161,33 +179,14 @@ private:
     std::size_t used_ = 0;
 };
 
-// The character sets console text is written in: code page 437 as it is (also
-// to a GUI, which the program writes no box characters for), plain ASCII, or
-// UTF-8.
-enum class Charset { kCodePage437, kAscii, kUtf8 };
-
-Charset outputCharset() {
-    if (bXBoard) return Charset::kCodePage437;
-    if (bAsciiBoard) return Charset::kAscii;
-    return bUtf8Console ? Charset::kUtf8 : Charset::kCodePage437;
-}
-
 // Code page 437 text in `charset`, as writeText writes it.
 template <std::size_t N, std::size_t M>
 constexpr ScreenText<N> inCharset(const ScreenText<M>& text, Charset charset) {
     ScreenText<N> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text.data()[i]);
-        const char* form = charset == Charset::kAscii ? asciiForm(byte) : nullptr;
-        if (form != nullptr) {
-            out.add(form);
-        } else if (charset == Charset::kUtf8) {
-            char encoded[3] = {};
-            const int length = utf8Encode(codePointOf(byte), encoded);
-            for (int k = 0; k < length; ++k) out.add(encoded[k]);
-        } else {
-            out.add(static_cast<char>(byte));
-        }
+        char form[3] = {};
+        const int length = formIn(charset, static_cast<unsigned char>(text.data()[i]), form);
+        for (int k = 0; k < length; ++k) out.add(form[k]);
     }
     return out;
 }
@@ -257,33 +256,20 @@ void cp437ToUtf8(const char* text, char* out, std::size_t outSize) {
     std::size_t n = 0;
     for (const char* p = text; *p; ++p) {
         char enc[3];
-        const int len = utf8Encode(codePointOf(static_cast<unsigned char>(*p)), enc);
+        const int len = formIn(Charset::kUtf8, static_cast<unsigned char>(*p), enc);
         if (n + len >= outSize) break;
         for (int i = 0; i < len; ++i) out[n++] = enc[i];
     }
     out[n] = '\0';
 }
 
-namespace {
-
-void writeAscii(const char* text) {
-    for (const char* p = text; *p; ++p) {
-        if (const char* form = asciiForm(static_cast<unsigned char>(*p)))
-            std::fputs(form, stdout);
-        else
-            std::fputc(*p, stdout);
-    }
-}
-
-}  // namespace
-
 void writeText(const char* text) {
-    switch (outputCharset()) {
-        case Charset::kCodePage437: std::fputs(text, stdout); return;
-        case Charset::kAscii: writeAscii(text); return;
-        case Charset::kUtf8: break;
+    const Charset charset = outputCharset();
+    if (charset == Charset::kCodePage437) {
+        std::fputs(text, stdout);
+        return;
     }
-    // Encoded in pieces of a few hundred bytes, each written at once.
+    // Translated in pieces of a few hundred bytes, each written at once.
     char encoded[256 * 3];
     std::size_t used = 0;
     for (const char* p = text; *p; ++p) {
@@ -291,11 +277,7 @@ void writeText(const char* text) {
             std::fwrite(encoded, 1, used, stdout);
             used = 0;
         }
-        const unsigned char byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80)
-            encoded[used++] = static_cast<char>(byte);
-        else
-            used += static_cast<std::size_t>(utf8Encode(codePointOf(byte), encoded + used));
+        used += static_cast<std::size_t>(formIn(charset, static_cast<unsigned char>(*p), encoded + used));
     }
     std::fwrite(encoded, 1, used, stdout);
 }
@@ -417,8 +399,10 @@ void restoreTerminal() {
 
 void brettZeichnen(const int* board) {
     kBoardFrames[static_cast<std::size_t>(outputCharset())].write();
-    // The squares are ASCII, which every character set writes as it is.
-    ScreenText<64 * 21 + 2 * kLongestControl> squares;
+    // The squares are ASCII, which every character set writes as it is: each
+    // two colour sequences of five bytes, a cursor of at most eight and three
+    // letters.
+    ScreenText<64 * (5 + 5 + 8 + 3) + 2 * kLongestControl> squares;
     for (int f = 1; f <= 8; ++f)
         for (int r = 1; r <= 8; ++r) {
             const int code = board[squareOf(f + 1, r)];
